@@ -1,0 +1,44 @@
+#pragma once
+
+#include "features/home/models/sound_biome_item.h"
+
+#include <QFuture>
+#include <QList>
+#include <QPointF>
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+class QNetworkAccessManager;
+
+namespace tavrin {
+
+// Turns the catalogue published on the content-delivery endpoint into sound elements, with the
+// built-in catalogue whenever the endpoint has nothing usable.
+class SoundManifestService
+{
+public:
+    SoundManifestService(QNetworkAccessManager* network, QString baseUrl);
+
+    // The catalogue from "/sounds-manifest.json", or the built-in one. Never empty, never fails.
+    QFuture<QList<SoundBiomeItem>> loadSounds() const;
+
+    // Elements in manifest order: members in the order of the JSON text, entries in array order.
+    static QList<SoundBiomeItem> parseManifestJson(const nlohmann::ordered_json& manifest, const QString& baseUrl);
+
+    static int getIconForSound(const QString& id, SoundCategory category);
+    static QString getDescriptionForSound(const QString& id, const QString& label);
+    static QPointF defaultPositionForSound(const QString& id, SoundCategory category);
+
+    // The 89 sounds that ship with the app, in the manifest's own shape.
+    static nlohmann::ordered_json builtInManifest();
+    static QList<SoundBiomeItem> builtInCatalogue();
+
+private:
+    QList<SoundBiomeItem> parseReply(const QByteArray& body) const;
+
+    QNetworkAccessManager* m_network;
+    QString m_baseUrl;
+};
+
+} // namespace tavrin
