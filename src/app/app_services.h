@@ -11,8 +11,7 @@ namespace tavrin {
 
 // The shared instances of the process-wide services, made once by main in dependency order.
 // Views reach them through the root's "services" property.
-class AppServices : public QObject
-{
+class AppServices : public QObject {
     Q_OBJECT
     Q_PROPERTY(tavrin::LocaleService* localeService READ localeService CONSTANT)
     Q_PROPERTY(tavrin::l10n::AppLocalizations* localizations READ localizations CONSTANT)

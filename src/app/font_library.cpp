@@ -7,8 +7,7 @@
 namespace tavrin {
 namespace {
 
-QString registerFont(const QString& path)
-{
+QString registerFont(const QString& path) {
     const int id = QFontDatabase::addApplicationFont(path);
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty()) {
@@ -20,8 +19,7 @@ QString registerFont(const QString& path)
 
 } // namespace
 
-FontLibrary FontLibrary::load()
-{
+FontLibrary FontLibrary::load() {
     FontLibrary fonts;
     QDirIterator text(u":/fonts/text"_qs);
     while (text.hasNext())

@@ -14,8 +14,7 @@
 
 Q_IMPORT_QML_PLUGIN(TavrinPlugin)
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     // The tray needs a widgets application; closing the window hides it, so only "Exit" ends the run.
     QApplication app(argc, argv);
     QApplication::setOrganizationName(u"Tavrin"_qs);
@@ -38,7 +37,9 @@ int main(int argc, char* argv[])
                      &QQmlEngine::retranslate);
     engine.setInitialProperties({{u"services"_qs, QVariant::fromValue(&services)}});
     engine.load(QUrl(u"qrc:/Tavrin/Main.qml"_qs));
-    auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    auto* window = engine.rootObjects().isEmpty()
+                       ? nullptr
+                       : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
     if (!window)
         return 1;
     window->showMaximized();

@@ -11,24 +11,21 @@
 
 namespace tavrin::qml {
 
-struct AppServicesType
-{
+struct AppServicesType {
     Q_GADGET
     QML_FOREIGN(tavrin::AppServices)
     QML_NAMED_ELEMENT(AppServices)
     QML_UNCREATABLE("Made by the application")
 };
 
-struct LocaleServiceType
-{
+struct LocaleServiceType {
     Q_GADGET
     QML_FOREIGN(tavrin::LocaleService)
     QML_NAMED_ELEMENT(LocaleService)
     QML_UNCREATABLE("Made by the application")
 };
 
-struct AppLocalizationsType
-{
+struct AppLocalizationsType {
     Q_GADGET
     QML_FOREIGN(tavrin::l10n::AppLocalizations)
     QML_NAMED_ELEMENT(AppLocalizations)

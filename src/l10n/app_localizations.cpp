@@ -8,18 +8,14 @@
 namespace tavrin::l10n {
 
 AppLocalizations::AppLocalizations(QObject* parent)
-    : QObject(parent)
-{
-}
+    : QObject(parent) {}
 
-AppLocalizations::~AppLocalizations()
-{
+AppLocalizations::~AppLocalizations() {
     if (m_translatorInstalled)
         QCoreApplication::removeTranslator(&m_translator);
 }
 
-void AppLocalizations::load(const QString& languageCode)
-{
+void AppLocalizations::load(const QString& languageCode) {
     const QString language = resolveLanguage(languageCode);
     if (language == m_languageCode)
         return;

@@ -9,8 +9,7 @@ namespace tavrin::l10n {
 // The localization in force. English is the source language, so it needs no translator; Indonesian
 // installs the compiled catalogue. A change is announced once, after the translator is in place, so
 // whoever listens (the QML engine's retranslate) sees the new texts.
-class AppLocalizations : public QObject
-{
+class AppLocalizations : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageChanged)
     Q_PROPERTY(bool isIndonesian READ isIndonesian NOTIFY languageChanged)

@@ -6,8 +6,7 @@ namespace tavrin::l10n {
 namespace {
 
 // Language subtags that the IANA registry marks deprecated, with their preferred values.
-const QHash<QString, QString>& deprecatedLanguageCodes()
-{
+const QHash<QString, QString>& deprecatedLanguageCodes() {
     static const QHash<QString, QString> codes = {
         {u"in"_qs, u"id"_qs},   {u"iw"_qs, u"he"_qs},   {u"ji"_qs, u"yi"_qs},   {u"jw"_qs, u"jv"_qs},
         {u"mo"_qs, u"ro"_qs},   {u"aam"_qs, u"aas"_qs}, {u"adp"_qs, u"dz"_qs},  {u"aue"_qs, u"ktz"_qs},
@@ -35,14 +34,12 @@ const QHash<QString, QString>& deprecatedLanguageCodes()
 
 } // namespace
 
-const QStringList& supportedLanguageCodes()
-{
+const QStringList& supportedLanguageCodes() {
     static const QStringList codes = {u"en"_qs, u"id"_qs};
     return codes;
 }
 
-QString canonicalLanguageCode(const QString& localeName)
-{
+QString canonicalLanguageCode(const QString& localeName) {
     // "in_ID", "in-ID", "in_ID.UTF-8@euro": the language is everything before the first separator.
     qsizetype end = 0;
     while (end < localeName.size() && localeName.at(end).isLetter())
@@ -51,13 +48,11 @@ QString canonicalLanguageCode(const QString& localeName)
     return deprecatedLanguageCodes().value(language, language);
 }
 
-bool isSupported(const QString& localeName)
-{
+bool isSupported(const QString& localeName) {
     return supportedLanguageCodes().contains(canonicalLanguageCode(localeName));
 }
 
-QString resolveLanguage(const QString& deviceLocaleName)
-{
+QString resolveLanguage(const QString& deviceLocaleName) {
     const QString language = canonicalLanguageCode(deviceLocaleName);
     for (const QString& supported : supportedLanguageCodes()) {
         if (supported == language)

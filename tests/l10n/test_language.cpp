@@ -13,23 +13,20 @@
 using tavrin::LocaleService;
 using Mode = tavrin::LocaleService::AppLanguageMode;
 
-class LanguageTest : public QObject
-{
+class LanguageTest : public QObject {
     Q_OBJECT
 
 private:
     QTemporaryDir m_dir;
 
-    std::unique_ptr<QSettings> freshSettings()
-    {
+    std::unique_ptr<QSettings> freshSettings() {
         static int counter = 0;
         return std::make_unique<QSettings>(m_dir.filePath(QString::number(++counter) + u".ini"_qs),
                                            QSettings::IniFormat);
     }
 
 private Q_SLOTS:
-    void resolvesDeviceLanguage_data()
-    {
+    void resolvesDeviceLanguage_data() {
         QTest::addColumn<QString>("device");
         QTest::addColumn<QString>("expected");
         QTest::newRow("indonesian") << u"id"_qs << u"id"_qs;
@@ -42,15 +39,13 @@ private Q_SLOTS:
         QTest::newRow("C locale") << u"C"_qs << u"en"_qs;
     }
 
-    void resolvesDeviceLanguage()
-    {
+    void resolvesDeviceLanguage() {
         QFETCH(QString, device);
         QFETCH(QString, expected);
         QCOMPARE(tavrin::l10n::resolveLanguage(device), expected);
     }
 
-    void canonicalisesDeprecatedCodes_data()
-    {
+    void canonicalisesDeprecatedCodes_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("expected");
         QTest::newRow("in") << u"in"_qs << u"id"_qs;
@@ -63,16 +58,14 @@ private Q_SLOTS:
         QTest::newRow("upper case") << u"IN"_qs << u"id"_qs;
     }
 
-    void canonicalisesDeprecatedCodes()
-    {
+    void canonicalisesDeprecatedCodes() {
         QFETCH(QString, code);
         QFETCH(QString, expected);
         QCOMPARE(tavrin::l10n::canonicalLanguageCode(code), expected);
         QCOMPARE(tavrin::l10n::isSupported(code), expected == u"en" || expected == u"id");
     }
 
-    void loadsStoredMode_data()
-    {
+    void loadsStoredMode_data() {
         QTest::addColumn<QVariant>("stored");
         QTest::addColumn<Mode>("expected");
         QTest::newRow("nothing stored") << QVariant() << Mode::System;
@@ -81,8 +74,7 @@ private Q_SLOTS:
         QTest::newRow("other text") << QVariant(u"fr"_qs) << Mode::System;
     }
 
-    void loadsStoredMode()
-    {
+    void loadsStoredMode() {
         QFETCH(QVariant, stored);
         QFETCH(Mode, expected);
         auto settings = freshSettings();
@@ -95,8 +87,7 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 0);
     }
 
-    void storedIndonesianWinsOverDevice()
-    {
+    void storedIndonesianWinsOverDevice() {
         auto settings = freshSettings();
         settings->setValue(LocaleService::kPreferenceKey, u"id"_qs);
         LocaleService service(settings.get(), u"en_GB"_qs);
@@ -104,8 +95,7 @@ private Q_SLOTS:
         QCOMPARE(service.languageCode(), u"id"_qs);
     }
 
-    void changesNotifyThenPersist()
-    {
+    void changesNotifyThenPersist() {
         auto settings = freshSettings();
         LocaleService service(settings.get(), u"fr_FR"_qs);
         service.initialize();
@@ -131,8 +121,7 @@ private Q_SLOTS:
         QCOMPARE(restarted.languageCode(), u"id"_qs);
     }
 
-    void worksWithoutPreferencesStore()
-    {
+    void worksWithoutPreferencesStore() {
         LocaleService service(nullptr, u"id_ID"_qs);
         service.initialize();
         QCOMPARE(service.languageMode(), Mode::System);
@@ -141,11 +130,11 @@ private Q_SLOTS:
     }
 
     // A language change swaps the translator and retranslates every binding at once, without a restart.
-    void switchesVisibleTextsAtRunTime()
-    {
+    void switchesVisibleTextsAtRunTime() {
         tavrin::l10n::AppLocalizations localizations;
         QQmlEngine engine;
-        connect(&localizations, &tavrin::l10n::AppLocalizations::languageChanged, &engine, &QQmlEngine::retranslate);
+        connect(&localizations, &tavrin::l10n::AppLocalizations::languageChanged, &engine,
+                &QQmlEngine::retranslate);
         QQmlComponent component(&engine);
         component.setData("import QtQml\nQtObject { property string label: qsTr(\"Choose a language\") }",
                           QUrl(u"file:///Main.qml"_qs));

@@ -9,12 +9,9 @@ namespace tavrin {
 LocaleService::LocaleService(QSettings* settings, QString deviceLocaleName, QObject* parent)
     : QObject(parent)
     , m_settings(settings)
-    , m_deviceLocaleName(std::move(deviceLocaleName))
-{
-}
+    , m_deviceLocaleName(std::move(deviceLocaleName)) {}
 
-void LocaleService::initialize()
-{
+void LocaleService::initialize() {
     if (!m_settings || m_settings->status() != QSettings::NoError) {
         m_mode = AppLanguageMode::System;
         return;
@@ -25,8 +22,7 @@ void LocaleService::initialize()
                                : AppLanguageMode::System;
 }
 
-void LocaleService::setLanguageMode(AppLanguageMode mode)
-{
+void LocaleService::setLanguageMode(AppLanguageMode mode) {
     if (mode == m_mode)
         return;
     m_mode = mode;
@@ -41,8 +37,7 @@ void LocaleService::setLanguageMode(AppLanguageMode mode)
     m_settings->sync();
 }
 
-QString LocaleService::languageCode() const
-{
+QString LocaleService::languageCode() const {
     switch (m_mode) {
     case AppLanguageMode::En:
         return u"en"_qs;

@@ -8,10 +8,10 @@ class QSettings;
 namespace tavrin {
 
 // The user's language choice. Announces a change at once, then persists it.
-class LocaleService : public QObject
-{
+class LocaleService : public QObject {
     Q_OBJECT
-    Q_PROPERTY(AppLanguageMode languageMode READ languageMode WRITE setLanguageMode NOTIFY languageModeChanged)
+    Q_PROPERTY(
+        AppLanguageMode languageMode READ languageMode WRITE setLanguageMode NOTIFY languageModeChanged)
     Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageModeChanged)
 
 public:

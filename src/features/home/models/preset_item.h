@@ -8,8 +8,7 @@
 namespace tavrin {
 
 // A built-in mix of the home screen. Positions are not part of a preset.
-struct PresetItem
-{
+struct PresetItem {
     QString id;
     QString name;     // English
     QString subtitle; // English

@@ -9,28 +9,22 @@
 namespace tavrin {
 
 SoundBiomeItem::SoundBiomeItem(Fields fields)
-    : m_fields(std::move(fields))
-{
-}
+    : m_fields(std::move(fields)) {}
 
-QList<SoundBiomeItem> SoundBiomeItem::defaultBiomes()
-{
+QList<SoundBiomeItem> SoundBiomeItem::defaultBiomes() {
     return SoundManifestService::builtInCatalogue();
 }
 
-double SoundBiomeItem::calculatedPan() const
-{
+double SoundBiomeItem::calculatedPan() const {
     return std::clamp(m_fields.position.x(), -1.0, 1.0);
 }
 
-double SoundBiomeItem::distanceFromCenter() const
-{
+double SoundBiomeItem::distanceFromCenter() const {
     const QPointF p = m_fields.position;
     return std::clamp(std::hypot(p.x(), p.y()), 0.0, 1.0);
 }
 
-SoundBiomeItem SoundBiomeItem::copyWith(const Changes& changes) const
-{
+SoundBiomeItem SoundBiomeItem::copyWith(const Changes& changes) const {
     Fields fields = m_fields;
     if (changes.position)
         fields.position = *changes.position;
@@ -44,8 +38,7 @@ SoundBiomeItem SoundBiomeItem::copyWith(const Changes& changes) const
     return SoundBiomeItem(std::move(fields));
 }
 
-bool SoundBiomeItem::operator==(const SoundBiomeItem& other) const
-{
+bool SoundBiomeItem::operator==(const SoundBiomeItem& other) const {
     const Fields& a = m_fields;
     const Fields& b = other.m_fields;
     return a.id == b.id && a.label == b.label && a.category == b.category && a.icon == b.icon &&

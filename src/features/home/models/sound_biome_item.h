@@ -11,11 +11,9 @@
 namespace tavrin {
 
 // One sound of the catalogue with its live mix state. Immutable: every change makes a new copy.
-class SoundBiomeItem
-{
+class SoundBiomeItem {
 public:
-    struct Fields
-    {
+    struct Fields {
         QString id;
         QString label;
         SoundCategory category = SoundCategory::nature;
@@ -34,15 +32,14 @@ public:
     };
 
     // What copyWith may change; unset members keep their value.
-    struct Changes
-    {
-        std::optional<bool> isActive;
-        std::optional<bool> isFavorite;
-        std::optional<bool> isMuted;
-        std::optional<bool> isSolo;
-        std::optional<double> pan;
-        std::optional<QPointF> position;
-        std::optional<double> volume;
+    struct Changes {
+        std::optional<bool> isActive = std::nullopt;
+        std::optional<bool> isFavorite = std::nullopt;
+        std::optional<bool> isMuted = std::nullopt;
+        std::optional<bool> isSolo = std::nullopt;
+        std::optional<double> pan = std::nullopt;
+        std::optional<QPointF> position = std::nullopt;
+        std::optional<double> volume = std::nullopt;
     };
 
     explicit SoundBiomeItem(Fields fields);

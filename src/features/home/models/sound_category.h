@@ -11,9 +11,9 @@ namespace tavrin {
 enum class SoundCategory { animals, nature, rain, places, transport, urban, things, noise, binaural };
 
 inline constexpr std::array<SoundCategory, 9> kSoundCategories = {
-    SoundCategory::animals, SoundCategory::nature, SoundCategory::rain,
+    SoundCategory::animals, SoundCategory::nature,    SoundCategory::rain,
     SoundCategory::places,  SoundCategory::transport, SoundCategory::urban,
-    SoundCategory::things,  SoundCategory::noise, SoundCategory::binaural};
+    SoundCategory::things,  SoundCategory::noise,     SoundCategory::binaural};
 
 namespace soundCategory {
 

@@ -99,8 +99,7 @@ constexpr std::array<KnownSound, 89> kKnownSounds = {{
 
 } // namespace
 
-std::span<const KnownSound> knownSounds()
-{
+std::span<const KnownSound> knownSounds() {
     return kKnownSounds;
 }
 

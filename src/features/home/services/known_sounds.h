@@ -6,8 +6,7 @@ namespace tavrin {
 
 // One sound that the catalogue knows by id: its glyph, its description and the category the built-in
 // manifest files it under. Published sizes are carried where known (0 = not stated).
-struct KnownSound
-{
+struct KnownSound {
     const char* category;
     const char* id;
     int icon;

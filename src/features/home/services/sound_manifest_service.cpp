@@ -21,8 +21,7 @@ using Json = nlohmann::ordered_json;
 
 constexpr int kConnectionTimeoutMs = 8000;
 
-const KnownSound* findKnownSound(const QString& id)
-{
+const KnownSound* findKnownSound(const QString& id) {
     const QByteArray key = id.toUtf8();
     for (const KnownSound& sound : knownSounds()) {
         if (key == sound.id)
@@ -32,21 +31,18 @@ const KnownSound* findKnownSound(const QString& id)
 }
 
 // Any JSON value as text: strings as they are, everything else as its JSON form.
-QString jsonText(const Json& value)
-{
+QString jsonText(const Json& value) {
     if (value.is_string())
         return QString::fromStdString(value.get<std::string>());
     return QString::fromStdString(value.dump());
 }
 
-QString textMember(const Json& entry, const char* key, const QString& fallback)
-{
+QString textMember(const Json& entry, const char* key, const QString& fallback) {
     const auto it = entry.find(key);
     return it == entry.end() ? fallback : jsonText(*it);
 }
 
-std::optional<qint64> sizeMember(const Json& entry)
-{
+std::optional<qint64> sizeMember(const Json& entry) {
     const auto it = entry.find("size");
     if (it == entry.end() || !it->is_number())
         return std::nullopt;
@@ -61,8 +57,7 @@ std::optional<qint64> sizeMember(const Json& entry)
 }
 
 // "rain-on-car-roof" -> "Rain On Car Roof"
-QString labelForId(const QString& id)
-{
+QString labelForId(const QString& id) {
     QStringList words = id.split(u'-');
     for (QString& word : words) {
         if (!word.isEmpty())
@@ -71,8 +66,7 @@ QString labelForId(const QString& id)
     return words.join(u' ');
 }
 
-QString decodeUtf8Strictly(const QByteArray& bytes)
-{
+QString decodeUtf8Strictly(const QByteArray& bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder(bytes);
     if (decoder.hasError())
@@ -84,12 +78,9 @@ QString decodeUtf8Strictly(const QByteArray& bytes)
 
 SoundManifestService::SoundManifestService(QNetworkAccessManager* network, QString baseUrl)
     : m_network(network)
-    , m_baseUrl(std::move(baseUrl))
-{
-}
+    , m_baseUrl(std::move(baseUrl)) {}
 
-QFuture<QList<SoundBiomeItem>> SoundManifestService::loadSounds() const
-{
+QFuture<QList<SoundBiomeItem>> SoundManifestService::loadSounds() const {
     auto promise = std::make_shared<QPromise<QList<SoundBiomeItem>>>();
     promise->start();
     QFuture<QList<SoundBiomeItem>> future = promise->future();
@@ -120,8 +111,7 @@ QFuture<QList<SoundBiomeItem>> SoundManifestService::loadSounds() const
     return future;
 }
 
-QList<SoundBiomeItem> SoundManifestService::parseReply(const QByteArray& body) const
-{
+QList<SoundBiomeItem> SoundManifestService::parseReply(const QByteArray& body) const {
     const QString text = decodeUtf8Strictly(body);
     const Json manifest = Json::parse(text.toStdString());
     if (!manifest.is_object())
@@ -129,8 +119,7 @@ QList<SoundBiomeItem> SoundManifestService::parseReply(const QByteArray& body) c
     return parseManifestJson(manifest, m_baseUrl);
 }
 
-QList<SoundBiomeItem> SoundManifestService::parseManifestJson(const Json& manifest, const QString& baseUrl)
-{
+QList<SoundBiomeItem> SoundManifestService::parseManifestJson(const Json& manifest, const QString& baseUrl) {
     QList<SoundBiomeItem> sounds;
     if (!manifest.is_object())
         return sounds;
@@ -151,7 +140,8 @@ QList<SoundBiomeItem> SoundManifestService::parseManifestJson(const Json& manife
             fields.format = textMember(entry, "format", u"hls"_qs);
             fields.icon = getIconForSound(fields.id, category);
             fields.description = getDescriptionForSound(fields.id, fields.label);
-            fields.isActive = fields.id == u"campfire" || fields.id == u"rain-on-window" || fields.id == u"birds";
+            fields.isActive =
+                fields.id == u"campfire" || fields.id == u"rain-on-window" || fields.id == u"birds";
             fields.volume = fields.id == u"campfire"         ? 0.65
                             : fields.id == u"rain-on-window" ? 0.7
                             : fields.id == u"birds"          ? 0.4
@@ -163,40 +153,47 @@ QList<SoundBiomeItem> SoundManifestService::parseManifestJson(const Json& manife
     return sounds;
 }
 
-int SoundManifestService::getIconForSound(const QString& id, SoundCategory category)
-{
+int SoundManifestService::getIconForSound(const QString& id, SoundCategory category) {
     const KnownSound* sound = findKnownSound(id);
     return sound ? sound->icon : soundCategory::icon(category);
 }
 
-QString SoundManifestService::getDescriptionForSound(const QString& id, const QString& label)
-{
+QString SoundManifestService::getDescriptionForSound(const QString& id, const QString& label) {
     const KnownSound* sound = findKnownSound(id);
     return sound ? QString::fromUtf8(sound->description) : label + u" ambient soundscape"_qs;
 }
 
-QPointF SoundManifestService::defaultPositionForSound(const QString& id, SoundCategory category)
-{
+QPointF SoundManifestService::defaultPositionForSound(const QString& id, SoundCategory category) {
     switch (category) {
     case SoundCategory::animals:
-        return id == u"birds" ? QPointF(-0.4, -0.5) : id == u"crickets" ? QPointF(-0.7, 0.5) : QPointF(-0.5, -0.3);
+        return id == u"birds"      ? QPointF(-0.4, -0.5)
+               : id == u"crickets" ? QPointF(-0.7, 0.5)
+                                   : QPointF(-0.5, -0.3);
     case SoundCategory::nature:
         return id == u"campfire"       ? QPointF(0.35, -0.4)
                : id == u"howling-wind" ? QPointF(-0.6, 0.3)
                : id == u"waves"        ? QPointF(0.7, 0.2)
                                        : QPointF(0.2, -0.5);
     case SoundCategory::rain:
-        return id == u"rain-on-window" ? QPointF(-0.3, 0.45) : id == u"thunder" ? QPointF(0.55, 0.6) : QPointF(-0.4, 0.6);
+        return id == u"rain-on-window" ? QPointF(-0.3, 0.45)
+               : id == u"thunder"      ? QPointF(0.55, 0.6)
+                                       : QPointF(-0.4, 0.6);
     case SoundCategory::places:
-        return id == u"cafe" ? QPointF(-0.5, -0.2) : id == u"library" ? QPointF(-0.2, -0.6) : QPointF(0.4, -0.3);
+        return id == u"cafe"      ? QPointF(-0.5, -0.2)
+               : id == u"library" ? QPointF(-0.2, -0.6)
+                                  : QPointF(0.4, -0.3);
     case SoundCategory::transport:
         return id == u"train" || id == u"inside-a-train" ? QPointF(0.6, -0.3) : QPointF(-0.6, -0.4);
     case SoundCategory::urban:
         return QPointF(0.5, 0.3);
     case SoundCategory::things:
-        return id == u"keyboard" ? QPointF(-0.35, 0.2) : id == u"clock" ? QPointF(0.4, 0.3) : QPointF(0.3, 0.4);
+        return id == u"keyboard" ? QPointF(-0.35, 0.2)
+               : id == u"clock"  ? QPointF(0.4, 0.3)
+                                 : QPointF(0.3, 0.4);
     case SoundCategory::noise:
-        return id == u"brown-noise" ? QPointF(-0.7, 0.0) : id == u"pink-noise" ? QPointF(0.7, -0.6) : QPointF(0.6, 0.0);
+        return id == u"brown-noise"  ? QPointF(-0.7, 0.0)
+               : id == u"pink-noise" ? QPointF(0.7, -0.6)
+                                     : QPointF(0.6, 0.0);
     case SoundCategory::binaural:
         return id == u"binaural-alpha"   ? QPointF(0.0, -0.7)
                : id == u"binaural-delta" ? QPointF(0.0, 0.7)
@@ -205,13 +202,13 @@ QPointF SoundManifestService::defaultPositionForSound(const QString& id, SoundCa
     return {};
 }
 
-Json SoundManifestService::builtInManifest()
-{
+Json SoundManifestService::builtInManifest() {
     Json manifest = Json::object();
     for (const KnownSound& sound : knownSounds()) {
         const QString id = QString::fromUtf8(sound.id);
         const std::string file = "sounds/" + std::string(sound.category) + '/' + sound.id + "/playlist.m3u8";
-        Json entry = {{"id", sound.id}, {"label", labelForId(id).toStdString()}, {"file", file}, {"format", "hls"}};
+        Json entry = {
+            {"id", sound.id}, {"label", labelForId(id).toStdString()}, {"file", file}, {"format", "hls"}};
         if (sound.size > 0)
             entry["size"] = sound.size;
         manifest[sound.category].push_back(std::move(entry));
@@ -219,8 +216,7 @@ Json SoundManifestService::builtInManifest()
     return manifest;
 }
 
-QList<SoundBiomeItem> SoundManifestService::builtInCatalogue()
-{
+QList<SoundBiomeItem> SoundManifestService::builtInCatalogue() {
     return parseManifestJson(builtInManifest(), QString::fromUtf8(config::kCdnBaseUrl));
 }
 

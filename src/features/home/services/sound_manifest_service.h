@@ -15,8 +15,7 @@ namespace tavrin {
 
 // Turns the catalogue published on the content-delivery endpoint into sound elements, with the
 // built-in catalogue whenever the endpoint has nothing usable.
-class SoundManifestService
-{
+class SoundManifestService {
 public:
     SoundManifestService(QNetworkAccessManager* network, QString baseUrl);
 
@@ -24,7 +23,8 @@ public:
     QFuture<QList<SoundBiomeItem>> loadSounds() const;
 
     // Elements in manifest order: members in the order of the JSON text, entries in array order.
-    static QList<SoundBiomeItem> parseManifestJson(const nlohmann::ordered_json& manifest, const QString& baseUrl);
+    static QList<SoundBiomeItem> parseManifestJson(const nlohmann::ordered_json& manifest,
+                                                   const QString& baseUrl);
 
     static int getIconForSound(const QString& id, SoundCategory category);
     static QString getDescriptionForSound(const QString& id, const QString& label);
