@@ -1,0 +1,367 @@
+#include "core/hls/hls_playlist.h"
+#include "core/hls/ts_demuxer.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tavrin;
+
+namespace {
+
+constexpr int kPayloadSize = TsDemuxer::kPacketSize - 4;
+
+// One 188-byte packet whose payload is exactly `payload`; shorter payloads sit behind a stuffing adaptation
+// field, as an encoder writes them.
+QByteArray tsPacket(int pid, bool unitStart, const QByteArray& payload) {
+    QByteArray packet;
+    packet.append(char(0x47));
+    packet.append(char((unitStart ? 0x40 : 0) | ((pid >> 8) & 0x1F)));
+    packet.append(char(pid & 0xFF));
+    if (payload.size() == kPayloadSize) {
+        packet.append(char(0x10));
+    } else {
+        const int adaptationLength = kPayloadSize - 1 - payload.size();
+        packet.append(char(0x30));
+        packet.append(char(adaptationLength));
+        packet.append(QByteArray(adaptationLength, char(0xFF)));
+    }
+    return packet + payload;
+}
+
+// A packet that carries only an adaptation field (a PCR, say) and no payload.
+QByteArray adaptationOnlyPacket(int pid) {
+    QByteArray packet = tsPacket(pid, false, {});
+    packet[3] = char(0x20);
+    return packet;
+}
+
+QByteArray section(std::initializer_list<int> bytes) {
+    QByteArray out(1, '\0'); // pointer field
+    for (int byte : bytes)
+        out.append(char(byte));
+    return out;
+}
+
+QByteArray patPacket(int pmtPid) {
+    return tsPacket(0, true,
+                    section({0x00, 0xB0, 0x0D, 0x00, 0x01, 0xC1, 0x00, 0x00, 0x00, 0x01, 0xE0 | (pmtPid >> 8),
+                             pmtPid & 0xFF}));
+}
+
+QByteArray pmtPacket(int pmtPid, int firstStreamPid) {
+    return tsPacket(pmtPid, true,
+                    section({0x02, 0xB0, 0x12, 0x00, 0x01, 0xC1, 0x00, 0x00, 0xE1, 0x00, 0xF0, 0x00, 0x0F,
+                             0xE0 | (firstStreamPid >> 8), firstStreamPid & 0xFF, 0xF0, 0x00}));
+}
+
+// The start of a PES packet: start code, stream id, length, flags, then `headerData` bytes of header.
+QByteArray pesStart(int headerDataLength, const QByteArray& audio) {
+    QByteArray pes = QByteArray::fromHex("000001C000008080");
+    pes.append(char(headerDataLength));
+    pes.append(QByteArray(headerDataLength, char(0xAA)));
+    return pes + audio;
+}
+
+QByteArray audioBytes(int size, char fill) {
+    return QByteArray(size, fill);
+}
+
+QByteArray nullPackets(int count) {
+    QByteArray out;
+    for (int i = 0; i < count; ++i)
+        out += tsPacket(0x1FFF, false, QByteArray(kPayloadSize, char(0xFF)));
+    return out;
+}
+
+} // namespace
+
+class TestHls : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+
+    void demuxRules_data();
+    void demuxRules();
+
+    void matchesEncoder_data();
+    void matchesEncoder();
+
+    void segmentNames_data();
+    void segmentNames();
+
+    void segmentInsideDirectory_data();
+    void segmentInsideDirectory();
+
+    void safePathSegment_data();
+    void safePathSegment();
+
+private:
+    QByteArray ffmpeg(const QStringList& arguments);
+
+    QString m_ffmpeg;
+    QTemporaryDir m_dir;
+};
+
+void TestHls::initTestCase() {
+    m_ffmpeg = QStandardPaths::findExecutable(u"ffmpeg"_qs);
+    QVERIFY2(!m_ffmpeg.isEmpty(), "the ffmpeg CLI makes the encoder fixtures");
+    QVERIFY(m_dir.isValid());
+}
+
+QByteArray TestHls::ffmpeg(const QStringList& arguments) {
+    QProcess process;
+    process.setWorkingDirectory(m_dir.path());
+    process.start(m_ffmpeg,
+                  QStringList{u"-hide_banner"_qs, u"-loglevel"_qs, u"error"_qs, u"-y"_qs} + arguments);
+    if (!process.waitForFinished(120000) || process.exitCode() != 0)
+        return process.readAllStandardError();
+    return {};
+}
+
+void TestHls::demuxRules_data() {
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<int>("expectedPid");
+    QTest::addColumn<bool>("aborted");
+
+    const QByteArray a = audioBytes(100, 'a');
+    const QByteArray b = audioBytes(kPayloadSize, 'b');
+    const QByteArray c = audioBytes(150, 'c');
+
+    QTest::newRow("empty") << QByteArray() << QByteArray() << 0x100 << false;
+
+    QTest::newRow("no tables: PID 256")
+        << tsPacket(0x100, true, pesStart(5, a)) + tsPacket(0x100, false, b) + tsPacket(0x101, false, b)
+        << a + b << 0x100 << false;
+
+    QTest::newRow("PMT announces another PID")
+        << patPacket(0x1000) + pmtPacket(0x1000, 0x321) + tsPacket(0x100, false, b) +
+               tsPacket(0x321, true, pesStart(0, c)) + adaptationOnlyPacket(0x321) + tsPacket(0x321, false, b)
+        << c + b << 0x321 << false;
+
+    QTest::newRow("tables beyond 9400 bytes: PID 256")
+        << nullPackets(50) + patPacket(0x1000) + pmtPacket(0x1000, 0x321) + tsPacket(0x321, false, b) +
+               tsPacket(0x100, false, a.leftJustified(kPayloadSize - 10, 'a'))
+        << a.leftJustified(kPayloadSize - 10, 'a') << 0x100 << false;
+
+    QTest::newRow("tables in the last searched position")
+        << nullPackets(48) + patPacket(0x1000) + pmtPacket(0x1000, 0x321) + tsPacket(0x321, false, b) << b
+        << 0x321 << false;
+
+    QTest::newRow("PMT before its PAT is not seen")
+        << pmtPacket(0x1000, 0x321) + patPacket(0x1000) + tsPacket(0x321, false, b) +
+               tsPacket(0x100, false, c)
+        << c << 0x100 << false;
+
+    QTest::newRow("no sync byte at any multiple of 188")
+        << QByteArray(1, '\0') + tsPacket(0x100, false, b) + tsPacket(0x100, false, b) << QByteArray()
+        << 0x100 << false;
+
+    QTest::newRow("other bytes than sync skip the whole position")
+        << tsPacket(0x100, false, b).replace(0, 1, "H") + tsPacket(0x100, false, c) << c << 0x100 << false;
+
+    QByteArray fullField = tsPacket(0x100, false, audioBytes(1, 'x'));
+    fullField[4] = char(kPayloadSize); // the field claims the whole packet
+    QTest::newRow("adaptation fields without payload")
+        << adaptationOnlyPacket(0x100) + fullField + tsPacket(0x100, false, c) << c << 0x100 << false;
+
+    QTest::newRow("PES header reaching the payload end")
+        << tsPacket(0x100, true, pesStart(91, {})) + tsPacket(0x100, false, c) << c << 0x100 << false;
+
+    QTest::newRow("PES header one byte short of the end")
+        << tsPacket(0x100, true, pesStart(90, a.left(1))) + tsPacket(0x100, false, c) << a.left(1) + c
+        << 0x100 << false;
+
+    QTest::newRow("start packet without start code")
+        << tsPacket(0x100, true, QByteArray("\x00\x00\x02", 3) + a) + tsPacket(0x100, false, c) << c << 0x100
+        << false;
+
+    QTest::newRow("start packet shorter than a PES header")
+        << tsPacket(0x100, true, QByteArray("\x00\x00\x01\xC0", 4)) + tsPacket(0x100, false, c) << c << 0x100
+        << false;
+
+    QTest::newRow("truncated final audio packet")
+        << tsPacket(0x100, false, b) + tsPacket(0x100, false, b).left(100) << QByteArray() << 0x100 << true;
+
+    QTest::newRow("truncated final packet of another stream")
+        << tsPacket(0x100, false, b) + tsPacket(0x200, false, b).left(100) << b << 0x100 << false;
+
+    QTest::newRow("header cut short")
+        << tsPacket(0x100, false, b) + QByteArray("\x47\x41", 2) << QByteArray() << 0x100 << true;
+
+    QTest::newRow("truncated PAT") << patPacket(0x1000).left(10) << QByteArray() << 0x100 << true;
+}
+
+void TestHls::demuxRules() {
+    QFETCH(QByteArray, data);
+    QFETCH(QByteArray, expected);
+    QFETCH(int, expectedPid);
+    QFETCH(bool, aborted);
+
+    TsDemuxer demuxer;
+    const QByteArray aac = demuxer.extractElementaryAac(data);
+    QCOMPARE(aac, expected);
+    QCOMPARE(demuxer.audioPid(), expectedPid);
+    QCOMPARE(!demuxer.errorString().isEmpty(), aborted);
+}
+
+void TestHls::matchesEncoder_data() {
+    QTest::addColumn<QStringList>("encoderOptions");
+    QTest::addColumn<double>("segmentSeconds"); // 0: one file; otherwise HLS segments, joined
+    QTest::addColumn<int>("expectedPid");
+
+    const QStringList sine{u"-f"_qs, u"lavfi"_qs, u"-i"_qs, u"sine=frequency=440:duration=3"_qs};
+    const QStringList aac{u"-c:a"_qs, u"aac"_qs, u"-b:a"_qs, u"96k"_qs};
+
+    QTest::newRow("defaults") << sine + aac << 0.0 << 0x100;
+    QTest::newRow("stereo, one PES per frame")
+        << QStringList{u"-f"_qs,  u"lavfi"_qs, u"-i"_qs, u"anoisesrc=duration=2:color=pink"_qs,
+                       u"-ac"_qs, u"2"_qs} +
+               aac + QStringList{u"-pes_payload_size"_qs, u"0"_qs}
+        << 0.0 << 0x100;
+    QTest::newRow("constant rate: PCR-only and null packets")
+        << sine + aac + QStringList{u"-muxrate"_qs, u"300k"_qs} << 0.0 << 0x100;
+    QTest::newRow("audio PID from the start PID")
+        << sine + aac +
+               QStringList{u"-mpegts_start_pid"_qs, u"0x321"_qs, u"-mpegts_pmt_start_pid"_qs, u"0x1234"_qs}
+        << 0.0 << 0x321;
+    QTest::newRow("audio PID from the stream id")
+        << sine + aac + QStringList{u"-streamid"_qs, u"0:0x777"_qs} << 0.0 << 0x777;
+    // The video stream carries the PCR, so the audio packets hold stuffing only, and the video payload must
+    // stay out.
+    QTest::newRow("audio listed before a video stream")
+        << QStringList{u"-f"_qs,   u"lavfi"_qs,     u"-i"_qs,   u"sine=duration=2"_qs,
+                       u"-f"_qs,   u"lavfi"_qs,     u"-i"_qs,   u"testsrc=duration=2:size=64x64:rate=10"_qs,
+                       u"-map"_qs, u"0:a"_qs,       u"-map"_qs, u"1:v"_qs,
+                       u"-c:v"_qs, u"mpeg2video"_qs} +
+               aac
+        << 0.0 << 0x100;
+    QTest::newRow("one-second segments") << sine + aac << 1.0 << 0x100;
+    QTest::newRow("half-second segments") << sine + aac << 0.5 << 0x100;
+    QTest::newRow("two-second segments, other PID")
+        << sine + aac + QStringList{u"-streamid"_qs, u"0:0x45"_qs} << 2.0 << 0x45;
+}
+
+void TestHls::matchesEncoder() {
+    QFETCH(QStringList, encoderOptions);
+    QFETCH(double, segmentSeconds);
+    QFETCH(int, expectedPid);
+
+    const QString name =
+        QString::fromUtf8(QTest::currentDataTag()).replace(QRegularExpression(u"\\W+"_qs), u"_"_qs);
+    const QString input = m_dir.filePath(name + u".ts"_qs);
+    if (segmentSeconds == 0) {
+        QCOMPARE(ffmpeg(encoderOptions + QStringList{u"-f"_qs, u"mpegts"_qs, input}), QByteArray());
+    } else {
+        // Join the segments in playlist order, as a download does.
+        const QString playlistPath = m_dir.filePath(name + u".m3u8"_qs);
+        QCOMPARE(ffmpeg(encoderOptions + QStringList{u"-f"_qs, u"hls"_qs, u"-hls_time"_qs,
+                                                     QString::number(segmentSeconds), u"-hls_list_size"_qs,
+                                                     u"0"_qs, u"-hls_segment_filename"_qs,
+                                                     m_dir.filePath(name + u"_%03d.ts"_qs), playlistPath}),
+                 QByteArray());
+        QFile playlist(playlistPath);
+        QVERIFY(playlist.open(QIODevice::ReadOnly));
+        const QStringList segments = hls::segmentNames(QString::fromUtf8(playlist.readAll()));
+        QVERIFY(segments.size() >= 2);
+        QFile joined(input);
+        QVERIFY(joined.open(QIODevice::WriteOnly));
+        for (const QString& segment : segments) {
+            QFile file(m_dir.filePath(segment));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            joined.write(file.readAll());
+        }
+    }
+    const QString reference = m_dir.filePath(name + u".aac"_qs);
+    QCOMPARE(ffmpeg({u"-i"_qs, input, u"-map"_qs, u"0:a:0"_qs, u"-c"_qs, u"copy"_qs, u"-f"_qs, u"adts"_qs,
+                     reference}),
+             QByteArray());
+
+    QFile in(input);
+    QFile expected(reference);
+    QVERIFY(in.open(QIODevice::ReadOnly) && expected.open(QIODevice::ReadOnly));
+    TsDemuxer demuxer;
+    const QByteArray aac = demuxer.extractElementaryAac(in.readAll());
+    const QByteArray referenceBytes = expected.readAll();
+    QVERIFY(referenceBytes.size() > 1000);
+    QCOMPARE(aac.size(), referenceBytes.size());
+    QVERIFY(aac == referenceBytes);
+    QCOMPARE(demuxer.audioPid(), expectedPid);
+    QCOMPARE(demuxer.errorString(), QString());
+}
+
+void TestHls::segmentNames_data() {
+    QTest::addColumn<QString>("playlist");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("empty") << QString() << QStringList();
+    QTest::newRow("comments and blanks only") << u"#EXTM3U\n\n   \n#EXT-X-ENDLIST\n"_qs << QStringList();
+    QTest::newRow("LF") << u"#EXTM3U\n#EXTINF:2.0,\nseg0.ts\n#EXTINF:2.0,\nseg1.ts\n#EXT-X-ENDLIST"_qs
+                        << QStringList{u"seg0.ts"_qs, u"seg1.ts"_qs};
+    QTest::newRow("CR-LF") << u"#EXTM3U\r\n#EXTINF:2.0,\r\nseg0.ts\r\nseg1.ts\r\n"_qs
+                           << QStringList{u"seg0.ts"_qs, u"seg1.ts"_qs};
+    QTest::newRow("surrounding spaces and tabs")
+        << u"  a.ts \n\tb.ts\t\n  # indented comment"_qs << QStringList{u"a.ts"_qs, u"b.ts"_qs};
+    QTest::newRow("no final line end") << u"only.ts"_qs << QStringList{u"only.ts"_qs};
+}
+
+void TestHls::segmentNames() {
+    QFETCH(QString, playlist);
+    QFETCH(QStringList, expected);
+    QCOMPARE(hls::segmentNames(playlist), expected);
+}
+
+void TestHls::segmentInsideDirectory_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("inside");
+
+    QTest::newRow("plain name") << u"segment_001.ts"_qs << true;
+    QTest::newRow("subfolder") << u"128k/segment_001.ts"_qs << true;
+    QTest::newRow("query with dots") << u"seg.ts?next=../../x"_qs << true;
+    QTest::newRow("dots inside a name") << u"seg..1.ts"_qs << true;
+    QTest::newRow("scheme stays a relative name") << u"http:/x/seg.ts"_qs << true;
+    QTest::newRow("parent") << u"../other/seg.ts"_qs << false;
+    QTest::newRow("parent deeper") << u"a/../../seg.ts"_qs << false;
+    QTest::newRow("encoded parent") << u"%2e%2E/seg.ts"_qs << false;
+    QTest::newRow("encoded slash") << u"..%2fseg.ts"_qs << false;
+    QTest::newRow("backslash") << u"..\\seg.ts"_qs << false;
+    QTest::newRow("encoded backslash") << u"a%5Cb.ts"_qs << false;
+    QTest::newRow("NUL") << u"seg%00.ts"_qs << false;
+    QTest::newRow("current dir") << u"./seg.ts"_qs << false;
+}
+
+void TestHls::segmentInsideDirectory() {
+    QFETCH(QString, line);
+    QFETCH(bool, inside);
+    QCOMPARE(hls::isSegmentInsideDirectory(line), inside);
+}
+
+void TestHls::safePathSegment_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("safe");
+
+    QTest::newRow("id") << u"rain-on-car-roof"_qs << true;
+    QTest::newRow("unicode") << u"hujan-deras-\u00e9"_qs << true;
+    QTest::newRow("dots inside") << u"a..b"_qs << true;
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("dot") << u"."_qs << false;
+    QTest::newRow("dot dot") << u".."_qs << false;
+    QTest::newRow("traversal") << u"../../x"_qs << false;
+    QTest::newRow("absolute") << u"/etc/passwd"_qs << false;
+    QTest::newRow("windows absolute") << u"C:\\x"_qs << false;
+    QTest::newRow("NUL") << QStringView(u"a\0b", 3).toString() << false;
+}
+
+void TestHls::safePathSegment() {
+    QFETCH(QString, name);
+    QFETCH(bool, safe);
+    QCOMPARE(hls::isSafePathSegment(name), safe);
+}
+
+QTEST_GUILESS_MAIN(TestHls)
+#include "test_hls.moc"
