@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace tavrin {
 
@@ -49,10 +50,13 @@ public:
     // For AudioPlayer: voices are owned by the mixer.
     AudioVoice* createVoice();
     void destroyVoice(AudioVoice* voice);
+    // Held while changing a voice's source or position (AudioVoice::replaceSource, rewind, setLooping).
+    std::unique_lock<std::mutex> lockDecoder();
     // Wakes the decoder after a voice got a new source or position.
     void wakeDecoder();
 
 private:
+    void mix(float* interleaved, int frames);
     void decodeLoop();
     void fillVoices();
     void waitForRenderPass();
@@ -68,6 +72,7 @@ private:
     bool m_decodeWakeRequested = false;
     bool m_stopDecoder = false;
     std::thread m_decoderThread;
+    std::vector<float> m_decodeScratch;
 
     std::unique_ptr<AudioOutput> m_output;
 };

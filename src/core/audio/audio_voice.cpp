@@ -1,0 +1,120 @@
+#include "audio_voice.h"
+
+#include "audio_source.h"
+
+#include <algorithm>
+
+namespace tavrin {
+
+AudioVoice::AudioVoice()
+    : m_ring(kRingFrames) {}
+
+AudioVoice::~AudioVoice() = default;
+
+bool AudioVoice::hasCompleted() const {
+    return m_sourceEnded.load(std::memory_order_acquire) &&
+           m_ring.readPosition() >= m_endPosition.load(std::memory_order_relaxed);
+}
+
+void AudioVoice::replaceSource(std::unique_ptr<AudioSource>& source) {
+    const bool looping = m_source ? m_source->looping() : source->looping();
+    source->setLooping(looping);
+    m_source.swap(source);
+    m_sourceEnded.store(false, std::memory_order_relaxed);
+    m_staleBefore.store(m_ring.writePosition(), std::memory_order_release);
+}
+
+void AudioVoice::setLooping(bool looping) {
+    if (m_source)
+        m_source->setLooping(looping);
+}
+
+void AudioVoice::rewind() {
+    if (m_source)
+        m_source->rewind();
+    m_sourceEnded.store(false, std::memory_order_relaxed);
+    m_staleBefore.store(m_ring.writePosition(), std::memory_order_release);
+}
+
+bool AudioVoice::fill(std::vector<float>& scratch) {
+    if (!m_source || m_sourceEnded.load(std::memory_order_relaxed))
+        return false;
+    bool wrote = false;
+    for (;;) {
+        // Frames from before a rewind count as occupied until render() skips them.
+        const int room = m_ring.writable();
+        const int wanted = std::min(room, 1024);
+        if (wanted < 256)
+            return wrote;
+        scratch.resize(std::size_t(wanted) * 2);
+        const int count = m_source->read(scratch.data(), wanted);
+        if (count == 0) {
+            m_endPosition.store(m_ring.writePosition(), std::memory_order_relaxed);
+            m_sourceEnded.store(true, std::memory_order_release);
+            return wrote;
+        }
+        m_ring.write(scratch.data(), count);
+        wrote = true;
+    }
+}
+
+void AudioVoice::mixInto(float* out, int frames) {
+    skipStale();
+    const bool running = m_running.load(std::memory_order_acquire);
+    const float gain = running ? m_gain.load(std::memory_order_relaxed) : 0.0f;
+    const float balance = m_balance.load(std::memory_order_relaxed);
+    const float left = gain * (balance > 0.0f ? 1.0f - balance : 1.0f);
+    const float right = gain * (balance < 0.0f ? 1.0f + balance : 1.0f);
+    if (left != m_targetLeft || right != m_targetRight) {
+        m_targetLeft = left;
+        m_targetRight = right;
+        m_rampLeft = kRampFrames;
+        m_stepLeft = (left - m_left) / kRampFrames;
+        m_stepRight = (right - m_right) / kRampFrames;
+    }
+    // Paused and faded out: hold the position.
+    if (m_rampLeft == 0 && m_left == 0.0f && m_right == 0.0f && !running)
+        return;
+
+    int done = 0;
+    while (done < frames) {
+        int contiguous = 0;
+        const int count = std::min(frames - done, m_ring.readable());
+        if (count == 0)
+            break;
+        const float* in = m_ring.peek(count, &contiguous);
+        float* target = out + done * 2;
+        int i = 0;
+        for (; i < contiguous && m_rampLeft > 0; ++i, --m_rampLeft) {
+            m_left += m_stepLeft;
+            m_right += m_stepRight;
+            target[i * 2] += in[i * 2] * m_left;
+            target[i * 2 + 1] += in[i * 2 + 1] * m_right;
+        }
+        if (m_rampLeft == 0) {
+            m_left = m_targetLeft;
+            m_right = m_targetRight;
+        }
+        const float l = m_left;
+        const float r = m_right;
+        for (; i < contiguous; ++i) {
+            target[i * 2] += in[i * 2] * l;
+            target[i * 2 + 1] += in[i * 2 + 1] * r;
+        }
+        m_ring.consume(contiguous);
+        done += contiguous;
+    }
+    // An underrun still lets the glide finish, so the next frames start at the right gain.
+    if (done < frames && m_rampLeft > 0) {
+        const int rest = std::min(m_rampLeft, frames - done);
+        m_left += m_stepLeft * rest;
+        m_right += m_stepRight * rest;
+        m_rampLeft -= rest;
+        if (m_rampLeft == 0) {
+            m_left = m_targetLeft;
+            m_right = m_targetRight;
+        }
+    }
+}
+
+} // namespace tavrin

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "sample_ring.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace tavrin {
+
+class AudioSource;
+
+// One player's lane through the mixer. Three threads meet here:
+// - the UI thread sets gain, balance and run state (atomics);
+// - the decoder fills the ring from the source (source and end marks change under the mixer's decoder lock);
+// - render() mixes from the ring, gliding its channel gains towards the targets.
+class AudioVoice {
+public:
+    static constexpr int kRingFrames = 8192;
+    // Gain and balance changes glide over 10 ms at 48 kHz.
+    static constexpr int kRampFrames = 480;
+
+    AudioVoice();
+    ~AudioVoice();
+
+    // UI thread.
+    void setGain(float gain) { m_gain.store(gain, std::memory_order_relaxed); }
+    void setBalance(float balance) { m_balance.store(balance, std::memory_order_relaxed); }
+    void setRunning(bool running) { m_running.store(running, std::memory_order_release); }
+    // A play-once source was decoded to its end and every frame of it has been mixed.
+    bool hasCompleted() const;
+
+    // Under the decoder lock.
+    void replaceSource(std::unique_ptr<AudioSource>& source);
+    void setLooping(bool looping);
+    void rewind();
+    // Decodes until the ring is full or the source ended; true when it wrote anything.
+    bool fill(std::vector<float>& scratch);
+
+    // Render thread. Adds this voice into `out`.
+    void mixInto(float* out, int frames);
+    // Drops frames decoded before the last rewind (also done by mixInto).
+    void skipStale() { m_ring.skipTo(m_staleBefore.load(std::memory_order_acquire)); }
+
+private:
+    SampleRing m_ring;
+    std::unique_ptr<AudioSource> m_source;
+
+    std::atomic<float> m_gain{1.0f};
+    std::atomic<float> m_balance{0.0f};
+    std::atomic<bool> m_running{false};
+    std::atomic<std::uint64_t> m_staleBefore{0};
+    std::atomic<bool> m_sourceEnded{false};
+    std::atomic<std::uint64_t> m_endPosition{0};
+
+    // Owned by the render thread.
+    float m_left = 0.0f;
+    float m_right = 0.0f;
+    float m_targetLeft = 0.0f;
+    float m_targetRight = 0.0f;
+    float m_stepLeft = 0.0f;
+    float m_stepRight = 0.0f;
+    int m_rampLeft = 0;
+};
+
+} // namespace tavrin

@@ -1,0 +1,262 @@
+#include "media_decoder.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/opt.h>
+#include <libswresample/swresample.h>
+}
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstring>
+
+namespace tavrin {
+
+namespace {
+
+// Only these demuxers may read our inputs: a cached file that turns out to be a playlist or anything
+// else that refers to further files or URLs is refused rather than followed.
+constexpr const char* kAllowedFormats = "aac,mpegts,wav,mp3";
+constexpr int kIoBufferSize = 32768;
+// AAC encoders put one frame of priming before the sound; ADTS has no field that says so.
+constexpr int kAacPriming = 1024;
+
+QString avError(int code) {
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+std::unique_ptr<MediaDecoder> MediaDecoder::openFile(const QString& path, QString* error) {
+    std::unique_ptr<MediaDecoder> decoder(new MediaDecoder);
+    decoder->m_path = QFileInfo(path).absoluteFilePath();
+    if (!decoder->open(error))
+        return nullptr;
+    return decoder;
+}
+
+std::unique_ptr<MediaDecoder> MediaDecoder::openBytes(const QByteArray& bytes, QString* error) {
+    std::unique_ptr<MediaDecoder> decoder(new MediaDecoder);
+    decoder->m_memory = std::make_unique<MemoryInput>();
+    decoder->m_memory->bytes = bytes;
+    if (!decoder->open(error))
+        return nullptr;
+    return decoder;
+}
+
+MediaDecoder::~MediaDecoder() {
+    close();
+}
+
+bool MediaDecoder::open(QString* error) {
+    auto failWith = [&](const QString& text) {
+        close();
+        if (error)
+            *error = text;
+        return false;
+    };
+
+    m_format = avformat_alloc_context();
+    if (!m_format)
+        return failWith(u"Out of memory"_qs);
+    if (m_memory) {
+        m_memory->position = 0;
+        auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBufferSize));
+        m_io = avio_alloc_context(
+            buffer, kIoBufferSize, 0, m_memory.get(),
+            [](void* opaque, uint8_t* out, int size) -> int {
+                auto* input = static_cast<MemoryInput*>(opaque);
+                const qint64 left = input->bytes.size() - input->position;
+                if (left <= 0)
+                    return AVERROR_EOF;
+                const int count = int(std::min<qint64>(size, left));
+                std::memcpy(out, input->bytes.constData() + input->position, std::size_t(count));
+                input->position += count;
+                return count;
+            },
+            nullptr,
+            [](void* opaque, int64_t offset, int whence) -> int64_t {
+                auto* input = static_cast<MemoryInput*>(opaque);
+                const qint64 size = input->bytes.size();
+                switch (whence & ~AVSEEK_FORCE) {
+                case AVSEEK_SIZE:
+                    return size;
+                case SEEK_SET:
+                    break;
+                case SEEK_CUR:
+                    offset += input->position;
+                    break;
+                case SEEK_END:
+                    offset += size;
+                    break;
+                default:
+                    return -1;
+                }
+                if (offset < 0 || offset > size)
+                    return -1;
+                input->position = offset;
+                return offset;
+            });
+        if (!m_io) {
+            av_free(buffer);
+            return failWith(u"Out of memory"_qs);
+        }
+        m_format->pb = m_io;
+        m_format->flags |= AVFMT_FLAG_CUSTOM_IO;
+    }
+
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "format_whitelist", kAllowedFormats, 0);
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    // The "file:" prefix keeps a colon in the name from being taken as a protocol.
+    const QByteArray url = m_memory ? QByteArray() : QByteArray("file:") + QFile::encodeName(m_path);
+    int rc = avformat_open_input(&m_format, m_memory ? nullptr : url.constData(), nullptr, &options);
+    av_dict_free(&options);
+    if (rc < 0) {
+        m_format = nullptr; // freed by avformat_open_input
+        return failWith(u"Cannot open audio: "_qs + avError(rc));
+    }
+    if ((rc = avformat_find_stream_info(m_format, nullptr)) < 0)
+        return failWith(u"Cannot read audio stream: "_qs + avError(rc));
+    const AVCodec* codec = nullptr;
+    m_stream = av_find_best_stream(m_format, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+    if (m_stream < 0 || !codec)
+        return failWith(u"No audio stream"_qs);
+    const AVCodecParameters* parameters = m_format->streams[m_stream]->codecpar;
+    m_codec = avcodec_alloc_context3(codec);
+    if (!m_codec || avcodec_parameters_to_context(m_codec, parameters) < 0)
+        return failWith(u"Out of memory"_qs);
+    if ((rc = avcodec_open2(m_codec, codec, nullptr)) < 0)
+        return failWith(u"Cannot open decoder: "_qs + avError(rc));
+    m_packet = av_packet_alloc();
+    m_frame = av_frame_alloc();
+    if (!m_packet || !m_frame)
+        return failWith(u"Out of memory"_qs);
+
+    const AVCodecDescriptor* descriptor = avcodec_descriptor_get(parameters->codec_id);
+    m_padsEnd = descriptor && (descriptor->props & AV_CODEC_PROP_LOSSY);
+    m_priming = parameters->codec_id == AV_CODEC_ID_AAC
+                    ? (parameters->initial_padding > 0 ? parameters->initial_padding : kAacPriming)
+                    : 0;
+    m_skip = m_priming;
+    m_draining = false;
+    m_ended = false;
+    m_pending.clear();
+    m_pendingOffset = 0;
+
+    // Decode up to the first sound now, so that undecodable data fails here and not later.
+    while (m_pending.size() == m_pendingOffset) {
+        if (!decodeMore())
+            return failWith(u"No decodable audio"_qs);
+    }
+    return true;
+}
+
+void MediaDecoder::close() {
+    swr_free(&m_swr);
+    av_frame_free(&m_frame);
+    av_packet_free(&m_packet);
+    avcodec_free_context(&m_codec);
+    avformat_close_input(&m_format);
+    if (m_io) {
+        av_freep(&m_io->buffer);
+        avio_context_free(&m_io);
+    }
+    m_inputChannels = 0;
+}
+
+int MediaDecoder::read(float* out, int maxFrames) {
+    int written = 0;
+    while (written < maxFrames) {
+        if (m_pendingOffset == m_pending.size()) {
+            m_pending.clear();
+            m_pendingOffset = 0;
+            if (!decodeMore())
+                break;
+            continue;
+        }
+        const int available = int((m_pending.size() - m_pendingOffset) / 2);
+        const int count = std::min(available, maxFrames - written);
+        std::memcpy(out + written * 2, m_pending.data() + m_pendingOffset, sizeof(float) * count * 2);
+        m_pendingOffset += std::size_t(count) * 2;
+        written += count;
+    }
+    return written;
+}
+
+bool MediaDecoder::rewind() {
+    close();
+    return open(nullptr);
+}
+
+bool MediaDecoder::decodeMore() {
+    if (m_ended)
+        return false;
+    for (;;) {
+        int rc = avcodec_receive_frame(m_codec, m_frame);
+        if (rc == 0) {
+            convert(m_frame);
+            av_frame_unref(m_frame);
+            return true;
+        }
+        if (rc != AVERROR(EAGAIN) || m_draining) {
+            m_ended = true;
+            return false;
+        }
+        rc = av_read_frame(m_format, m_packet);
+        if (rc < 0) {
+            m_draining = true;
+            avcodec_send_packet(m_codec, nullptr);
+            continue;
+        }
+        // A damaged packet is skipped; the decoder picks up at the next one.
+        if (m_packet->stream_index == m_stream)
+            avcodec_send_packet(m_codec, m_packet);
+        av_packet_unref(m_packet);
+    }
+}
+
+void MediaDecoder::convert(AVFrame* frame) {
+    const int channels = frame->ch_layout.nb_channels;
+    if (!m_swr || channels != m_inputChannels || frame->sample_rate != m_sampleRate) {
+        swr_free(&m_swr);
+        m_inputChannels = channels;
+        m_sampleRate = frame->sample_rate;
+        // Mono is spread to both channels at unity below; more channels are folded down to stereo.
+        AVChannelLayout outLayout;
+        av_channel_layout_default(&outLayout, channels == 1 ? 1 : 2);
+        if (swr_alloc_set_opts2(&m_swr, &outLayout, AV_SAMPLE_FMT_FLT, m_sampleRate, &frame->ch_layout,
+                                AVSampleFormat(frame->format), frame->sample_rate, 0, nullptr) < 0 ||
+            swr_init(m_swr) < 0) {
+            swr_free(&m_swr);
+            return;
+        }
+    }
+    const int outChannels = m_inputChannels == 1 ? 1 : 2;
+    m_converted.resize(std::size_t(frame->nb_samples) * outChannels);
+    auto* outData = reinterpret_cast<uint8_t*>(m_converted.data());
+    const int count = swr_convert(m_swr, &outData, frame->nb_samples,
+                                  const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
+    if (count <= 0)
+        return;
+    const int skipped = std::min(m_skip, count);
+    m_skip -= skipped;
+    const std::size_t start = m_pending.size();
+    m_pending.resize(start + std::size_t(count - skipped) * 2);
+    float* target = m_pending.data() + start;
+    for (int i = skipped; i < count; ++i, target += 2) {
+        if (outChannels == 1) {
+            target[0] = target[1] = m_converted[std::size_t(i)];
+        } else {
+            target[0] = m_converted[std::size_t(i) * 2];
+            target[1] = m_converted[std::size_t(i) * 2 + 1];
+        }
+    }
+}
+
+} // namespace tavrin

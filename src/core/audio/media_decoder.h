@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+struct AVCodecContext;
+struct AVFormatContext;
+struct AVFrame;
+struct AVIOContext;
+struct AVPacket;
+struct SwrContext;
+
+namespace tavrin {
+
+// Demuxes and decodes one audio stream to interleaved float stereo at the stream's own rate.
+// The container is found from the content (ADTS AAC, MPEG-TS, WAV, MP3), never from a file name.
+// A lossy codec's priming samples are skipped, so the first frame read is the first frame of sound.
+class MediaDecoder {
+public:
+    static std::unique_ptr<MediaDecoder> openFile(const QString& path, QString* error);
+    static std::unique_ptr<MediaDecoder> openBytes(const QByteArray& bytes, QString* error);
+    ~MediaDecoder();
+
+    int sampleRate() const { return m_sampleRate; }
+    // The codec pads its last frame: a seamless loop has to trim the end.
+    bool padsEnd() const { return m_padsEnd; }
+
+    // Up to maxFrames frames; 0 at the end of the stream.
+    int read(float* out, int maxFrames);
+    // Reopens the input at its start; false when it can no longer be opened.
+    bool rewind();
+
+private:
+    // An in-memory input read through libavformat's custom I/O.
+    struct MemoryInput {
+        QByteArray bytes;
+        qint64 position = 0;
+    };
+
+    MediaDecoder() = default;
+    bool open(QString* error);
+    void close();
+    bool decodeMore();
+    void convert(AVFrame* frame);
+
+    QString m_path;
+    std::unique_ptr<MemoryInput> m_memory;
+
+    AVFormatContext* m_format = nullptr;
+    AVIOContext* m_io = nullptr;
+    AVCodecContext* m_codec = nullptr;
+    AVPacket* m_packet = nullptr;
+    AVFrame* m_frame = nullptr;
+    SwrContext* m_swr = nullptr;
+    int m_stream = -1;
+    int m_sampleRate = 0;
+    int m_inputChannels = 0;
+    bool m_padsEnd = false;
+    bool m_draining = false;
+    bool m_ended = false;
+    int m_priming = 0;
+    int m_skip = 0;
+
+    std::vector<float> m_converted;
+    std::vector<float> m_pending;
+    std::size_t m_pendingOffset = 0;
+};
+
+} // namespace tavrin
