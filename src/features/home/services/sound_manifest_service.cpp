@@ -19,8 +19,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int kConnectionTimeoutMs = 8000;
-
 const KnownSound* findKnownSound(const QString& id) {
     const QByteArray key = id.toUtf8();
     for (const KnownSound& sound : knownSounds()) {
@@ -76,9 +74,11 @@ QString decodeUtf8Strictly(const QByteArray& bytes) {
 
 } // namespace
 
-SoundManifestService::SoundManifestService(QNetworkAccessManager* network, QString baseUrl)
+SoundManifestService::SoundManifestService(QNetworkAccessManager* network, QString baseUrl,
+                                           int connectionTimeoutMs)
     : m_network(network)
-    , m_baseUrl(std::move(baseUrl)) {}
+    , m_baseUrl(std::move(baseUrl))
+    , m_connectionTimeoutMs(connectionTimeoutMs) {}
 
 QFuture<QList<SoundBiomeItem>> SoundManifestService::loadSounds() const {
     auto promise = std::make_shared<QPromise<QList<SoundBiomeItem>>>();
@@ -86,21 +86,26 @@ QFuture<QList<SoundBiomeItem>> SoundManifestService::loadSounds() const {
     QFuture<QList<SoundBiomeItem>> future = promise->future();
 
     QNetworkRequest request(QUrl(m_baseUrl + u"/sounds-manifest.json"_qs));
-    request.setTransferTimeout(kConnectionTimeoutMs);
+    request.setTransferTimeout(m_connectionTimeoutMs);
     QNetworkReply* reply = m_network->get(request);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, promise] {
+    // The reply may outlive this service, so it keeps its own copy of what it needs.
+    QObject::connect(reply, &QNetworkReply::finished, reply, [baseUrl = m_baseUrl, reply, promise] {
         reply->deleteLater();
         QList<SoundBiomeItem> sounds;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->error() != QNetworkReply::NoError && status == 0) {
-            qDebug().noquote() << u"[SoundManifestService] Error fetching manifest from CDN: "_qs +
-                                      reply->errorString() + u". Using local defaults."_qs;
-        } else if (status == 200) {
-            try {
-                sounds = parseReply(reply->readAll());
-            } catch (const std::exception& error) {
+        // Another status gives the built-in catalogue quietly.
+        if (status == 0 || status == 200) {
+            if (reply->error() != QNetworkReply::NoError) {
+                // No connection, a time-out, or a body cut short: what arrived is not the manifest.
                 qDebug().noquote() << u"[SoundManifestService] Error fetching manifest from CDN: "_qs +
-                                          QString::fromUtf8(error.what()) + u". Using local defaults."_qs;
+                                          reply->errorString() + u". Using local defaults."_qs;
+            } else {
+                try {
+                    sounds = parseReply(reply->readAll(), baseUrl);
+                } catch (const std::exception& error) {
+                    qDebug().noquote() << u"[SoundManifestService] Error fetching manifest from CDN: "_qs +
+                                              QString::fromUtf8(error.what()) + u". Using local defaults."_qs;
+                }
             }
         }
         if (sounds.isEmpty())
@@ -111,12 +116,12 @@ QFuture<QList<SoundBiomeItem>> SoundManifestService::loadSounds() const {
     return future;
 }
 
-QList<SoundBiomeItem> SoundManifestService::parseReply(const QByteArray& body) const {
+QList<SoundBiomeItem> SoundManifestService::parseReply(const QByteArray& body, const QString& baseUrl) {
     const QString text = decodeUtf8Strictly(body);
     const Json manifest = Json::parse(text.toStdString());
     if (!manifest.is_object())
         throw std::runtime_error("FormatException: the manifest is not a JSON object");
-    return parseManifestJson(manifest, m_baseUrl);
+    return parseManifestJson(manifest, baseUrl);
 }
 
 QList<SoundBiomeItem> SoundManifestService::parseManifestJson(const Json& manifest, const QString& baseUrl) {

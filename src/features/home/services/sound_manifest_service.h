@@ -17,7 +17,10 @@ namespace tavrin {
 // built-in catalogue whenever the endpoint has nothing usable.
 class SoundManifestService {
 public:
-    SoundManifestService(QNetworkAccessManager* network, QString baseUrl);
+    static constexpr int kDefaultConnectionTimeoutMs = 8000;
+
+    SoundManifestService(QNetworkAccessManager* network, QString baseUrl,
+                         int connectionTimeoutMs = kDefaultConnectionTimeoutMs);
 
     // The catalogue from "/sounds-manifest.json", or the built-in one. Never empty, never fails.
     QFuture<QList<SoundBiomeItem>> loadSounds() const;
@@ -35,10 +38,11 @@ public:
     static QList<SoundBiomeItem> builtInCatalogue();
 
 private:
-    QList<SoundBiomeItem> parseReply(const QByteArray& body) const;
+    static QList<SoundBiomeItem> parseReply(const QByteArray& body, const QString& baseUrl);
 
     QNetworkAccessManager* m_network;
     QString m_baseUrl;
+    int m_connectionTimeoutMs;
 };
 
 } // namespace tavrin
