@@ -22,6 +22,7 @@ void AudioVoice::replaceSource(std::unique_ptr<AudioSource>& source) {
     m_source.swap(source);
     m_sourceEnded.store(false, std::memory_order_relaxed);
     m_staleBefore.store(m_ring.writePosition(), std::memory_order_release);
+    m_restarts.fetch_add(1, std::memory_order_release);
 }
 
 void AudioVoice::setLooping(bool looping) {
@@ -34,6 +35,7 @@ void AudioVoice::rewind() {
         m_source->rewind();
     m_sourceEnded.store(false, std::memory_order_relaxed);
     m_staleBefore.store(m_ring.writePosition(), std::memory_order_release);
+    m_restarts.fetch_add(1, std::memory_order_release);
 }
 
 bool AudioVoice::fill(std::vector<float>& scratch) {
@@ -60,6 +62,12 @@ bool AudioVoice::fill(std::vector<float>& scratch) {
 
 void AudioVoice::mixInto(float* out, int frames) {
     skipStale();
+    const unsigned restarts = m_restarts.load(std::memory_order_acquire);
+    if (restarts != m_seenRestarts) {
+        m_seenRestarts = restarts;
+        m_left = m_right = m_targetLeft = m_targetRight = 0.0f;
+        m_rampLeft = 0;
+    }
     const bool running = m_running.load(std::memory_order_acquire);
     const float gain = running ? m_gain.load(std::memory_order_relaxed) : 0.0f;
     const float balance = m_balance.load(std::memory_order_relaxed);

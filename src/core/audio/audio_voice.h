@@ -51,6 +51,8 @@ private:
     std::atomic<float> m_balance{0.0f};
     std::atomic<bool> m_running{false};
     std::atomic<std::uint64_t> m_staleBefore{0};
+    // Counts rewinds and new sources: render() cuts the old sound instead of gliding over the new one.
+    std::atomic<unsigned> m_restarts{0};
     std::atomic<bool> m_sourceEnded{false};
     std::atomic<std::uint64_t> m_endPosition{0};
 
@@ -62,6 +64,7 @@ private:
     float m_stepLeft = 0.0f;
     float m_stepRight = 0.0f;
     int m_rampLeft = 0;
+    unsigned m_seenRestarts = 0;
 };
 
 } // namespace tavrin

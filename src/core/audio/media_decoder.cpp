@@ -12,6 +12,7 @@ extern "C" {
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 
 namespace tavrin {
 
@@ -60,6 +61,10 @@ bool MediaDecoder::open(QString* error) {
             *error = text;
         return false;
     };
+
+    // Failures reach the caller as text; libav's own console chatter would also run on the decoder thread.
+    static std::once_flag quiet;
+    std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });
 
     m_format = avformat_alloc_context();
     if (!m_format)
