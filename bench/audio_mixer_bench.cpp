@@ -1,0 +1,195 @@
+// Speed and memory of the audio player layer, with the same work done by ffmpeg for comparison.
+#include "core/audio/audio_mixer.h"
+#include "core/audio/audio_player.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+using namespace tavrin;
+
+namespace {
+
+constexpr int kBlock = 1024;
+constexpr int kLayerSeconds = 24;
+
+// Looping layers like the cache holds: ADTS AAC, 44.1 kHz stereo, 128 kbit/s, 24 s each.
+class Layers {
+public:
+    static Layers& instance() {
+        static Layers layers;
+        return layers;
+    }
+
+    QString path(int index) {
+        const int file = index % kFiles;
+        const QString name = m_dir.filePath(u"layer%1.aac"_qs.arg(file));
+        if (!QFile::exists(name)) {
+            const QString source = u"anoisesrc=c=pink:r=44100:a=0.2:seed=%1:d=%2[n];sine=f=%3:r=44100:d=%2[s]"
+                                   u";[n][s]amix=inputs=2,"
+                                   "aformat=channel_layouts=stereo"_qs.arg(file + 1)
+                                       .arg(kLayerSeconds)
+                                       .arg(110 + 40 * file);
+            QProcess ffmpeg;
+            ffmpeg.start(u"ffmpeg"_qs,
+                         {u"-v"_qs, u"error"_qs, u"-y"_qs, u"-filter_complex"_qs, source, u"-c:a"_qs,
+                          u"aac"_qs, u"-b:a"_qs, u"128k"_qs, u"-f"_qs, u"adts"_qs, name});
+            ffmpeg.waitForFinished(120000);
+        }
+        return name;
+    }
+
+private:
+    static constexpr int kFiles = 16;
+    QTemporaryDir m_dir;
+};
+
+long residentBytes() {
+    long pages = 0;
+    long resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+std::vector<std::unique_ptr<AudioPlayer>> playLayers(AudioMixer& mixer, int count) {
+    std::vector<std::unique_ptr<AudioPlayer>> players;
+    for (int i = 0; i < count; ++i) {
+        auto player = std::make_unique<AudioPlayer>(&mixer, u"layer%1"_qs.arg(i));
+        player->setVolume(0.5);
+        player->setBalance(double(i % 5 - 2) / 2.0);
+        player->playFile(Layers::instance().path(i));
+        players.push_back(std::move(player));
+    }
+    return players;
+}
+
+// Decode and mix 16 looping layers for 60 s of sound, offline; the counter is the speed in real time.
+void BM_Offline16Layers60s(benchmark::State& state) {
+    const int layers = int(state.range(0));
+    std::vector<float> block(kBlock * 2);
+    for (auto _ : state) {
+        AudioMixer mixer(AudioMixer::Decoding::onRender);
+        auto players = playLayers(mixer, layers);
+        for (int frame = 0; frame < 60 * AudioMixer::kSampleRate; frame += kBlock)
+            mixer.render(block.data(), kBlock);
+        benchmark::DoNotOptimize(block.data());
+    }
+    state.counters["x_realtime"] =
+        benchmark::Counter(60.0 * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Offline16Layers60s)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The same mix by ffmpeg: every layer looped, amix of 16 inputs, 60 s, decoded to nothing.
+void BM_FfmpegAmix16Layers60s(benchmark::State& state) {
+    const int layers = int(state.range(0));
+    QStringList arguments{u"-v"_qs, u"error"_qs, u"-nostdin"_qs};
+    for (int i = 0; i < layers; ++i)
+        arguments << u"-stream_loop"_qs << u"-1"_qs << u"-i"_qs << Layers::instance().path(i);
+    arguments << u"-filter_complex"_qs << u"amix=inputs=%1:normalize=0,aresample=48000"_qs.arg(layers)
+              << u"-t"_qs << u"60"_qs << u"-f"_qs << u"f32le"_qs << u"-y"_qs << u"/dev/null"_qs;
+    for (auto _ : state) {
+        QProcess ffmpeg;
+        ffmpeg.start(u"ffmpeg"_qs, arguments);
+        if (!ffmpeg.waitForFinished(600000) || ffmpeg.exitCode() != 0)
+            state.SkipWithError("ffmpeg failed");
+    }
+    state.counters["x_realtime"] =
+        benchmark::Counter(60.0 * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FfmpegAmix16Layers60s)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The callback as a device drives it: one 1024-frame block every 21.3 ms while the decoder thread
+// keeps the rings full. Reports the mean and the worst block, and the mixing cost per voice and block.
+void BM_CallbackTime(benchmark::State& state) {
+    const int voices = int(state.range(0));
+    AudioMixer mixer;
+    auto players = playLayers(mixer, voices);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::vector<float> block(kBlock * 2);
+    const auto period = std::chrono::microseconds(1000000LL * kBlock / AudioMixer::kSampleRate);
+    double worst = 0.0;
+    double total = 0.0;
+    long blocks = 0;
+    auto due = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        mixer.render(block.data(), kBlock);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        worst = std::max(worst, seconds);
+        total += seconds;
+        ++blocks;
+        due += period;
+        std::this_thread::sleep_until(due);
+    }
+    state.counters["worst_us"] = worst * 1e6;
+    state.counters["mean_us"] = total / double(blocks) * 1e6;
+    state.counters["per_voice_block_us"] = total / double(blocks) / voices * 1e6;
+}
+BENCHMARK(BM_CallbackTime)->Arg(16)->Arg(89)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(400);
+
+// Resident memory added by each playing layer (its decoder, ring buffer and seam window).
+void BM_MemoryPerLayer(benchmark::State& state) {
+    const int voices = int(state.range(0));
+    for (int i = 0; i < voices; ++i)
+        Layers::instance().path(i);
+    double perLayer = 0.0;
+    for (auto _ : state) {
+        AudioMixer mixer;
+        const long before = residentBytes();
+        auto players = playLayers(mixer, voices);
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        perLayer = double(residentBytes() - before) / voices;
+    }
+    state.counters["kib_per_layer"] = perLayer / 1024.0;
+}
+BENCHMARK(BM_MemoryPerLayer)->Arg(16)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// From setting a cached file as source and playing it to the first sample that is not zero,
+// with the decoder thread and a pulling device as in the app.
+void BM_TimeToFirstSample(benchmark::State& state) {
+    const QString file = Layers::instance().path(0);
+    AudioMixer mixer;
+    std::vector<float> block(256 * 2);
+    for (auto _ : state) {
+        AudioPlayer player(&mixer, u"first"_qs);
+        const auto start = std::chrono::steady_clock::now();
+        player.playFile(file);
+        for (;;) {
+            mixer.render(block.data(), 256);
+            if (std::any_of(block.begin(), block.end(), [](float v) { return v != 0.0f; }))
+                break;
+        }
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+BENCHMARK(BM_TimeToFirstSample)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
