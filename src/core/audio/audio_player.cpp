@@ -21,6 +21,12 @@ AudioPlayer::AudioPlayer(AudioMixer* mixer, QString playerId, QObject* parent)
     , m_playerId(std::move(playerId)) {
     m_completionPoll.setInterval(kCompletionPollMs);
     connect(&m_completionPoll, &QTimer::timeout, this, &AudioPlayer::pollCompletion);
+    // A mixer that goes first has freed every voice.
+    connect(mixer, &QObject::destroyed, this, [this] {
+        m_voice = nullptr;
+        m_completionPoll.stop();
+        setState(PlayerState::disposed);
+    });
     if (!m_voice) {
         m_errorString = u"Too many players"_qs;
         m_state = PlayerState::disposed;
@@ -28,7 +34,8 @@ AudioPlayer::AudioPlayer(AudioMixer* mixer, QString playerId, QObject* parent)
 }
 
 AudioPlayer::~AudioPlayer() {
-    m_mixer->destroyVoice(m_voice);
+    if (m_voice)
+        m_mixer->destroyVoice(m_voice);
 }
 
 void AudioPlayer::setReleaseMode(ReleaseMode mode) {

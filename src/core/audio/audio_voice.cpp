@@ -17,8 +17,6 @@ bool AudioVoice::hasCompleted() const {
 }
 
 void AudioVoice::replaceSource(std::unique_ptr<AudioSource>& source) {
-    const bool looping = m_source ? m_source->looping() : source->looping();
-    source->setLooping(looping);
     m_source.swap(source);
     m_sourceEnded.store(false, std::memory_order_relaxed);
     m_staleBefore.store(m_ring.writePosition(), std::memory_order_release);

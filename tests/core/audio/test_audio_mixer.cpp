@@ -273,6 +273,17 @@ private Q_SLOTS:
         QVERIFY(renderFrames(mixer, 1024) == std::vector<float>(2048, 0.0f));
     }
 
+    void playerOutlivesItsMixer() {
+        auto mixer = std::make_unique<AudioMixer>(AudioMixer::Decoding::onRender);
+        AudioPlayer player(mixer.get(), u"orphan"_qs);
+        QVERIFY(player.playBytes(constantWav(0.5f, 4800)));
+        mixer.reset();
+        QCOMPARE(player.state(), PlayerState::disposed);
+        QVERIFY(!player.resume());
+        player.setVolume(0.3);
+        player.stop();
+    }
+
     // The decoder thread fills ahead; a pulled mix then equals the offline one.
     void backgroundDecodingMatchesOffline() {
         AudioMixer offline(AudioMixer::Decoding::onRender);
