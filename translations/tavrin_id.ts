@@ -142,4 +142,35 @@
         <translation>Sistem</translation>
     </message>
 </context>
+<context>
+    <name>PresetCategory</name>
+    <message>
+        <source>All Presets</source>
+        <translation>Semua Preset</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translation>Tidur</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>Studying</source>
+        <translation>Belajar</translation>
+    </message>
+    <message>
+        <source>Relax</source>
+        <translation>Relaksasi</translation>
+    </message>
+    <message>
+        <source>Reflection</source>
+        <translation>Refleksi</translation>
+    </message>
+    <message>
+        <source>My Mixes</source>
+        <translation>Campuran Saya</translation>
+    </message>
+</context>
 </TS>

@@ -1,6 +1,7 @@
 #include "features/playlists/models/iso_date_time.h"
 #include "features/playlists/models/playlist_item.h"
 #include "features/playlists/models/preset_category.h"
+#include "l10n/app_localizations.h"
 
 #include <QDateTime>
 #include <QTest>
@@ -68,6 +69,19 @@ private Q_SLOTS:
         QCOMPARE(presetCategory::title(PresetCategory::study), u"Studying"_qs);
         QCOMPARE(presetCategory::fromName(u"SLEEP"), std::nullopt);
         QCOMPARE(presetCategory::fromName(u"mymixes"), std::nullopt);
+    }
+
+    void categoryTitlesFollowTheLanguage() {
+        l10n::AppLocalizations localizations;
+        localizations.load(u"id"_qs);
+        QStringList titles;
+        for (PresetCategory category : kPresetCategories)
+            titles << presetCategory::title(category);
+        QCOMPARE(titles, QStringList({u"Semua Preset"_qs, u"Tidur"_qs, u"Fokus"_qs, u"Belajar"_qs,
+                                      u"Relaksasi"_qs, u"Refleksi"_qs, u"Campuran Saya"_qs}));
+        QCOMPARE(presetCategory::englishTitle(PresetCategory::study), u"Studying"_qs);
+        localizations.load(u"en"_qs);
+        QCOMPARE(presetCategory::title(PresetCategory::study), u"Studying"_qs);
     }
 
     void curatedPresetsInTheirFixedOrder() {
