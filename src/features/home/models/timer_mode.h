@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <chrono>
+
+namespace tavrin {
+
+using std::chrono::minutes;
+using std::chrono::seconds;
+
+// The kind of the running timer.
+enum class TavrinTimerType { customCountdown, predefinedCountdown, sleepTimer, pomodoro };
+enum class PomodoroPhase { focus, shortBreak, longBreak };
+
+QString timerTypeTitle(TavrinTimerType type);
+QString pomodoroPhaseLabel(PomodoroPhase phase);
+
+struct TimerPreset {
+    const char* label;
+    minutes duration;
+};
+
+// Quick countdowns and sleep timers, in the order the timer modal offers them.
+inline constexpr std::array<TimerPreset, 8> kPredefinedTimerPresets = {{
+    {"5m", minutes(5)},
+    {"10m", minutes(10)},
+    {"15m", minutes(15)},
+    {"20m", minutes(20)},
+    {"25m", minutes(25)},
+    {"30m", minutes(30)},
+    {"45m", minutes(45)},
+    {"60m", minutes(60)},
+}};
+inline constexpr std::array<TimerPreset, 6> kSleepTimerPresets = {{
+    {"15m", minutes(15)},
+    {"30m", minutes(30)},
+    {"45m", minutes(45)},
+    {"60m", minutes(60)},
+    {"90m", minutes(90)},
+    {"120m", minutes(120)},
+}};
+
+} // namespace tavrin
