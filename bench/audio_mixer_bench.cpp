@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -57,6 +58,14 @@ private:
     QTemporaryDir m_dir;
 };
 
+// CPU seconds used by finished child processes so far.
+double childCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 long residentBytes() {
     long pages = 0;
     long resident = 0;
@@ -83,6 +92,9 @@ std::vector<std::unique_ptr<AudioPlayer>> playLayers(AudioMixer& mixer, int coun
 // Decode and mix 16 looping layers for 60 s of sound, offline; the counter is the speed in real time.
 void BM_Offline16Layers60s(benchmark::State& state) {
     const int layers = int(state.range(0));
+    // Encoding the fixtures is not part of the work measured.
+    for (int i = 0; i < layers; ++i)
+        Layers::instance().path(i);
     std::vector<float> block(kBlock * 2);
     for (auto _ : state) {
         AudioMixer mixer(AudioMixer::Decoding::onRender);
@@ -104,12 +116,15 @@ void BM_FfmpegAmix16Layers60s(benchmark::State& state) {
         arguments << u"-stream_loop"_qs << u"-1"_qs << u"-i"_qs << Layers::instance().path(i);
     arguments << u"-filter_complex"_qs << u"amix=inputs=%1:normalize=0,aresample=48000"_qs.arg(layers)
               << u"-t"_qs << u"60"_qs << u"-f"_qs << u"f32le"_qs << u"-y"_qs << u"/dev/null"_qs;
+    const double cpuBefore = childCpuSeconds();
     for (auto _ : state) {
         QProcess ffmpeg;
         ffmpeg.start(u"ffmpeg"_qs, arguments);
         if (!ffmpeg.waitForFinished(600000) || ffmpeg.exitCode() != 0)
             state.SkipWithError("ffmpeg failed");
     }
+    // ffmpeg's own CPU time, comparable to ours when the machine is busy.
+    state.counters["cpu_ms"] = (childCpuSeconds() - cpuBefore) * 1000.0 / double(state.iterations());
     state.counters["x_realtime"] =
         benchmark::Counter(60.0 * double(state.iterations()), benchmark::Counter::kIsRate);
 }

@@ -78,21 +78,17 @@ int AudioSource::read(float* out, int maxFrames) {
     if (!m_resampler)
         return readNative(out, maxFrames);
     std::size_t wanted = std::size_t(maxFrames) * 2;
-    while (m_resampled.size() - m_resampledOffset < wanted && !m_drained) {
+    while (m_resampled.size() < wanted && !m_drained) {
         m_chunk.resize(kChunkFrames * 2);
         const int count = readNative(m_chunk.data(), kChunkFrames);
         if (count == 0)
             m_drained = true;
         m_resampler->process(count ? m_chunk.data() : nullptr, count, m_resampled);
     }
-    const std::size_t available = m_resampled.size() - m_resampledOffset;
-    const std::size_t taken = std::min(available, wanted);
-    std::memcpy(out, m_resampled.data() + m_resampledOffset, taken * sizeof(float));
-    m_resampledOffset += taken;
-    if (m_resampledOffset == m_resampled.size()) {
-        m_resampled.clear();
-        m_resampledOffset = 0;
-    }
+    const std::size_t taken = std::min(m_resampled.size(), wanted);
+    std::memcpy(out, m_resampled.data(), taken * sizeof(float));
+    // Keep only the unread rest, which is less than one chunk.
+    m_resampled.erase(m_resampled.begin(), m_resampled.begin() + std::ptrdiff_t(taken));
     return int(taken / 2);
 }
 
@@ -103,7 +99,6 @@ void AudioSource::rewind() {
     m_ready.clear();
     m_readyOffset = 0;
     m_resampled.clear();
-    m_resampledOffset = 0;
     m_drained = false;
     if (m_resampler)
         m_resampler = std::make_unique<Resampler>(m_decoder->sampleRate());

@@ -48,7 +48,6 @@ private:
     std::size_t m_readyOffset = 0;
     std::vector<float> m_chunk;
     std::vector<float> m_resampled;
-    std::size_t m_resampledOffset = 0;
     bool m_drained = false;
 };
 
