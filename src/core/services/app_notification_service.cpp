@@ -5,6 +5,10 @@
 
 namespace tavrin {
 
+namespace {
+const QString kNoNotifier = u"No desktop notifier"_qs;
+}
+
 AppNotificationService::AppNotificationService(std::unique_ptr<DesktopNotifier> notifier, QObject* parent)
     : QObject(parent)
     , m_notifier(std::move(notifier)) {}
@@ -12,7 +16,7 @@ AppNotificationService::AppNotificationService(std::unique_ptr<DesktopNotifier> 
 bool AppNotificationService::initialize() {
     if (m_initialized)
         return true;
-    QString error = u"No desktop notifier"_qs;
+    QString error = kNoNotifier;
     if (!m_notifier || !m_notifier->setUp(kAppName, &error)) {
         qDebug().noquote() << u"[AppNotificationService] Failed to initialize notifications: "_qs + error;
         return false;
@@ -33,7 +37,7 @@ QString AppNotificationService::showNotification(const QString& title, const QSt
         initialize();
     const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     if (!m_notifier) {
-        logFailure(u"No desktop notifier"_qs);
+        logFailure(kNoNotifier);
         return id;
     }
     m_notifier->show({id, title, body, std::move(actions), std::move(onClick), std::move(onActionClick)},
