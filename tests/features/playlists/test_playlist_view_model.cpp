@@ -157,6 +157,7 @@ private Q_SLOTS:
         QSignalSpy rowsChanged(viewModel->playlists(), &QAbstractItemModel::dataChanged);
         viewModel->selectCategory(category);
         viewModel->setSearchQuery(search);
+        QCOMPARE(viewModel->playlists()->property("count").toInt(), ids.size());
         QCOMPARE(viewModel->searchQuery(), search);
         QCOMPARE(idsOf(viewModel->filteredPlaylists()), ids);
         QCOMPARE(modelIds(*viewModel->playlists()), ids);

@@ -79,6 +79,7 @@ qsizetype PlaylistListModel::indexOfId(const QString& id, qsizetype from) const 
 }
 
 void PlaylistListModel::setItems(const QList<PlaylistItem>& items) {
+    const qsizetype oldCount = m_items.size();
     // Walk the new list; rows before the next match are gone, items without a match are new.
     for (qsizetype row = 0; row < items.size(); ++row) {
         const qsizetype match = indexOfId(items.at(row).id, row);
@@ -108,6 +109,8 @@ void PlaylistListModel::setItems(const QList<PlaylistItem>& items) {
         m_items.resize(items.size());
         endRemoveRows();
     }
+    if (m_items.size() != oldCount)
+        Q_EMIT countChanged();
 }
 
 void PlaylistListModel::retranslate() {

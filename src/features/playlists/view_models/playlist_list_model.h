@@ -11,6 +11,7 @@ namespace tavrin {
 // (inserts, removals, changed rows), so views keep their delegates and scroll position.
 class PlaylistListModel : public QAbstractListModel {
     Q_OBJECT
+    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 
 public:
     enum Role {
@@ -39,6 +40,9 @@ public:
 
     // The language changed: the category titles read differently now.
     void retranslate();
+
+Q_SIGNALS:
+    void countChanged();
 
 private:
     qsizetype indexOfId(const QString& id, qsizetype from) const;

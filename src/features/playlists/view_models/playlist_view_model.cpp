@@ -13,7 +13,8 @@ PlaylistViewModel::PlaylistViewModel(PlaylistStorageService storage, Clock clock
     : QObject(parent)
     , m_storage(std::move(storage))
     , m_clock(std::move(clock))
-    , m_curatedPresets(PlaylistItem::defaultCuratedPresets()) {
+    , m_curatedPresets(PlaylistItem::defaultCuratedPresets())
+    , m_playlists(this) {
     m_playlists.setItems(filteredPlaylists());
     QMetaObject::invokeMethod(this, &PlaylistViewModel::loadUserMixes, Qt::QueuedConnection);
 }

@@ -67,8 +67,8 @@ public:
     // By name ("sleep", "myMixes", ...); an unknown name is logged and ignored.
     Q_INVOKABLE void selectCategory(const QString& name);
     // Taken as typed: the filter trims, the property keeps the text.
-    void setSearchQuery(const QString& query);
-    void setActivePlaylistId(const QString& id);
+    Q_INVOKABLE void setSearchQuery(const QString& query);
+    Q_INVOKABLE void setActivePlaylistId(const QString& id);
 
     // Saves the layers as a new mix, first in the list, and makes it the active item. A blank name
     // becomes "Custom Sanctuary", a blank subtitle "{n} layers soundscape". The mix stays in the list
