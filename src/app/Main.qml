@@ -3,12 +3,13 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Tavrin
 
-// The application root: one maximised window in the light theme, rebuilt in place when the language
-// changes. The home view takes the placeholder's place.
+// The application root: one window in the light theme, rebuilt in place when the language changes.
+// Until the home view lands, a plain stand-in shows the mix and its transport.
 ApplicationWindow {
     id: root
 
     required property AppServices services
+    readonly property HomeViewModel home: services.createHomeViewModel(root)
 
     title: "Tavrin"
     width: 1280
@@ -17,6 +18,7 @@ ApplicationWindow {
 
     ColumnLayout {
         anchors.centerIn: parent
+        width: Math.min(parent.width - 64, 560)
         spacing: 16
 
         Text {
@@ -35,6 +37,55 @@ ApplicationWindow {
         }
         Text {
             Layout.alignment: Qt.AlignHCenter
+            font.pixelSize: 14
+            color: AppTheme.mutedInk
+            text: root.home.activeBiomeCount + " · " + root.home.activeTimerSubtitle
+        }
+        Repeater {
+            model: root.home.activeBiomes
+            delegate: RowLayout {
+                required property string biomeId
+                required property string label
+                required property int icon
+                required property double volume
+                Layout.fillWidth: true
+                spacing: 12
+                Text {
+                    font.family: "tabler-icons"
+                    font.pixelSize: 20
+                    color: AppTheme.accent
+                    text: String.fromCodePoint(parent.icon)
+                }
+                Text {
+                    Layout.preferredWidth: 160
+                    font.pixelSize: 15
+                    color: AppTheme.ink
+                    text: parent.label
+                }
+                Slider {
+                    Layout.fillWidth: true
+                    from: 0
+                    to: 1
+                    value: parent.volume
+                    onMoved: root.home.setBiomeVolume(parent.biomeId, value)
+                }
+            }
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: 8
+            Button {
+                text: root.home.isPlaying ? qsTr("Pause") : qsTr("Play")
+                onClicked: root.home.togglePlayPause()
+            }
+            Button {
+                text: qsTr("Randomize")
+                onClicked: root.home.randomizeMix()
+            }
+        }
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 16
             font.pixelSize: 14
             color: AppTheme.mutedInk
             text: qsTr("Choose a language")

@@ -1,17 +1,57 @@
 #include "app/app_services.h"
 
+#include "core/platform/platform_bridges.h"
+#include "features/home/view_models/home_view_model.h"
+#include "features/playlists/services/playlist_storage_service.h"
+#include "features/playlists/view_models/playlist_view_model.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
 namespace tavrin {
 
-AppServices::AppServices(QSettings* settings, const QString& deviceLocaleName, QObject* parent)
+AppServices::AppServices(QSettings* settings, Options options, QObject* parent)
     : QObject(parent)
-    , m_localeService(settings, deviceLocaleName) {
+    , m_settings(settings)
+    , m_options(std::move(options))
+    , m_localeService(settings, m_options.deviceLocaleName)
+    , m_cache(&m_network, m_options.cdnBaseUrl, QDir::tempPath())
+    , m_notifications(makeDesktopNotifier(m_trayService.trayIcon()))
+    , m_engine(&m_mixer, &m_cache)
+    , m_media(makeMediaControls())
+    , m_alert(&m_mixer) {
     connect(&m_localeService, &LocaleService::languageModeChanged, this,
             [this] { m_localizations.load(m_localeService.languageCode()); });
+    // Acting on a timer's notification silences its alarm.
+    connect(&m_notifications, &AppNotificationService::notificationConfirmed, &m_alert,
+            &SoundAlertService::stopAlarm);
 }
 
 void AppServices::initialize() {
     m_localeService.initialize();
     m_localizations.load(m_localeService.languageCode());
+    m_trayService.initialize();
+    m_cache.initialize();
+    m_notifications.initialize();
+    m_mixer.startOutput();
+}
+
+void AppServices::attachWindow(QWindow* window) {
+    m_trayService.attachWindow(window);
+}
+
+HomeViewModel* AppServices::createHomeViewModel(QObject* owner) {
+    HomeViewModel::Services services{
+        &m_engine,           &m_media,   &m_alert,
+        &m_notifications,    m_settings, m_options.offline ? nullptr : &m_network,
+        m_options.cdnBaseUrl};
+    return new HomeViewModel(services, nullptr, owner);
+}
+
+PlaylistViewModel* AppServices::createPlaylistViewModel(QObject* owner) {
+    PlaylistStorageService storage(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                                   QDir::currentPath());
+    return new PlaylistViewModel(std::move(storage), &PlaylistViewModel::systemNow, owner);
 }
 
 } // namespace tavrin

@@ -1,33 +1,69 @@
 #pragma once
 
+#include "core/audio/audio_mixer.h"
+#include "core/services/ambient_audio_engine.h"
+#include "core/services/app_notification_service.h"
+#include "core/services/app_tray_service.h"
 #include "core/services/locale_service.h"
+#include "core/services/media_notification_service.h"
+#include "core/services/sound_alert_service.h"
+#include "core/services/sound_cache_service.h"
 #include "l10n/app_localizations.h"
 
+#include <QNetworkAccessManager>
 #include <QObject>
 
 class QSettings;
+class QWindow;
 
 namespace tavrin {
 
+class HomeViewModel;
+class PlaylistViewModel;
+
 // The shared instances of the process-wide services, made once by main in dependency order.
-// Views reach them through the root's "services" property.
+// Views reach them through the root's "services" property; the home view asks it for its view models.
 class AppServices : public QObject {
     Q_OBJECT
     Q_PROPERTY(tavrin::LocaleService* localeService READ localeService CONSTANT)
     Q_PROPERTY(tavrin::l10n::AppLocalizations* localizations READ localizations CONSTANT)
 
 public:
-    AppServices(QSettings* settings, const QString& deviceLocaleName, QObject* parent = nullptr);
+    struct Options {
+        QString cdnBaseUrl;
+        QString deviceLocaleName;
+        bool offline = false; // no network: the built-in catalogue, nothing downloaded
+    };
 
-    // The start-up sequence. Each step catches its own failures, so the sequence always completes.
+    AppServices(QSettings* settings, Options options, QObject* parent = nullptr);
+
+    // The start-up sequence: language, tray, sound cache, notifications, then the sound output. Each
+    // step catches its own failures, so the sequence always completes.
     void initialize();
+    // The root window, once made: shown maximised, closing it hides it to the tray.
+    void attachWindow(QWindow* window);
 
     LocaleService* localeService() { return &m_localeService; }
     l10n::AppLocalizations* localizations() { return &m_localizations; }
+    AppTrayService* trayService() { return &m_trayService; }
+
+    // Made for the home view, which owns them and ends them when it goes.
+    Q_INVOKABLE tavrin::HomeViewModel* createHomeViewModel(QObject* owner);
+    Q_INVOKABLE tavrin::PlaylistViewModel* createPlaylistViewModel(QObject* owner);
 
 private:
+    QSettings* m_settings;
+    Options m_options;
+    QNetworkAccessManager m_network;
     LocaleService m_localeService;
     l10n::AppLocalizations m_localizations;
+    AppTrayService m_trayService;
+    SoundCacheService m_cache;
+    AppNotificationService m_notifications;
+    AudioMixer m_mixer;
+    AmbientAudioEngine m_engine;
+    MediaNotificationService m_media;
+    SoundAlertService m_alert;
 };
 
 } // namespace tavrin

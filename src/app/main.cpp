@@ -24,7 +24,9 @@ int main(int argc, char* argv[]) {
 
     QSettings settings;
     const QString deviceLocale = QLocale::system().name();
-    tavrin::AppServices services(&settings, deviceLocale == u"C" ? QString() : deviceLocale);
+    tavrin::AppServices services(&settings,
+                                 {.cdnBaseUrl = QString::fromUtf8(tavrin::config::kCdnBaseUrl),
+                                  .deviceLocaleName = deviceLocale == u"C" ? QString() : deviceLocale});
     services.initialize();
 
     const tavrin::FontLibrary fonts = tavrin::FontLibrary::load();
@@ -42,6 +44,6 @@ int main(int argc, char* argv[]) {
                        : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
     if (!window)
         return 1;
-    window->showMaximized();
+    services.attachWindow(window);
     return QApplication::exec();
 }

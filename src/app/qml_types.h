@@ -5,6 +5,9 @@
 
 #include "app/app_services.h"
 #include "core/services/locale_service.h"
+#include "features/home/view_models/biome_list_model.h"
+#include "features/home/view_models/home_view_model.h"
+#include "features/playlists/view_models/playlist_view_model.h"
 #include "l10n/app_localizations.h"
 
 #include <QtQml/qqml.h>
@@ -30,6 +33,27 @@ struct AppLocalizationsType {
     QML_FOREIGN(tavrin::l10n::AppLocalizations)
     QML_NAMED_ELEMENT(AppLocalizations)
     QML_UNCREATABLE("Made by the application")
+};
+
+struct HomeViewModelType {
+    Q_GADGET
+    QML_FOREIGN(tavrin::HomeViewModel)
+    QML_NAMED_ELEMENT(HomeViewModel)
+    QML_UNCREATABLE("Made by AppServices for the home view")
+};
+
+struct PlaylistViewModelType {
+    Q_GADGET
+    QML_FOREIGN(tavrin::PlaylistViewModel)
+    QML_NAMED_ELEMENT(PlaylistViewModel)
+    QML_UNCREATABLE("Made by AppServices for the home view")
+};
+
+struct BiomeListModelType {
+    Q_GADGET
+    QML_FOREIGN(tavrin::BiomeListModel)
+    QML_NAMED_ELEMENT(BiomeListModel)
+    QML_UNCREATABLE("Part of HomeViewModel")
 };
 
 } // namespace tavrin::qml

@@ -1,0 +1,257 @@
+#include "../audio/audio_fixtures.h"
+#include "core/audio/audio_mixer.h"
+#include "core/audio/audio_player.h"
+#include "core/services/ambient_audio_engine.h"
+#include "core/services/sound_alert_service.h"
+#include "core/services/sound_cache_service.h"
+#include "support/test_http_server.h"
+
+#include <QNetworkAccessManager>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+using namespace tavrin;
+
+namespace {
+
+SoundBiomeItem sound(const QString& id, bool active, double volume = 1.0, QPointF position = {},
+                     bool solo = false, bool muted = false) {
+    SoundBiomeItem::Fields fields;
+    fields.id = id;
+    fields.category = SoundCategory::rain;
+    fields.isActive = active;
+    fields.volume = volume;
+    fields.position = position;
+    fields.isSolo = solo;
+    fields.isMuted = muted;
+    return SoundBiomeItem(fields);
+}
+
+// Peak of each channel over a rendered stretch of the mix.
+std::pair<float, float> renderPeaks(AudioMixer& mixer, int frames) {
+    std::vector<float> buffer(size_t(frames) * 2);
+    mixer.render(buffer.data(), frames);
+    float left = 0;
+    float right = 0;
+    for (int i = 0; i < frames; ++i) {
+        left = std::max(left, std::abs(buffer[size_t(i) * 2]));
+        right = std::max(right, std::abs(buffer[size_t(i) * 2 + 1]));
+    }
+    return {left, right};
+}
+
+} // namespace
+
+class AmbientAudioEngineTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_fixtures;
+    QByteArray m_segment;
+    TestHttpServer m_server;
+
+    // Every sound of category "rain" is published as one segment of a steady tone.
+    void publish(const QString& id, const HttpBehaviour& behaviour = {}) {
+        const QString folder = u"/sounds/rain/"_qs + id;
+        m_server.serve(folder + u"/playlist.m3u8"_qs, "#EXTM3U\n#EXTINF:2.0,\nseg0.ts\n#EXT-X-ENDLIST\n",
+                       behaviour);
+        m_server.serve(folder + u"/seg0.ts"_qs, m_segment);
+    }
+
+    struct Rig {
+        QTemporaryDir cacheRoot;
+        AudioMixer mixer{AudioMixer::Decoding::onRender};
+        QNetworkAccessManager network;
+        SoundCacheService cache;
+        AmbientAudioEngine engine{&mixer, &cache};
+
+        explicit Rig(const QUrl& base)
+            : cache(&network, base.toString(), cacheRoot.path()) {}
+
+        bool ready(const QString& id) { return engine.player(id) && !engine.isPending(id); }
+    };
+
+private Q_SLOTS:
+    void initTestCase() {
+        const QString ts = m_fixtures.filePath(u"tone.ts"_qs);
+        QVERIFY(testing::makeFixture(u"sine=frequency=440:duration=2"_qs,
+                                     {u"-c:a"_qs, u"aac"_qs, u"-f"_qs, u"mpegts"_qs}, ts));
+        QFile file(ts);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        m_segment = file.readAll();
+        QVERIFY(m_server.listen());
+    }
+
+    void effectiveVolume_data() {
+        QTest::addColumn<SoundBiomeItem>("biome");
+        QTest::addColumn<bool>("anySolo");
+        QTest::addColumn<bool>("isPlaying");
+        QTest::addColumn<double>("master");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("paused") << sound(u"a"_qs, true) << false << false << 1.0 << 0.0;
+        QTest::newRow("centre") << sound(u"a"_qs, true) << false << true << 1.0 << 1.0;
+        QTest::newRow("edge of the stage")
+            << sound(u"a"_qs, true, 1.0, {1, 0}) << false << true << 1.0 << 0.7;
+        QTest::newRow("beyond the edge") << sound(u"a"_qs, true, 1.0, {3, 3}) << false << true << 1.0 << 0.7;
+        QTest::newRow("master and layer") << sound(u"a"_qs, true, 0.5) << false << true << 0.5 << 0.25;
+        QTest::newRow("another is soloed") << sound(u"a"_qs, true) << true << true << 1.0 << 0.0;
+        QTest::newRow("soloed") << sound(u"a"_qs, true, 0.8, {}, true) << true << true << 1.0 << 0.8;
+        QTest::newRow("soloed but muted")
+            << sound(u"a"_qs, true, 0.8, {}, true, true) << true << true << 1.0 << 0.0;
+        QTest::newRow("master muted") << sound(u"a"_qs, true) << false << true << 0.0 << 0.0;
+    }
+
+    void effectiveVolume() {
+        QFETCH(SoundBiomeItem, biome);
+        QFETCH(bool, anySolo);
+        QFETCH(bool, isPlaying);
+        QFETCH(double, master);
+        QFETCH(double, expected);
+        QVERIFY(qAbs(AmbientAudioEngine::calculateEffectiveVolume(biome, anySolo, isPlaying, master) -
+                     expected) < 1e-9);
+    }
+
+    void pausedMixIsPreparedThenPlaysOnPlay() {
+        publish(u"steady"_qs);
+        Rig rig(m_server.baseUrl());
+        const QList<SoundBiomeItem> mix{sound(u"steady"_qs, true, 1.0, {1, 0})};
+        rig.engine.syncMix(mix, false, 1.0);
+        QTRY_VERIFY(rig.ready(u"steady"_qs));
+        AudioPlayer* player = rig.engine.player(u"steady"_qs);
+        QCOMPARE(player->state(), PlayerState::stopped);
+        QCOMPARE(player->volume(), 0.0);
+        QCOMPARE(renderPeaks(rig.mixer, 4800).second, 0.0f);
+
+        rig.engine.syncMix(mix, true, 1.0);
+        QCOMPARE(player->state(), PlayerState::playing);
+        QVERIFY(qAbs(player->volume() - 0.7) < 1e-9);
+        QCOMPARE(player->balance(), 1.0);
+        renderPeaks(rig.mixer, 4800); // past the glide
+        const auto [left, right] = renderPeaks(rig.mixer, 4800);
+        QCOMPARE(left, 0.0f);                                        // fully right
+        QVERIFY2(right > 0.05f, qPrintable(QString::number(right))); // the tone peaks at 0.125, at 70 %
+
+        rig.engine.syncMix(mix, false, 1.0);
+        QCOMPARE(player->state(), PlayerState::paused);
+    }
+
+    void soloSilencesTheOthersWithoutStoppingThem() {
+        publish(u"one"_qs);
+        publish(u"two"_qs);
+        Rig rig(m_server.baseUrl());
+        rig.engine.syncMix({sound(u"one"_qs, true, 1.0, {}, true), sound(u"two"_qs, true)}, true, 1.0);
+        QTRY_VERIFY(rig.ready(u"one"_qs) && rig.ready(u"two"_qs));
+        QCOMPARE(rig.engine.player(u"two"_qs)->volume(), 0.0);
+        QCOMPARE(rig.engine.player(u"two"_qs)->state(), PlayerState::playing);
+        rig.engine.syncMix({sound(u"one"_qs, true), sound(u"two"_qs, true)}, true, 1.0);
+        QCOMPARE(rig.engine.player(u"two"_qs)->volume(), 1.0);
+    }
+
+    void overlappingSyncsMakeOnePlayer() {
+        publish(u"twice"_qs, HttpBehaviour().withDelay(200));
+        m_server.resetCounters();
+        Rig rig(m_server.baseUrl());
+        const QList<SoundBiomeItem> mix{sound(u"twice"_qs, true)};
+        rig.engine.syncMix(mix, true, 1.0);
+        rig.engine.syncMix(mix, true, 1.0);
+        QCOMPARE(rig.engine.playerCount(), 1);
+        QTRY_VERIFY(rig.ready(u"twice"_qs));
+        QCOMPARE(m_server.requestCount(u"/sounds/rain/twice/playlist.m3u8"_qs), 1);
+        QCOMPARE(rig.mixer.voiceCount(), 1);
+    }
+
+    void leavingTheMixWhileDownloadingLeavesNoPlayer() {
+        publish(u"slow"_qs, HttpBehaviour().withDelay(300));
+        m_server.resetCounters();
+        Rig rig(m_server.baseUrl());
+        rig.engine.syncMix({sound(u"slow"_qs, true)}, true, 1.0);
+        rig.engine.syncMix({sound(u"slow"_qs, false)}, true, 1.0);
+        QCOMPARE(rig.engine.playerCount(), 0);
+        QTRY_COMPARE(m_server.requestCount(u"/sounds/rain/slow/seg0.ts"_qs), 1);
+        QTest::qWait(200);
+        QCOMPARE(rig.engine.playerCount(), 0);
+        QTRY_COMPARE(rig.mixer.voiceCount(), 0);
+    }
+
+    void aFailedFetchStaysSilentUntilReadded() {
+        m_server.serve(u"/sounds/rain/gone/playlist.m3u8"_qs, {}, HttpBehaviour().withStatus(404));
+        m_server.resetCounters();
+        Rig rig(m_server.baseUrl());
+        const QList<SoundBiomeItem> mix{sound(u"gone"_qs, true)};
+        QTest::ignoreMessage(QtDebugMsg, "[AmbientAudioEngine] Audio file unavailable for gone");
+        rig.engine.syncMix(mix, true, 1.0);
+        QTRY_VERIFY(!rig.engine.isPending(u"gone"_qs));
+        rig.engine.syncMix(mix, true, 1.0);
+        QCOMPARE(rig.engine.player(u"gone"_qs)->state(), PlayerState::stopped);
+        QCOMPARE(m_server.requestCount(u"/sounds/rain/gone/playlist.m3u8"_qs), 1);
+
+        rig.engine.syncMix({sound(u"gone"_qs, false)}, true, 1.0);
+        QTest::ignoreMessage(QtDebugMsg, "[AmbientAudioEngine] Audio file unavailable for gone");
+        rig.engine.syncMix(mix, true, 1.0);
+        QTRY_COMPARE(m_server.requestCount(u"/sounds/rain/gone/playlist.m3u8"_qs), 2);
+    }
+
+    void disposeReleasesEveryPlayer() {
+        publish(u"kept"_qs);
+        Rig rig(m_server.baseUrl());
+        rig.engine.syncMix({sound(u"kept"_qs, true)}, true, 1.0);
+        QTRY_VERIFY(rig.ready(u"kept"_qs));
+        rig.engine.dispose();
+        QCOMPARE(rig.engine.playerCount(), 0);
+        QTRY_COMPARE(rig.mixer.voiceCount(), 0);
+        rig.engine.syncMix({sound(u"kept"_qs, true)}, true, 1.0); // usable again
+        QTRY_VERIFY(rig.ready(u"kept"_qs));
+    }
+
+    void alarmBytes() {
+        const QByteArray wav = SoundAlertService::generateAlarmWav();
+        QCOMPARE(wav.left(4), QByteArray("RIFF"));
+        QCOMPARE(wav.mid(8, 8), QByteArray("WAVEfmt "));
+        QCOMPARE(qFromLittleEndian<quint16>(wav.constData() + 22), quint16(1));
+        QCOMPARE(qFromLittleEndian<quint32>(wav.constData() + 24), quint32(44100));
+        QCOMPARE(qFromLittleEndian<quint32>(wav.constData() + 28), quint32(88200));
+        const quint32 dataSize = qFromLittleEndian<quint32>(wav.constData() + 40);
+        QCOMPARE(dataSize, quint32(10 * 44100 * 2)); // exactly ten seconds
+        QCOMPARE(qFromLittleEndian<quint32>(wav.constData() + 4), 36 + dataSize);
+        QCOMPARE(wav.size(), qsizetype(44 + dataSize));
+
+        auto sample = [&wav](int index) {
+            return qFromLittleEndian<qint16>(wav.constData() + 44 + 2 * index);
+        };
+        QCOMPARE(sample(0), qint16(0));          // fade-in starts from silence
+        QCOMPARE(sample(5292 + 100), qint16(0)); // the pause after the first beep
+        int peak = 0;
+        for (int i = 0; i < 44100; ++i)
+            peak = std::max(peak, std::abs(int(sample(i))));
+        QVERIFY(peak > 0.6 * 32767 && peak <= 0.85 * 32767); // the chime's amplitude caps it
+        // Every cycle is one second; the chime of the last three cycles is higher.
+        QCOMPARE(sample(44100 + 1000), sample(1000));
+        QVERIFY(sample(7 * 44100 + 3 * 7938 + 2000) != sample(3 * 7938 + 2000));
+    }
+
+    void alarmRestartsAndStops() {
+        AudioMixer mixer(AudioMixer::Decoding::onRender);
+        SoundAlertService alert(&mixer);
+        alert.stopAlarm(); // nothing to stop yet
+        alert.playTimerAlarm();
+        AudioPlayer* player = alert.alarmPlayer();
+        QCOMPARE(player->playerId(), u"tavrin_timer_alert"_qs);
+        QCOMPARE(player->state(), PlayerState::playing);
+        QCOMPARE(player->volume(), 1.0);
+        QVERIFY(renderPeaks(mixer, 9600).first > 0.3f);
+        alert.playTimerAlarm();
+        QCOMPARE(alert.alarmPlayer(), player);
+        QCOMPARE(player->state(), PlayerState::playing);
+        alert.stopAlarm();
+        QCOMPARE(player->state(), PlayerState::stopped);
+        QCOMPARE(renderPeaks(mixer, 4800).first, 0.0f);
+    }
+};
+
+QTEST_GUILESS_MAIN(AmbientAudioEngineTest)
+#include "test_ambient_audio_engine.moc"
