@@ -44,6 +44,31 @@ private:
     QtMessageHandler m_previous;
 };
 
+// Server behaviours, one fault each.
+HttpBehaviour answering(int status) {
+    HttpBehaviour behaviour;
+    behaviour.status = status;
+    return behaviour;
+}
+
+HttpBehaviour delayedBy(int milliseconds) {
+    HttpBehaviour behaviour;
+    behaviour.delayMs = milliseconds;
+    return behaviour;
+}
+
+HttpBehaviour cutAfter(qint64 bytes) {
+    HttpBehaviour behaviour;
+    behaviour.truncateAfter = bytes;
+    return behaviour;
+}
+
+HttpBehaviour resetting() {
+    HttpBehaviour behaviour;
+    behaviour.reset = true;
+    return behaviour;
+}
+
 QByteArray readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -204,18 +229,18 @@ void TestSoundCache::outcomes_data() {
     QTest::newRow("playlist not UTF-8")
         << QByteArray("seg0.ts\n\xff\xfe\n") << 200 << QByteArray() << ok << false << none << nothing
         << QStringList{u"[SoundCacheService] Error caching sound rain: invalid UTF-8 in playlist"_qs};
-    QTest::newRow("segment 404") << kPlaylist << 200 << QByteArray() << HttpBehaviour{.status = 404} << false
+    QTest::newRow("segment 404") << kPlaylist << 200 << QByteArray() << answering(404) << false
                                  << withoutMiddle << incomplete << QStringList{downloading, cached, missing};
     QTest::newRow("segment times out")
-        << kPlaylist << 200 << QByteArray() << HttpBehaviour{.delayMs = 4 * kShortTimeoutMs} << false
-        << withoutMiddle << incomplete
+        << kPlaylist << 200 << QByteArray() << delayedBy(4 * kShortTimeoutMs) << false << withoutMiddle
+        << incomplete
         << QStringList{downloading, segmentError + u"timed out after 500 ms"_qs, cached, missing};
     QTest::newRow("segment connection cut mid-packet")
-        << kPlaylist << 200 << QByteArray() << HttpBehaviour{.truncateAfter = 1000} << false << withoutMiddle
-        << incomplete << QStringList{downloading, segmentError, cached, missing};
+        << kPlaylist << 200 << QByteArray() << cutAfter(1000) << false << withoutMiddle << incomplete
+        << QStringList{downloading, segmentError, cached, missing};
     QTest::newRow("segment connection reset")
-        << kPlaylist << 200 << QByteArray() << HttpBehaviour{.reset = true} << false << withoutMiddle
-        << incomplete << QStringList{downloading, segmentError, cached, missing};
+        << kPlaylist << 200 << QByteArray() << resetting() << false << withoutMiddle << incomplete
+        << QStringList{downloading, segmentError, cached, missing};
     // The server delivers it whole, but the file itself ends inside a packet: the stream is kept unchanged.
     QTest::newRow("segment file cut mid-packet")
         << QByteArray("seg0.ts\nseg1.ts\n") << 200 << m_segments.at(1).left(1000) << ok << false
@@ -247,13 +272,13 @@ void TestSoundCache::outcomes() {
     QFETCH(QStringList, log);
 
     serveSound(playlist);
-    m_server->setBehaviour(kPlaylistPath, {.status = playlistStatus});
+    m_server->setBehaviour(kPlaylistPath, answering(playlistStatus));
     if (!segment1Body.isNull())
         m_server->serve(kSoundFolder + u"/seg1.ts"_qs, segment1Body);
     m_server->setBehaviour(kSoundFolder + u"/seg1.ts"_qs, segment1Behaviour);
     if (allSegmentsMissing) {
         for (int i = 0; i < m_segments.size(); ++i)
-            m_server->setBehaviour(kSoundFolder + u"/seg%1.ts"_qs.arg(i), {.status = 404});
+            m_server->setBehaviour(kSoundFolder + u"/seg%1.ts"_qs.arg(i), answering(404));
     }
 
     LogCapture capture;
@@ -333,7 +358,7 @@ void TestSoundCache::cacheSizeRule() {
 void TestSoundCache::concurrentRequestsShareOneDownload() {
     serveSound();
     // The second request arrives while the slow segment of the first is still on its way.
-    m_server->setBehaviour(kSoundFolder + u"/seg2.ts"_qs, {.delayMs = kShortTimeoutMs / 2});
+    m_server->setBehaviour(kSoundFolder + u"/seg2.ts"_qs, delayedBy(kShortTimeoutMs / 2));
     LogCapture capture;
     QFuture<QString> first = m_service->getSoundFile(u"nature"_qs, u"rain"_qs);
     QTRY_COMPARE(m_server->requestCount(kPlaylistPath), 1);
