@@ -51,7 +51,10 @@ HomeViewModel* AppServices::createHomeViewModel(QObject* owner) {
 PlaylistViewModel* AppServices::createPlaylistViewModel(QObject* owner) {
     PlaylistStorageService storage(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
                                    QDir::currentPath());
-    return new PlaylistViewModel(std::move(storage), &PlaylistViewModel::systemNow, owner);
+    auto* playlists = new PlaylistViewModel(std::move(storage), &PlaylistViewModel::systemNow, owner);
+    // Category titles come from C++, which the engine's retranslate does not reach.
+    connect(&m_localizations, &l10n::AppLocalizations::languageChanged, playlists, &PlaylistViewModel::retranslate);
+    return playlists;
 }
 
 } // namespace tavrin

@@ -7,6 +7,7 @@
 #include "core/services/locale_service.h"
 #include "features/home/view_models/biome_list_model.h"
 #include "features/home/view_models/home_view_model.h"
+#include "features/playlists/view_models/playlist_list_model.h"
 #include "features/playlists/view_models/playlist_view_model.h"
 #include "l10n/app_localizations.h"
 
@@ -54,6 +55,14 @@ struct BiomeListModelType {
     QML_FOREIGN(tavrin::BiomeListModel)
     QML_NAMED_ELEMENT(BiomeListModel)
     QML_UNCREATABLE("Part of HomeViewModel")
+};
+
+struct PlaylistListModelType
+{
+    Q_GADGET
+    QML_FOREIGN(tavrin::PlaylistListModel)
+    QML_NAMED_ELEMENT(PlaylistListModel)
+    QML_UNCREATABLE("Part of PlaylistViewModel")
 };
 
 } // namespace tavrin::qml
