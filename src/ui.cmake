@@ -1,11 +1,38 @@
 # The QML module "Tavrin": every view, control and the C++ items and painters they use.
 # QML files are listed by their path below src/ and appear flat in the module under their file name.
 set(TAVRIN_QML_FILES
-    app/Main.qml)
+    app/Main.qml
+    core/widgets/AppScrollBar.qml
+    core/widgets/ConfirmHeader.qml
+    core/widgets/SheetHandle.qml
+    core/widgets/SheetPanel.qml
+    core/widgets/SoundIcon.qml
+    core/widgets/TavrinBottomSheet.qml
+    core/widgets/TavrinButton.qml
+    core/widgets/TavrinCapsuleButton.qml
+    core/widgets/TavrinCard.qml
+    core/widgets/TavrinCloseButton.qml
+    core/widgets/TavrinConfirmDialog.qml
+    core/widgets/TavrinIconButton.qml
+    core/widgets/TavrinScrollbar.qml
+    core/widgets/TavrinText.qml
+    core/widgets/TavrinTextField.qml
+    core/widgets/TavrinWaveformScrubber.qml)
 
 set(TAVRIN_UI_SOURCES
     app/qml_types.h
-    core/theme/app_theme.h)
+    core/theme/app_theme.h
+    core/theme/app_typography.cpp core/theme/app_typography.h
+    core/theme/shadow_sets.cpp core/theme/shadow_sets.h
+    core/widgets/button_style.cpp core/widgets/button_style.h
+    core/widgets/glyph_fonts.cpp core/widgets/glyph_fonts.h
+    core/widgets/glyph_item.cpp core/widgets/glyph_item.h
+    core/widgets/shadow_image.cpp core/widgets/shadow_image.h
+    core/widgets/shadow_item.cpp core/widgets/shadow_item.h
+    core/widgets/sound_drawing.cpp core/widgets/sound_drawing.h
+    core/widgets/sound_drawing_item.cpp core/widgets/sound_drawing_item.h
+    core/widgets/waveform.cpp core/widgets/waveform.h
+    core/widgets/waveform_item.cpp core/widgets/waveform_item.h)
 
 foreach(file IN LISTS TAVRIN_QML_FILES)
     get_filename_component(name ${file} NAME)

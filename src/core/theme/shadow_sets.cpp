@@ -1,0 +1,28 @@
+#include "core/theme/shadow_sets.h"
+
+namespace tavrin {
+
+QList<ShadowLayer> shadowLayers(ShadowSet::Kind kind) {
+    const auto argb = [](QRgb value) { return QColor::fromRgba(value); };
+    switch (kind) {
+    case ShadowSet::None:
+        return {};
+    case ShadowSet::Soft:
+        return {{argb(0x0F2E2319), {0, 6}, 20, -2}, {argb(0x08000000), {0, 2}, 6, 0}};
+    case ShadowSet::Lifted:
+        return {{argb(0x142E2319), {0, 5}, 18, -1}, {argb(0x0A000000), {0, 2}, 6, 0}};
+    case ShadowSet::AccentGlow:
+        return {{argb(0x28DE6B48), {0, 6}, 18, -1}};
+    case ShadowSet::Secondary:
+        return {{argb(0x18DE6B48), {0, 1.5}, 4, 0}};
+    case ShadowSet::Outline:
+        return {{argb(0x0D000000), {0, 1.5}, 4, 0}};
+    case ShadowSet::Destructive:
+        return {{argb(0x33E54D2E), {0, 4}, 12, 0}};
+    case ShadowSet::Panel:
+        return {{argb(0x14000000), {0, 10}, 24, -2}};
+    }
+    return {};
+}
+
+} // namespace tavrin

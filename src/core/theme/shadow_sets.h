@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QObject>
+#include <QPointF>
+#include <QtQml/qqmlregistration.h>
+
+namespace tavrin {
+
+// One layer of a box shadow: a blurred copy of the box, moved by the offset and grown by the spread.
+struct ShadowLayer {
+    QColor color;
+    QPointF offset;
+    qreal blur = 0;
+    qreal spread = 0;
+};
+
+// The named shadows of the design. Items ask for them by name, so a shadow can be cached per size.
+namespace ShadowSet {
+Q_NAMESPACE
+QML_ELEMENT
+
+enum Kind {
+    None,
+    Soft,        // resting cards and tiles
+    Lifted,      // hovered cards
+    AccentGlow,  // filled accent buttons, selected nodes and channels
+    Secondary,   // the secondary button
+    Outline,     // the outline button
+    Destructive, // the destructive button
+    Panel        // dialogs and bottom sheets
+};
+Q_ENUM_NS(Kind)
+
+} // namespace ShadowSet
+
+QList<ShadowLayer> shadowLayers(ShadowSet::Kind kind);
+
+} // namespace tavrin

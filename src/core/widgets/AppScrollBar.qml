@@ -1,0 +1,6 @@
+import Tavrin
+
+// The application-wide scrollbar: the thumb is always shown and a little lighter under the pointer.
+TavrinScrollbar {
+    hoveredAlpha: AppTheme.scrollbarHoverAlpha
+}

@@ -1,0 +1,130 @@
+#include "core/widgets/shadow_image.h"
+
+#include <QCache>
+#include <QMutex>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace tavrin {
+namespace {
+
+// The blur radius of a shadow, as the design gives it, turned into a gaussian sigma.
+qreal sigmaFor(qreal blur) {
+    return blur > 0 ? blur * 0.57735 + 0.5 : 0;
+}
+
+// One box pass of width 2r+1 along a line of `count` samples, `stride` apart.
+void boxPass(uchar* line, int count, int stride, int r, std::vector<uchar>& scratch) {
+    scratch.resize(count);
+    for (int i = 0; i < count; ++i)
+        scratch[i] = line[i * stride];
+    const int window = 2 * r + 1;
+    int sum = 0;
+    const auto at = [&](int i) { return i < 0 || i >= count ? 0 : int(scratch[i]); };
+    for (int i = -r; i <= r; ++i)
+        sum += at(i);
+    for (int i = 0; i < count; ++i) {
+        line[i * stride] = uchar((sum + window / 2) / window);
+        sum += at(i + r + 1) - at(i - r);
+    }
+}
+
+struct CacheKey {
+    int kind;
+    int width;
+    int height;
+    int radius;
+    int ratio;
+    bool operator==(const CacheKey&) const = default;
+};
+
+size_t qHash(const CacheKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.kind, key.width, key.height, key.radius, key.ratio);
+}
+
+// Shadows are asked for from the scene-graph thread of each window, so the cache is locked.
+QMutex cacheMutex;
+QCache<CacheKey, QImage> cache(64 * 1024 * 1024);
+
+QImage render(ShadowSet::Kind kind, const QSizeF& box, qreal radius, qreal ratio) {
+    const qreal margin = shadowMargin(kind);
+    const QSize pixels = ((box + QSizeF(2 * margin, 2 * margin)) * ratio).toSize();
+    QImage result(pixels, QImage::Format_ARGB32_Premultiplied);
+    result.setDevicePixelRatio(ratio);
+    result.fill(Qt::transparent);
+    QPainter out(&result);
+    for (const ShadowLayer& layer : shadowLayers(kind)) {
+        QImage mask(pixels, QImage::Format_Alpha8);
+        mask.fill(0);
+        {
+            QPainter painter(&mask);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.scale(ratio, ratio);
+            const QRectF shape = QRectF(QPointF(margin, margin), box)
+                                     .translated(layer.offset)
+                                     .adjusted(-layer.spread, -layer.spread, layer.spread, layer.spread);
+            const qreal r =
+                std::clamp(radius + layer.spread, 0.0, std::min(shape.width(), shape.height()) / 2);
+            QPainterPath path;
+            path.addRoundedRect(shape, r, r);
+            painter.fillPath(path, Qt::black);
+        }
+        blurAlpha(mask, sigmaFor(layer.blur) * ratio);
+        QImage tinted(pixels, QImage::Format_ARGB32_Premultiplied);
+        const QRgb color = layer.color.rgba();
+        for (int y = 0; y < pixels.height(); ++y) {
+            const uchar* a = mask.constScanLine(y);
+            auto* line = reinterpret_cast<QRgb*>(tinted.scanLine(y));
+            for (int x = 0; x < pixels.width(); ++x)
+                line[x] =
+                    qPremultiply(qRgba(qRed(color), qGreen(color), qBlue(color), qAlpha(color) * a[x] / 255));
+        }
+        out.drawImage(QRectF(QPointF(0, 0), result.deviceIndependentSize()), tinted);
+    }
+    return result;
+}
+
+} // namespace
+
+qreal shadowMargin(ShadowSet::Kind kind) {
+    qreal reach = 0;
+    for (const ShadowLayer& layer : shadowLayers(kind)) {
+        const qreal offset = std::max(std::abs(layer.offset.x()), std::abs(layer.offset.y()));
+        reach = std::max(reach, 2.5 * sigmaFor(layer.blur) + std::max<qreal>(layer.spread, 0) + offset);
+    }
+    return std::ceil(reach);
+}
+
+void blurAlpha(QImage& mask, qreal sigma) {
+    if (sigma <= 0 || mask.isNull())
+        return;
+    // Three box passes of this half-width approximate a gaussian of the given sigma.
+    const int r = std::max(1, int(std::lround(std::sqrt(4.0 * sigma * sigma + 1) / 2.0 - 0.5)));
+    std::vector<uchar> scratch;
+    const int stride = int(mask.bytesPerLine());
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int y = 0; y < mask.height(); ++y)
+            boxPass(mask.scanLine(y), mask.width(), 1, r, scratch);
+        for (int x = 0; x < mask.width(); ++x)
+            boxPass(mask.bits() + x, mask.height(), stride, r, scratch);
+    }
+}
+
+QImage shadowImage(ShadowSet::Kind kind, const QSizeF& box, qreal radius, qreal devicePixelRatio) {
+    if (kind == ShadowSet::None || box.isEmpty())
+        return {};
+    const CacheKey key{int(kind), qRound(box.width()), qRound(box.height()), qRound(radius),
+                       qRound(devicePixelRatio * 100)};
+    QMutexLocker lock(&cacheMutex);
+    if (const QImage* cached = cache.object(key))
+        return *cached;
+    const QImage image = render(kind, QSizeF(key.width, key.height), radius, devicePixelRatio);
+    cache.insert(key, new QImage(image), int(std::min<qsizetype>(image.sizeInBytes(), INT_MAX)));
+    return image;
+}
+
+} // namespace tavrin

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/theme/shadow_sets.h"
+
+#include <QImage>
+#include <QSizeF>
+
+namespace tavrin {
+
+// The pre-blurred shadow of a rounded box, rendered once per shadow set, box size, radius and pixel
+// ratio and kept in a small process-wide cache. The image is larger than the box by `shadowMargin`
+// on every side.
+qreal shadowMargin(ShadowSet::Kind kind);
+QImage shadowImage(ShadowSet::Kind kind, const QSizeF& box, qreal radius, qreal devicePixelRatio);
+
+// A gaussian-like blur of an alpha mask (three box passes each way), in place.
+void blurAlpha(QImage& mask, qreal sigma);
+
+} // namespace tavrin

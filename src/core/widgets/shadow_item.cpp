@@ -1,0 +1,121 @@
+#include "core/widgets/shadow_item.h"
+
+#include "core/widgets/shadow_image.h"
+
+#include <QEasingCurve>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGOpacityNode>
+
+#include <algorithm>
+
+namespace tavrin {
+namespace {
+
+ShadowSet::Kind toKind(int value) {
+    return ShadowSet::Kind(std::clamp(value, int(ShadowSet::None), int(ShadowSet::Panel)));
+}
+
+} // namespace
+
+ShadowItem::ShadowItem(QQuickItem* parent)
+    : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+    m_fade.setStartValue(0.0);
+    m_fade.setEndValue(1.0);
+    m_fade.setEasingCurve(QEasingCurve::OutCubic);
+    connect(&m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        m_progress = value.toReal();
+        update();
+    });
+}
+
+void ShadowItem::setShadow(int shadow) {
+    const ShadowSet::Kind kind = toKind(shadow);
+    if (kind == m_shadow)
+        return;
+    m_previous = m_shadow;
+    m_shadow = kind;
+    m_imagesDirty = true;
+    // Before the first frame there is nothing to fade from.
+    if (m_duration > 0 && isComponentComplete() && window()) {
+        m_fade.stop();
+        m_fade.setDuration(m_duration);
+        m_progress = 0;
+        m_fade.start();
+    } else {
+        m_progress = 1;
+    }
+    update();
+    Q_EMIT shadowChanged();
+}
+
+void ShadowItem::setRadius(qreal radius) {
+    if (qFuzzyCompare(m_radius, radius))
+        return;
+    m_radius = radius;
+    m_imagesDirty = true;
+    update();
+    Q_EMIT radiusChanged();
+}
+
+void ShadowItem::setDuration(int duration) {
+    if (m_duration == duration)
+        return;
+    m_duration = duration;
+    Q_EMIT durationChanged();
+}
+
+void ShadowItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size()) {
+        m_imagesDirty = true;
+        update();
+    }
+}
+
+void ShadowItem::componentComplete() {
+    QQuickItem::componentComplete();
+    m_progress = 1;
+}
+
+// Node tree: a root holding two opacity layers (the current set and the one fading out), each with
+// one image node while it has a shadow to show. Image nodes never exist without a texture: the
+// software renderer cannot draw an empty one.
+QSGNode* ShadowItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
+{
+    if (!window() || width() <= 0 || height() <= 0) {
+        delete node;
+        return nullptr;
+    }
+    if (!node) {
+        node = new QSGNode;
+        node->appendChildNode(new QSGOpacityNode);
+        node->appendChildNode(new QSGOpacityNode);
+        m_imagesDirty = true;
+    }
+    const qreal ratio = window()->effectiveDevicePixelRatio();
+    const ShadowSet::Kind kinds[2] = {m_shadow, m_previous};
+    const qreal opacities[2] = {m_progress, 1 - m_progress};
+    for (int i = 0; i < 2; ++i) {
+        auto* layer = static_cast<QSGOpacityNode*>(node->childAtIndex(i));
+        layer->setOpacity(opacities[i]);
+        if (!m_imagesDirty)
+            continue;
+        delete layer->firstChild();
+        const QImage picture = shadowImage(kinds[i], size(), m_radius, ratio);
+        if (picture.isNull())
+            continue;
+        const qreal margin = shadowMargin(kinds[i]);
+        QSGImageNode* image = window()->createImageNode();
+        image->setOwnsTexture(true);
+        image->setFiltering(QSGTexture::Linear);
+        image->setTexture(window()->createTextureFromImage(picture));
+        image->setRect(QRectF(-margin, -margin, width() + 2 * margin, height() + 2 * margin));
+        layer->appendChildNode(image);
+    }
+    m_imagesDirty = false;
+    return node;
+}
+
+} // namespace tavrin

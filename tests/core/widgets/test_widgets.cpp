@@ -1,0 +1,406 @@
+#include "core/services/sound_svg_registry.h"
+#include "core/theme/app_typography.h"
+#include "core/widgets/button_style.h"
+#include "core/widgets/glyph_fonts.h"
+#include "core/widgets/shadow_image.h"
+#include "core/widgets/sound_drawing.h"
+#include "core/widgets/waveform.h"
+
+#include <QGuiApplication>
+#include <QSvgRenderer>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace tavrin;
+
+class TestWidgets : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void buttonMetrics_data();
+    void buttonMetrics();
+    void iconOnlyDecision();
+    void iconButtonIconSize_data();
+    void iconButtonIconSize();
+    void variantLooks();
+    void capsuleVariants();
+
+    void typeScaleSlotsCopyTheirSources();
+
+    void waveformBarCount_data();
+    void waveformBarCount();
+    void waveformSpreadsOverFullWidth();
+    void waveformMinimumHeight_data();
+    void waveformMinimumHeight();
+    void waveformLitExactlyByCentre_data();
+    void waveformLitExactlyByCentre();
+    void waveformHoverPreview();
+    void waveformSeedsAndBreathing();
+    void waveformValueAt_data();
+    void waveformValueAt();
+
+    void glyphFaceChoice_data();
+    void glyphFaceChoice();
+    void glyphPaths();
+
+    void svgRegistry();
+    void soundDrawingIsTinted();
+
+    void shadowIsBlurredAndCached();
+};
+
+void TestWidgets::buttonMetrics_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<bool>("iconOnly");
+    QTest::addColumn<QSizeF>("custom");
+    QTest::addColumn<qreal>("height");
+    QTest::addColumn<qreal>("boxWidth");
+    QTest::addColumn<qreal>("paddingH");
+    QTest::addColumn<qreal>("iconSize");
+    QTest::addColumn<qreal>("radius");
+    QTest::addColumn<int>("labelPixels");
+    QTest::addColumn<int>("labelWeight");
+
+    QTest::newRow("xs") << int(ButtonSize::Xs) << int(ButtonShape::Capsule) << false << QSizeF() << 26.0
+                        << 0.0 << 8.0 << 12.5 << 32.0 << 11 << 600;
+    QTest::newRow("sm") << int(ButtonSize::Sm) << int(ButtonShape::Capsule) << false << QSizeF() << 34.0
+                        << 0.0 << 12.0 << 15.0 << 32.0 << 12 << 500;
+    QTest::newRow("default") << int(ButtonSize::DefaultSize) << int(ButtonShape::Capsule) << false << QSizeF()
+                             << 42.0 << 0.0 << 16.0 << 18.0 << 32.0 << 14 << 500;
+    QTest::newRow("lg circle") << int(ButtonSize::Lg) << int(ButtonShape::Circle) << false << QSizeF() << 50.0
+                               << 0.0 << 22.0 << 22.0 << 999.0 << 15 << 500;
+    QTest::newRow("icon") << int(ButtonSize::Icon) << int(ButtonShape::Circle) << true << QSizeF() << 38.0
+                          << 38.0 << 0.0 << 18.24 << 999.0 << 12 << 500;
+    QTest::newRow("sm icon-only") << int(ButtonSize::Sm) << int(ButtonShape::Capsule) << true << QSizeF()
+                                  << 34.0 << 34.0 << 0.0 << 15.0 << 999.0 << 12 << 500;
+    QTest::newRow("custom labelled") << int(ButtonSize::Sm) << int(ButtonShape::Capsule) << false
+                                     << QSizeF(120, 40) << 40.0 << 0.0 << 12.0 << 15.0 << 32.0 << 12 << 500;
+    QTest::newRow("custom icon") << int(ButtonSize::Icon) << int(ButtonShape::Circle) << true
+                                 << QSizeF(44, 30) << 30.0 << 44.0 << 0.0 << 14.4 << 999.0 << 12 << 500;
+}
+
+void TestWidgets::buttonMetrics() {
+    QFETCH(int, size);
+    QFETCH(int, shape);
+    QFETCH(bool, iconOnly);
+    QFETCH(QSizeF, custom);
+    const ButtonMetrics metrics =
+        tavrin::buttonMetrics(ButtonSize::Value(size), ButtonShape::Value(shape), iconOnly, custom);
+    QTEST(metrics.height, "height");
+    QTEST(metrics.boxWidth, "boxWidth");
+    QTEST(metrics.paddingH, "paddingH");
+    QFETCH(qreal, iconSize);
+    QVERIFY2(qAbs(metrics.iconSize - iconSize) < 1e-9, qPrintable(QString::number(metrics.iconSize)));
+    QTEST(metrics.radius, "radius");
+    QTEST(metrics.label.font.pixelSize(), "labelPixels");
+    QTEST(int(metrics.label.font.weight()), "labelWeight");
+}
+
+void TestWidgets::iconOnlyDecision() {
+    QVERIFY(isIconOnly(ButtonSize::Icon, false, true, false));
+    QVERIFY(isIconOnly(ButtonSize::Sm, true, false, false));
+    QVERIFY(!isIconOnly(ButtonSize::Sm, true, true, false));
+    QVERIFY(!isIconOnly(ButtonSize::Sm, true, false, true));
+    QVERIFY(!isIconOnly(ButtonSize::Sm, false, false, false));
+}
+
+void TestWidgets::iconButtonIconSize_data() {
+    QTest::addColumn<qreal>("side");
+    QTest::addColumn<qreal>("iconSize");
+    QTest::newRow("30") << 30.0 << 14.4;
+    QTest::newRow("60") << 60.0 << 26.0;
+    QTest::newRow("20") << 20.0 << 14.0;
+}
+
+void TestWidgets::iconButtonIconSize() {
+    QFETCH(qreal, side);
+    QFETCH(qreal, iconSize);
+    const ButtonMetrics metrics =
+        tavrin::buttonMetrics(ButtonSize::Icon, ButtonShape::Circle, true, QSizeF(side, side));
+    QVERIFY(qAbs(metrics.iconSize - iconSize) < 1e-9);
+    QCOMPARE(metrics.boxWidth, side);
+}
+
+void TestWidgets::variantLooks() {
+    const ButtonLook filled = buttonLook(ButtonVariant::DefaultStyle);
+    QCOMPARE(filled.fill.rgba(), 0xFFDE6B48u);
+    QCOMPARE(filled.shadow, ShadowSet::AccentGlow);
+    QCOMPARE(filled.content.rgba(), 0xFFFFFFFFu);
+    QCOMPARE(filled.badgeFill.alpha(), qRound(0.25 * 255));
+    QCOMPARE(filled.badgeText.rgba(), 0xFFFFFFFFu);
+
+    const ButtonLook outline = buttonLook(ButtonVariant::Outline);
+    QCOMPARE(outline.border.rgba(), 0xFFE0DFDA);
+    QCOMPARE(outline.borderWidth, 1.0);
+    QCOMPARE(outline.badgeFill.rgba(), 0xFFFBE8DEu);
+    QCOMPARE(outline.badgeText.rgba(), 0xFFDE6B48u);
+
+    const ButtonLook secondary = buttonLook(ButtonVariant::Secondary);
+    QCOMPARE(secondary.fill.alpha(), qRound(0.45 * 255));
+    QCOMPARE(secondary.border.alpha(), qRound(0.6 * 255));
+    QCOMPARE(secondary.content.rgba(), 0xFFDE6B48u);
+
+    QCOMPARE(buttonLook(ButtonVariant::Ghost).fill.alpha(), 0);
+    QCOMPARE(buttonLook(ButtonVariant::Ghost).shadow, ShadowSet::None);
+    QCOMPARE(buttonLook(ButtonVariant::Destructive).fill.rgba(), 0xFFE54D2Eu);
+    QCOMPARE(buttonLook(ButtonVariant::Destructive).shadow, ShadowSet::Destructive);
+}
+
+void TestWidgets::capsuleVariants() {
+    QCOMPARE(capsuleVariant(CapsuleButtonVariant::Primary), ButtonVariant::DefaultStyle);
+    QCOMPARE(capsuleVariant(CapsuleButtonVariant::Subtle), ButtonVariant::Secondary);
+    QCOMPARE(capsuleVariant(CapsuleButtonVariant::Surface), ButtonVariant::Outline);
+    QCOMPARE(capsuleVariant(CapsuleButtonVariant::Ghost), ButtonVariant::Ghost);
+}
+
+void TestWidgets::typeScaleSlotsCopyTheirSources() {
+    QCOMPARE(textStyle(TextRole::headlineMedium), textStyle(TextRole::displayMedium));
+    QCOMPARE(textStyle(TextRole::labelMedium), textStyle(TextRole::actionMedium));
+    const TextStyle body = textStyle(TextRole::bodyMedium);
+    QCOMPARE(body.font.family(), u"Plus Jakarta Sans"_qs);
+    QCOMPARE(body.font.pixelSize(), 14);
+    QCOMPARE(body.font.weight(), QFont::Normal);
+    QCOMPARE(body.lineHeight, 1.45);
+    QCOMPARE(body.color.rgba(), 0xFF1E1E1Eu);
+    // Letter spacing is kept in 1/64 pixel steps.
+    QVERIFY(qAbs(textStyle(TextRole::displayLarge).font.letterSpacing() + 0.8) <= 1.0 / 64);
+    QCOMPARE(textStyle(TextRole::caption).color.rgba(), 0xFF7C7B76u);
+}
+
+void TestWidgets::waveformBarCount_data() {
+    QTest::addColumn<qreal>("width");
+    QTest::addColumn<int>("count");
+    QTest::newRow("100") << 100.0 << 17;
+    QTest::newRow("narrow") << 8.0 << 3;
+    QTest::newRow("zero pitch width") << 0.0 << 3;
+}
+
+void TestWidgets::waveformBarCount() {
+    QFETCH(qreal, width);
+    QTEST(tavrin::waveformBarCount(width, 3.2, 2.6), "count");
+}
+
+void TestWidgets::waveformSpreadsOverFullWidth() {
+    WaveformInput input;
+    input.width = 100;
+    input.height = 24;
+    const QList<WaveformBar> bars = waveformBars(input);
+    QCOMPARE(bars.size(), 17);
+    QCOMPARE(bars[0].rect.left(), 0.0);
+    QVERIFY(qAbs(bars[1].rect.left() - 6.05) < 1e-9);
+    QVERIFY(qAbs(bars.last().rect.right() - 100) < 1e-9);
+
+    input.width = 8; // narrower than three bars: three bars that overlap
+    QCOMPARE(waveformBars(input).size(), 3);
+    input.width = 0;
+    QVERIFY(waveformBars(input).isEmpty());
+}
+
+void TestWidgets::waveformMinimumHeight_data() {
+    QTest::addColumn<qreal>("height");
+    QTest::addColumn<qreal>("minimum");
+    QTest::newRow("18") << 18.0 << 5.5;
+    QTest::newRow("32") << 32.0 << 8.96;
+}
+
+void TestWidgets::waveformMinimumHeight() {
+    QFETCH(qreal, height);
+    QFETCH(qreal, minimum);
+    WaveformInput input;
+    input.width = 400;
+    input.height = height;
+    qreal lowest = height;
+    for (int seed = 0; seed < 100; ++seed) {
+        input.seed = seed;
+        for (const WaveformBar& bar : waveformBars(input))
+            lowest = std::min(lowest, bar.rect.height());
+    }
+    // The resting factor never drops below 0.28, so the floor shows exactly where it is above 0.28 H.
+    QVERIFY(lowest >= minimum - 1e-9);
+    if (minimum > 0.28 * height)
+        QVERIFY(qAbs(lowest - minimum) < 1e-9);
+    else
+        QVERIFY(qAbs(lowest - 0.28 * height) < 1e-9);
+}
+
+void TestWidgets::waveformLitExactlyByCentre_data() {
+    QTest::addColumn<qreal>("value");
+    QTest::newRow("none") << 0.0;
+    QTest::newRow("all") << 1.0;
+    QTest::newRow("on a centre") << (6.05 * 4 + 1.6) / 100;
+    QTest::newRow("between") << 0.37;
+}
+
+void TestWidgets::waveformLitExactlyByCentre() {
+    QFETCH(qreal, value);
+    WaveformInput input;
+    input.width = 100;
+    input.height = 24;
+    input.value = value;
+    const QList<WaveformBar> bars = waveformBars(input);
+    for (const WaveformBar& bar : bars)
+        QCOMPARE(bar.kind == WaveformBar::lit, bar.rect.center().x() <= value * 100);
+    if (value == 0)
+        QVERIFY(std::none_of(bars.begin(), bars.end(),
+                             [](const WaveformBar& b) { return b.kind == WaveformBar::lit; }));
+    if (value == 1)
+        QVERIFY(std::all_of(bars.begin(), bars.end(),
+                            [](const WaveformBar& b) { return b.kind == WaveformBar::lit; }));
+}
+
+void TestWidgets::waveformHoverPreview() {
+    WaveformInput rest;
+    rest.width = 200;
+    rest.height = 20;
+    rest.value = 0.5;
+    rest.seed = 7;
+    WaveformInput hover = rest;
+    hover.isHovering = true;
+    hover.hoverValue = 0.8;
+    const QList<WaveformBar> before = waveformBars(rest);
+    const QList<WaveformBar> after = waveformBars(hover);
+    int previews = 0;
+    for (int i = 0; i < after.size(); ++i) {
+        const qreal c = after[i].rect.center().x();
+        const bool preview = c > 100 && c <= 160;
+        QCOMPARE(after[i].kind == WaveformBar::preview, preview);
+        if (preview || after[i].kind == WaveformBar::lit) {
+            QVERIFY(after[i].rect.height() >= before[i].rect.height());
+            previews += preview;
+        } else {
+            QCOMPARE(after[i].rect.height(), before[i].rect.height());
+        }
+    }
+    QVERIFY(previews > 0);
+}
+
+void TestWidgets::waveformSeedsAndBreathing() {
+    WaveformInput a;
+    a.width = 160;
+    a.height = 24;
+    a.seed = 42;
+    const auto heights = [](const QList<WaveformBar>& bars) {
+        QList<qreal> result;
+        for (const WaveformBar& bar : bars)
+            result.append(bar.rect.height());
+        return result;
+    };
+    QCOMPARE(heights(waveformBars(a)), heights(waveformBars(a)));
+    WaveformInput b = a;
+    b.seed = 444;
+    QVERIFY(heights(waveformBars(a)) != heights(waveformBars(b)));
+
+    WaveformInput breathing = a;
+    breathing.value = 1;
+    breathing.isAnimating = true;
+    breathing.pulse = 0.3;
+    WaveformInput still = breathing;
+    still.isAnimating = false;
+    QVERIFY(heights(waveformBars(breathing)) != heights(waveformBars(still)));
+    still.pulse = 0.9; // the pulse alone changes nothing while not animating
+    breathing.isAnimating = false;
+    QCOMPARE(heights(waveformBars(breathing)), heights(waveformBars(still)));
+}
+
+void TestWidgets::waveformValueAt_data() {
+    QTest::addColumn<qreal>("x");
+    QTest::addColumn<qreal>("width");
+    QTest::addColumn<qreal>("value");
+    QTest::newRow("quarter") << 50.0 << 200.0 << 0.25;
+    QTest::newRow("before start") << -30.0 << 200.0 << 0.0;
+    QTest::newRow("past end") << 260.0 << 200.0 << 1.0;
+    QTest::newRow("no width") << 10.0 << 0.0 << -1.0;
+}
+
+void TestWidgets::waveformValueAt() {
+    QFETCH(qreal, x);
+    QFETCH(qreal, width);
+    QTEST(tavrin::waveformValueAt(x, width).value_or(-1), "value");
+}
+
+void TestWidgets::glyphFaceChoice_data() {
+    QTest::addColumn<int>("codePoint");
+    QTest::addColumn<int>("face");
+    QTest::newRow("close cross") << 60245 << int(GlyphFace::outline);
+    QTest::newRow("delete") << 60225 << int(GlyphFace::outline);
+    QTest::newRow("filled heart") << 63100 << int(GlyphFace::filled);
+    QTest::newRow("nowhere") << 65 << int(GlyphFace::none);
+    QTest::newRow("zero") << 0 << int(GlyphFace::none);
+}
+
+void TestWidgets::glyphFaceChoice() {
+    QFETCH(int, codePoint);
+    QTEST(int(GlyphFonts::shared().faceFor(codePoint)), "face");
+    QCOMPARE(chooseGlyphFace(true, true), GlyphFace::outline);
+}
+
+void TestWidgets::glyphPaths() {
+    const QPainterPath heart = GlyphFonts::shared().path(63100, 24);
+    QVERIFY(!heart.isEmpty());
+    const QRectF box = heart.boundingRect();
+    QVERIFY2(QRectF(-0.5, -0.5, 25, 25).contains(box),
+             qPrintable(u"%1 %2 %3 %4"_qs.arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+    QVERIFY(box.width() > 12);
+    QVERIFY(GlyphFonts::shared().path(65, 24).isEmpty());
+}
+
+void TestWidgets::svgRegistry() {
+    const QStringList ids = SoundSvgRegistry::ids();
+    QCOMPARE(ids, QStringList({u"beehive"_qs, u"birds"_qs, u"chickens"_qs, u"cows"_qs, u"crickets"_qs,
+                               u"crows"_qs, u"frog"_qs, u"owl"_qs, u"seagulls"_qs, u"sheep"_qs, u"whale"_qs,
+                               u"wolf"_qs, u"woodpecker"_qs, u"river"_qs, u"bubbles"_qs}));
+    for (const QString& id : ids) {
+        const QString svg = SoundSvgRegistry::getSvg(id).value_or(QString());
+        QVERIFY2(svg.size() >= 300 && svg.size() <= 900, qPrintable(id));
+        QVERIFY(svg.contains(u"viewBox=\"0 0 24 24\""));
+        QVERIFY(svg.contains(u"stroke=\"currentColor\""));
+        QVERIFY(QSvgRenderer(svg.toUtf8()).isValid());
+    }
+    QVERIFY(!SoundSvgRegistry::getSvg(u"cat-purring"_qs));
+    QVERIFY(!SoundSvgRegistry::getSvg(u"new-in-manifest"_qs));
+}
+
+void TestWidgets::soundDrawingIsTinted() {
+    const QImage white = renderSoundDrawing(u"beehive"_qs, 19, Qt::white, 1);
+    const QImage ink = renderSoundDrawing(u"beehive"_qs, 19, QColor::fromRgba(0xFF1E1E1E), 1);
+    QCOMPARE(white.size(), QSize(19, 19));
+    int drawn = 0;
+    for (int y = 0; y < white.height(); ++y) {
+        for (int x = 0; x < white.width(); ++x) {
+            const QRgb a = white.pixel(x, y);
+            const QRgb b = ink.pixel(x, y);
+            QCOMPARE(qAlpha(a), qAlpha(b)); // same coverage, other colour
+            if (qAlpha(a) == 255) {
+                ++drawn;
+                QCOMPARE(a, 0xFFFFFFFFu);
+                QCOMPARE(b, 0xFF1E1E1Eu);
+            }
+        }
+    }
+    QVERIFY(drawn > 10);
+    QVERIFY(renderSoundDrawing(u"cat-purring"_qs, 19, Qt::white, 1).isNull());
+}
+
+void TestWidgets::shadowIsBlurredAndCached() {
+    const QImage soft = shadowImage(ShadowSet::Soft, QSizeF(100, 60), 24, 1);
+    const qreal margin = shadowMargin(ShadowSet::Soft);
+    QCOMPARE(soft.size(), QSize(100 + 2 * margin, 60 + 2 * margin));
+    // Darkest under the box, fading to nothing at the margin's edge.
+    const int underBox = qAlpha(soft.pixel(soft.width() / 2, soft.height() / 2 + 6));
+    const int belowEdge = qAlpha(soft.pixel(soft.width() / 2, int(margin + 60 + 10)));
+    QVERIFY(underBox > belowEdge);
+    QVERIFY(belowEdge > 0);
+    QCOMPARE(qAlpha(soft.pixel(0, 0)), 0);
+    QCOMPARE(shadowImage(ShadowSet::Soft, QSizeF(100, 60), 24, 1).cacheKey(), soft.cacheKey());
+    QVERIFY(shadowImage(ShadowSet::None, QSizeF(100, 60), 24, 1).isNull());
+}
+
+int main(int argc, char* argv[]) {
+    QGuiApplication app(argc, argv);
+    TestWidgets test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_widgets.moc"

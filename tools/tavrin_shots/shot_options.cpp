@@ -1,0 +1,58 @@
+#include "shot_options.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+
+namespace tavrin::shots {
+namespace {
+
+const QStringList kSheets{u"controls"_qs};
+const QStringList kLanguages{u"en"_qs, u"id"_qs};
+
+std::optional<QSize> parseSize(const QString& text) {
+    static const QRegularExpression pattern(u"^(\\d{2,5})x(\\d{2,5})$"_qs);
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return QSize(match.captured(1).toInt(), match.captured(2).toInt());
+}
+
+} // namespace
+
+ParseResult parseShotOptions(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const QCommandLineOption size(u"size"_qs, u"Window size, WxH"_qs, u"WxH"_qs, u"1280x800"_qs);
+    const QCommandLineOption out(u"out"_qs, u"PNG file to write"_qs, u"file"_qs);
+    const QCommandLineOption language(u"language"_qs, u"en or id"_qs, u"code"_qs, u"en"_qs);
+    const QCommandLineOption sheet(u"sheet"_qs, u"A sheet of shared controls: controls"_qs, u"name"_qs);
+    parser.addOptions({size, out, language, sheet});
+    parser.addHelpOption();
+    if (!parser.parse(arguments))
+        return {std::nullopt, parser.errorText()};
+
+    ShotOptions options;
+    const std::optional<QSize> parsedSize = parseSize(parser.value(size));
+    if (!parsedSize)
+        return {std::nullopt, u"--size must look like 1280x800"_qs};
+    options.size = *parsedSize;
+    options.out = parser.value(out);
+    if (options.out.isEmpty())
+        return {std::nullopt, u"--out FILE.png is required"_qs};
+    options.language = parser.value(language);
+    if (!kLanguages.contains(options.language))
+        return {std::nullopt, u"--language must be en or id"_qs};
+    options.sheet = parser.value(sheet);
+    if (!options.sheet.isEmpty() && !kSheets.contains(options.sheet))
+        return {std::nullopt, u"--sheet must be one of: "_qs + kSheets.join(u", ")};
+    if (options.sheet.isEmpty())
+        return {std::nullopt, u"nothing to show: pass --sheet controls"_qs};
+    return {options, {}};
+}
+
+QString sceneUrl(const ShotOptions& options) {
+    if (options.sheet == u"controls")
+        return u"qrc:/shots/ControlsSheet.qml"_qs;
+    return {};
+}
+
+} // namespace tavrin::shots
