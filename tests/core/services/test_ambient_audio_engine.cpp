@@ -194,6 +194,7 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtDebugMsg, "[AmbientAudioEngine] Audio file unavailable for gone");
         rig.engine.syncMix(mix, true, 1.0);
         QTRY_COMPARE(m_server.requestCount(u"/sounds/rain/gone/playlist.m3u8"_qs), 2);
+        QTRY_VERIFY(!rig.engine.isPending(u"gone"_qs));
     }
 
     void disposeReleasesEveryPlayer() {
