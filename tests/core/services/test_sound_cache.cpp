@@ -1,5 +1,6 @@
 #include "core/hls/ts_demuxer.h"
 #include "core/services/sound_cache_service.h"
+#include "support/log_capture.h"
 #include "support/test_http_server.h"
 
 #include <QDir>
@@ -16,6 +17,8 @@ using namespace tavrin;
 
 Q_DECLARE_METATYPE(tavrin::HttpBehaviour)
 
+using tavrin::testing::LogCapture;
+
 namespace {
 
 const QString kSoundFolder = u"/sounds/nature/rain"_qs;
@@ -24,25 +27,6 @@ const QByteArray kPlaylist =
     "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1.0,\nseg0.ts\n#EXTINF:1.0,\nseg1.ts\n"
     "#EXTINF:1.0,\nseg2.ts\n#EXT-X-ENDLIST\n";
 constexpr int kShortTimeoutMs = 500;
-
-// Collects the debug log while alive.
-class LogCapture {
-public:
-    LogCapture() {
-        s_lines.clear();
-        m_previous = qInstallMessageHandler(&LogCapture::handle);
-    }
-    ~LogCapture() { qInstallMessageHandler(m_previous); }
-    const QStringList& lines() const { return s_lines; }
-
-private:
-    static void handle(QtMsgType, const QMessageLogContext&, const QString& message) {
-        s_lines.append(message);
-    }
-
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous;
-};
 
 // Server behaviours, one fault each.
 HttpBehaviour answering(int status) {

@@ -1,4 +1,5 @@
 #include "features/home/services/sound_manifest_service.h"
+#include "support/log_capture.h"
 #include "support/test_http_server.h"
 
 #include <QNetworkAccessManager>
@@ -10,30 +11,13 @@ using namespace tavrin;
 
 Q_DECLARE_METATYPE(tavrin::HttpBehaviour)
 
+using tavrin::testing::LogCapture;
+
 namespace {
 
 const QString kManifestPath = u"/sounds-manifest.json"_qs;
 const QString kErrorPrefix = u"[SoundManifestService] Error fetching manifest from CDN: "_qs;
 const QString kErrorSuffix = u". Using local defaults."_qs;
-
-// Collects the debug log while alive.
-class LogCapture {
-public:
-    LogCapture() {
-        s_lines.clear();
-        m_previous = qInstallMessageHandler(&LogCapture::handle);
-    }
-    ~LogCapture() { qInstallMessageHandler(m_previous); }
-    const QStringList& lines() const { return s_lines; }
-
-private:
-    static void handle(QtMsgType, const QMessageLogContext&, const QString& message) {
-        s_lines.append(message);
-    }
-
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous;
-};
 
 QStringList idsOf(const QList<SoundBiomeItem>& sounds) {
     QStringList ids;
