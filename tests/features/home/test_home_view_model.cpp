@@ -9,6 +9,7 @@
 #include "core/services/sound_cache_service.h"
 #include "features/home/view_models/home_view_model.h"
 #include "features/home/view_models/tick_source.h"
+#include "support/test_http_server.h"
 
 #include <QAbstractItemModelTester>
 #include <QNetworkAccessManager>
@@ -59,10 +60,13 @@ struct Fixture {
     TickSource tick{24h};
     std::unique_ptr<HomeViewModel> vm;
 
-    explicit Fixture(QNetworkAccessManager* manifestNetwork = nullptr) {
+    explicit Fixture(QNetworkAccessManager* manifestNetwork = nullptr, const QString& baseUrl = {},
+                     const QStringList& favourites = {}) {
+        if (!favourites.isEmpty())
+            settings.setValue(HomeViewModel::kFavoritesKey, favourites);
         notifications.initialize();
         vm = std::make_unique<HomeViewModel>(HomeViewModel::Services{&engine, &media, &alert, &notifications,
-                                                                     &settings, manifestNetwork, QString()},
+                                                                     &settings, manifestNetwork, baseUrl},
                                              &tick);
     }
 
@@ -236,6 +240,29 @@ private Q_SLOTS:
         QCOMPARE(restarted.filteredBiomes().at(1).id(), u"owl"_qs);
     }
 
+    // The manifest replaces the catalogue; live state and favourites carry over, whichever came first.
+    void manifestKeepsLiveStateAndFavourites() {
+        TestHttpServer server;
+        QVERIFY(server.listen());
+        server.serve(u"/sounds-manifest.json"_qs,
+                     R"({"animals":[{"id":"birds"},{"id":"owl"}],"rain":[{"id":"thunder"},{"id":"hail"}]})",
+                     HttpBehaviour().withDelay(100));
+        QNetworkAccessManager network;
+        Fixture f(&network, server.baseUrl().toString(), {u"owl"_qs});
+        f.vm->setBiomeVolume(u"birds"_qs, 0.9);
+        f.vm->toggleBiomeFavorite(u"thunder"_qs, true);
+        QTRY_COMPARE(f.vm->biomes().size(), 4);
+        QCOMPARE(f.find(u"birds"_qs)->volume(), 0.9);
+        QVERIFY(f.find(u"birds"_qs)->isActive());
+        QVERIFY(f.find(u"owl"_qs)->isFavorite());
+        QVERIFY(f.find(u"thunder"_qs)->isFavorite());
+        QVERIFY(!f.find(u"hail"_qs)->isActive());
+        QCOMPARE(f.find(u"hail"_qs)->description(), u"hail ambient soundscape"_qs);
+        QCOMPARE(f.activeIds(), QStringList{u"birds"_qs}); // campfire and rain on window left the catalogue
+        QCOMPARE(f.engine.playerCount(), 1);
+        QCOMPARE(f.vm->biomesModel()->rowCount(), 4);
+    }
+
     void randomizeMix() {
         Fixture f;
         for (int round = 0; round < 20; ++round) {
@@ -288,7 +315,8 @@ private Q_SLOTS:
         f.vm->clearActiveMix();
         QCOMPARE(f.vm->activeBiomeCount(), 0);
         QVERIFY(!f.vm->isPlaying());
-        QCOMPARE(f.find(u"owl"_qs)->position(), QPointF(0.0, 0.2)); // the reset centred it; a clear keeps places
+        QCOMPARE(f.find(u"owl"_qs)->position(),
+                 QPointF(0.0, 0.2)); // the reset centred it; a clear keeps places
     }
 
     void mediaButtonsDriveTheTransport() {
