@@ -17,7 +17,25 @@ set(TAVRIN_QML_FILES
     core/widgets/TavrinScrollbar.qml
     core/widgets/TavrinText.qml
     core/widgets/TavrinTextField.qml
-    core/widgets/TavrinWaveformScrubber.qml)
+    core/widgets/TavrinWaveformScrubber.qml
+    features/home/ui/HomeView.qml
+    features/home/ui/widgets/ActiveMixPanelSlot.qml
+    features/home/ui/widgets/AtmospherePlaceholderPage.qml
+    features/home/ui/widgets/BottomNavigation.qml
+    features/home/ui/widgets/DesktopHeader.qml
+    features/home/ui/widgets/FloatingDockSlot.qml
+    features/home/ui/widgets/HeaderButtons.qml
+    features/home/ui/widgets/HomeDesktopLayout.qml
+    features/home/ui/widgets/HomeMobileLayout.qml
+    features/home/ui/widgets/LanguageOptionTile.qml
+    features/home/ui/widgets/MobileTopHeader.qml
+    features/home/ui/widgets/ProductMark.qml
+    features/home/ui/widgets/SettingsModal.qml
+    features/home/ui/widgets/SidebarSlot.qml
+    features/home/ui/widgets/StatusPill.qml
+    features/home/ui/widgets/TimerPlaceholderDialog.qml
+    features/home/ui/widgets/WorkspacePage.qml
+    features/home/ui/widgets/WorkspacePlaceholderPage.qml)
 
 set(TAVRIN_UI_SOURCES
     app/qml_types.h
@@ -32,7 +50,9 @@ set(TAVRIN_UI_SOURCES
     core/widgets/sound_drawing.cpp core/widgets/sound_drawing.h
     core/widgets/sound_drawing_item.cpp core/widgets/sound_drawing_item.h
     core/widgets/waveform.cpp core/widgets/waveform.h
-    core/widgets/waveform_item.cpp core/widgets/waveform_item.h)
+    core/widgets/waveform_item.cpp core/widgets/waveform_item.h
+    features/home/ui/home_layout.cpp features/home/ui/home_layout.h
+    features/home/ui/stage_modes.cpp features/home/ui/stage_modes.h)
 
 foreach(file IN LISTS TAVRIN_QML_FILES)
     get_filename_component(name ${file} NAME)

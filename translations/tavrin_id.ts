@@ -128,21 +128,6 @@
     </message>
 </context>
 <context>
-    <name>Main</name>
-    <message>
-        <source>Your sanctuary is being prepared</source>
-        <translation>Suaka Anda sedang disiapkan</translation>
-    </message>
-    <message>
-        <source>Choose a language</source>
-        <translation>Pilih bahasa</translation>
-    </message>
-    <message>
-        <source>System</source>
-        <translation>Sistem</translation>
-    </message>
-</context>
-<context>
     <name>PresetCategory</name>
     <message>
         <source>All Presets</source>
@@ -171,6 +156,196 @@
     <message>
         <source>My Mixes</source>
         <translation>Campuran Saya</translation>
+    </message>
+</context>
+<context>
+    <name>StageMode</name>
+    <message>
+        <source>Atmosphere</source>
+        <translation>Atmosfer</translation>
+    </message>
+    <message>
+        <source>Atmospheric soundscapes, nature elements, and preset environments</source>
+        <translation>Lanskap suara atmosferik, elemen alam, dan lingkungan preset</translation>
+    </message>
+    <message>
+        <source>Presets &amp; Mixes</source>
+        <translation>Preset &amp; Campuran</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Curated ambient presets and personalized user soundscape mixes</source>
+        <translation>Preset ambien pilihan dan campuran suara kustom pengguna</translation>
+    </message>
+    <message>
+        <source>Spatial 2D</source>
+        <translation>Spasial 2D</translation>
+    </message>
+    <message>
+        <source>Spatial</source>
+        <translation>Spasial</translation>
+    </message>
+    <message>
+        <source>Interactive 2D spatial acoustic orbit canvas with real-time panning</source>
+        <translation>Kanvas orbit akustik spasial 2D interaktif dengan panning real-time</translation>
+    </message>
+    <message>
+        <source>Mixer</source>
+        <translation>Mixer</translation>
+    </message>
+    <message>
+        <source>Multi-track studio mixing console with gain, mute, and solo controls</source>
+        <translation>Konsol mixing multi-track studio dengan kontrol gain, mute, dan solo</translation>
+    </message>
+    <message>
+        <source>Zen Sanctuary</source>
+        <translation>Suaka Zen</translation>
+    </message>
+    <message>
+        <source>Sanctuary</source>
+        <translation>Suaka</translation>
+    </message>
+    <message>
+        <source>Guided parasympathetic breathing pacing with harmonic resonance</source>
+        <translation>Panduan ritme pernapasan parasimpatis dengan resonansi harmonik</translation>
+    </message>
+</context>
+<context>
+    <name>HomeView</name>
+    <message>
+        <source>Clear Active Mix</source>
+        <translation>Hapus Campuran Aktif</translation>
+    </message>
+    <message>
+        <source> layers currently playing</source>
+        <translation> lapisan saat ini berputar</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to stop and deactivate all active sound layers? Your current mix will be reset.</source>
+        <translation>Apakah Anda yakin ingin menghentikan dan menonaktifkan semua lapisan suara aktif? Campuran Anda saat ini akan diatur ulang.</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Hapus Semua</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPill</name>
+    <message>
+        <source> LAYERS ACTIVE</source>
+        <translation> LAPISAN AKTIF</translation>
+    </message>
+    <message>
+        <source>PAUSED</source>
+        <translation>JEDA</translation>
+    </message>
+</context>
+<context>
+    <name>HeaderButtons</name>
+    <message>
+        <source>Randomize Soundscape</source>
+        <translation>Acak Komposisi Suara</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Pengaturan</translation>
+    </message>
+</context>
+<context>
+    <name>MobileTopHeader</name>
+    <message>
+        <source>Spatial Sound Sanctuary</source>
+        <translation>Suaka Suara Spasial</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsModal</name>
+    <message>
+        <source>Close settings</source>
+        <translation>Tutup pengaturan</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Pengaturan</translation>
+    </message>
+    <message>
+        <source>Choose your preferred application language</source>
+        <translation>Pilih bahasa tampilan aplikasi yang Anda inginkan</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Bahasa</translation>
+    </message>
+    <message>
+        <source>System Default</source>
+        <translation>Default Sistem</translation>
+    </message>
+    <message>
+        <source>Follow device operating system language</source>
+        <translation>Mengikuti pengaturan bahasa sistem operasi perangkat</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versi</translation>
+    </message>
+    <message>
+        <source>Spatial Sound Sanctuary</source>
+        <translation>Suaka Suara Spasial</translation>
+    </message>
+</context>
+<context>
+    <name>ActiveMixPanelSlot</name>
+    <message>
+        <source>Active Mix</source>
+        <translation>Campuran Aktif</translation>
+    </message>
+</context>
+<context>
+    <name>AtmospherePlaceholderPage</name>
+    <message>
+        <source>Now playing</source>
+        <translation>Sedang diputar</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Jeda</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Putar</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Suara</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingDockSlot</name>
+    <message>
+        <source> layers</source>
+        <translation> lapisan</translation>
+    </message>
+</context>
+<context>
+    <name>TimerPlaceholderDialog</name>
+    <message>
+        <source> min</source>
+        <translation> mnt</translation>
+    </message>
+    <message>
+        <source>Clear Timer</source>
+        <translation>Hapus Timer</translation>
     </message>
 </context>
 </TS>

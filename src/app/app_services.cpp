@@ -15,7 +15,7 @@ AppServices::AppServices(QSettings* settings, Options options, QObject* parent)
     , m_settings(settings)
     , m_options(std::move(options))
     , m_localeService(settings, m_options.deviceLocaleName)
-    , m_cache(&m_network, m_options.cdnBaseUrl, QDir::tempPath())
+    , m_cache(m_options.offline ? nullptr : &m_network, m_options.cdnBaseUrl, QDir::tempPath())
     , m_notifications(makeDesktopNotifier(m_trayService.trayIcon()))
     , m_engine(&m_mixer, &m_cache)
     , m_media(makeMediaControls())
@@ -53,7 +53,8 @@ PlaylistViewModel* AppServices::createPlaylistViewModel(QObject* owner) {
                                    QDir::currentPath());
     auto* playlists = new PlaylistViewModel(std::move(storage), &PlaylistViewModel::systemNow, owner);
     // Category titles come from C++, which the engine's retranslate does not reach.
-    connect(&m_localizations, &l10n::AppLocalizations::languageChanged, playlists, &PlaylistViewModel::retranslate);
+    connect(&m_localizations, &l10n::AppLocalizations::languageChanged, playlists,
+            &PlaylistViewModel::retranslate);
     return playlists;
 }
 

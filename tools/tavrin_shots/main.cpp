@@ -1,19 +1,23 @@
 // tavrin-shots: opens a scene of the real QML in a window of a given size and saves one frame as PNG.
 // Run it where a display exists (xvfb-run), so shadows and text render as they do for users.
 
+#include "app/app_services.h"
 #include "app/font_library.h"
-#include "l10n/app_localizations.h"
 #include "shot_options.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QFont>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtQml/QQmlExtensionPlugin>
+
+#include "tavrin_config.h"
 
 Q_IMPORT_QML_PLUGIN(TavrinPlugin)
 
@@ -34,13 +38,21 @@ void hoverScenePoint(QQuickWindow* window) {
     QGuiApplication::sendEvent(window, &move);
 }
 
+// A scene may want a moment after its first frame to scroll and open modals.
+void prepareScene(QQuickWindow* window) {
+    if (window->metaObject()->indexOfMethod("prepare()") >= 0)
+        QMetaObject::invokeMethod(window, "prepare");
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QGuiApplication app(argc, argv);
+    // The services hold the tray icon, which needs a widgets application.
+    QApplication app(argc, argv);
+    QApplication::setApplicationVersion(QString::fromLatin1(tavrin::config::kVersion));
     QQuickStyle::setStyle(u"Basic"_qs);
 
-    const tavrin::shots::ParseResult parsed = tavrin::shots::parseShotOptions(QGuiApplication::arguments());
+    const tavrin::shots::ParseResult parsed = tavrin::shots::parseShotOptions(QApplication::arguments());
     if (!parsed.options) {
         qDebug().noquote() << u"tavrin-shots: "_qs + parsed.error;
         return 2;
@@ -50,14 +62,29 @@ int main(int argc, char* argv[]) {
     const tavrin::FontLibrary fonts = tavrin::FontLibrary::load();
     QFont textFont(fonts.textFamily);
     textFont.setPixelSize(14);
-    QGuiApplication::setFont(textFont);
+    QApplication::setFont(textFont);
 
-    tavrin::l10n::AppLocalizations localizations;
-    localizations.load(options.language);
+    // Offline, with preferences in a throw-away file: no manifest, no downloads, the user's own choices
+    // untouched.
+    QTemporaryDir scratch;
+    QSettings settings(scratch.filePath(u"shots.ini"_qs), QSettings::IniFormat);
+    tavrin::AppServices services(&settings, {.cdnBaseUrl = {}, .deviceLocaleName = {}, .offline = true});
 
     QQmlApplicationEngine engine;
     engine.addImportPath(u"qrc:/"_qs);
-    engine.setInitialProperties({{u"width"_qs, options.size.width()}, {u"height"_qs, options.size.height()}});
+    QObject::connect(services.localizations(), &tavrin::l10n::AppLocalizations::languageChanged, &engine,
+                     &QQmlEngine::retranslate);
+    services.localeService()->setLanguageMode(options.language == u"id"
+                                                  ? tavrin::LocaleService::AppLanguageMode::Id
+                                                  : tavrin::LocaleService::AppLanguageMode::En);
+    QVariantMap properties{{u"width"_qs, options.size.width()}, {u"height"_qs, options.size.height()}};
+    if (options.sheet.isEmpty()) {
+        properties.insert({{u"services"_qs, QVariant::fromValue(&services)},
+                           {u"workspace"_qs, options.workspace},
+                           {u"modal"_qs, options.modal},
+                           {u"scroll"_qs, options.scroll}});
+    }
+    engine.setInitialProperties(properties);
     engine.load(QUrl(tavrin::shots::sceneUrl(options)));
     auto* window = engine.rootObjects().isEmpty()
                        ? nullptr
@@ -73,6 +100,7 @@ int main(int argc, char* argv[]) {
     QObject::connect(
         window, &QQuickWindow::frameSwapped, &app,
         [&] {
+            prepareScene(window);
             hoverScenePoint(window);
             QTimer::singleShot(kSettleMs, &app, [&] {
                 const QImage frame = window->grabWindow();
@@ -82,10 +110,10 @@ int main(int argc, char* argv[]) {
                 } else {
                     qDebug().noquote() << u"tavrin-shots: could not write "_qs + options.out;
                 }
-                QGuiApplication::quit();
+                QApplication::quit();
             });
         },
         Qt::SingleShotConnection);
-    QGuiApplication::exec();
+    QApplication::exec();
     return status;
 }

@@ -1,5 +1,7 @@
 #include "shot_options.h"
 
+#include "features/home/models/stage_mode.h"
+
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
@@ -8,6 +10,13 @@ namespace {
 
 const QStringList kSheets{u"controls"_qs};
 const QStringList kLanguages{u"en"_qs, u"id"_qs};
+
+QString workspaceNames() {
+    QStringList names;
+    for (StageMode mode : kStageModes)
+        names.append(stageMode::name(mode));
+    return names.join(u", ");
+}
 
 std::optional<QSize> parseSize(const QString& text) {
     static const QRegularExpression pattern(u"^(\\d{2,5})x(\\d{2,5})$"_qs);
@@ -25,7 +34,13 @@ ParseResult parseShotOptions(const QStringList& arguments) {
     const QCommandLineOption out(u"out"_qs, u"PNG file to write"_qs, u"file"_qs);
     const QCommandLineOption language(u"language"_qs, u"en or id"_qs, u"code"_qs, u"en"_qs);
     const QCommandLineOption sheet(u"sheet"_qs, u"A sheet of shared controls: controls"_qs, u"name"_qs);
-    parser.addOptions({size, out, language, sheet});
+    const QCommandLineOption workspace(u"workspace"_qs, u"The home view's workspace: "_qs + workspaceNames(),
+                                       u"name"_qs, u"soundscapes"_qs);
+    const QCommandLineOption modal(u"modal"_qs, u"A modal over the home view: "_qs + shotModals().join(u", "),
+                                   u"name"_qs);
+    const QCommandLineOption scroll(u"scroll"_qs, u"Scroll the workspace by this many pixels"_qs,
+                                    u"pixels"_qs, u"0"_qs);
+    parser.addOptions({size, out, language, sheet, workspace, modal, scroll});
     parser.addHelpOption();
     if (!parser.parse(arguments))
         return {std::nullopt, parser.errorText()};
@@ -44,15 +59,29 @@ ParseResult parseShotOptions(const QStringList& arguments) {
     options.sheet = parser.value(sheet);
     if (!options.sheet.isEmpty() && !kSheets.contains(options.sheet))
         return {std::nullopt, u"--sheet must be one of: "_qs + kSheets.join(u", ")};
-    if (options.sheet.isEmpty())
-        return {std::nullopt, u"nothing to show: pass --sheet controls"_qs};
+    const std::optional<StageMode> mode = stageMode::fromName(parser.value(workspace));
+    if (!mode)
+        return {std::nullopt, u"--workspace must be one of: "_qs + workspaceNames()};
+    options.workspace = static_cast<int>(*mode);
+    options.modal = parser.value(modal);
+    if (!options.modal.isEmpty() && !shotModals().contains(options.modal))
+        return {std::nullopt, u"--modal must be one of: "_qs + shotModals().join(u", ")};
+    bool isNumber = false;
+    options.scroll = parser.value(scroll).toDouble(&isNumber);
+    if (!isNumber || options.scroll < 0)
+        return {std::nullopt, u"--scroll must be a number of pixels, 0 or more"_qs};
     return {options, {}};
+}
+
+const QStringList& shotModals() {
+    static const QStringList modals{u"settings"_qs, u"timer"_qs, u"confirm"_qs};
+    return modals;
 }
 
 QString sceneUrl(const ShotOptions& options) {
     if (options.sheet == u"controls")
         return u"qrc:/shots/ControlsSheet.qml"_qs;
-    return {};
+    return u"qrc:/shots/HomeScene.qml"_qs;
 }
 
 } // namespace tavrin::shots

@@ -8,13 +8,16 @@
 
 namespace tavrin::shots {
 
-// What to render. A sheet is a page of shared controls; further scenes (the home view's workspaces,
-// modals, a scroll offset) become more fields here and more cases in sceneUrl().
+// What to render: a sheet (a page of shared controls), or the home view on a workspace, scrolled and
+// with a modal open. Later modals become more names in the --modal list and cases in the scene.
 struct ShotOptions {
     QSize size{1280, 800};
     QString out;
     QString language = u"en"_qs;
     QString sheet;
+    int workspace = 0; // a StageMode value
+    QString modal;
+    qreal scroll = 0;
 };
 
 struct ParseResult {
@@ -23,6 +26,9 @@ struct ParseResult {
 };
 
 ParseResult parseShotOptions(const QStringList& arguments);
+
+// The modals the home scene can open.
+const QStringList& shotModals();
 
 // The QML file that shows the chosen scene.
 QString sceneUrl(const ShotOptions& options);

@@ -72,6 +72,9 @@ QFuture<QString> SoundCacheService::getSoundFile(const QString& categoryId, cons
         return QtFuture::makeReadyFuture(cached.absoluteFilePath());
     if (const auto pending = m_inFlight.constFind(key); pending != m_inFlight.constEnd())
         return *pending;
+    // Offline runs have no network: only what is already cached can be had.
+    if (!m_network)
+        return QtFuture::makeReadyFuture(QString());
 
     auto promise = std::make_shared<QPromise<QString>>();
     promise->start();

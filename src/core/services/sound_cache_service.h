@@ -20,6 +20,7 @@ public:
     static constexpr qint64 kMinimumCachedSize = 1000;
     static constexpr int kDefaultTransferTimeoutMs = 15000;
 
+    // network: none serves only the files already cached and downloads nothing.
     SoundCacheService(QNetworkAccessManager* network, QString baseUrl, QString temporaryDirectory,
                       QObject* parent = nullptr);
 

@@ -58,4 +58,10 @@ TextStyle AppTypography::adjusted(const TextStyle& style, qreal pixelSize, int w
     return copy;
 }
 
+TextStyle AppTypography::spaced(const TextStyle& style, qreal letterSpacing) const {
+    TextStyle copy = style;
+    copy.font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
+    return copy;
+}
+
 } // namespace tavrin

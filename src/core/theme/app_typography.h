@@ -90,6 +90,8 @@ public:
     // A copy of a style with another size and weight, for the places that adjust a style in place.
     Q_INVOKABLE tavrin::TextStyle adjusted(const tavrin::TextStyle& style, qreal pixelSize,
                                            int weight = -1) const;
+    // A copy with another letter spacing, in pixels (upper-case labels and pills).
+    Q_INVOKABLE tavrin::TextStyle spaced(const tavrin::TextStyle& style, qreal letterSpacing) const;
 
 private:
     AppTypography() = default;

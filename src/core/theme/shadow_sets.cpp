@@ -21,6 +21,8 @@ QList<ShadowLayer> shadowLayers(ShadowSet::Kind kind) {
         return {{argb(0x33E54D2E), {0, 4}, 12, 0}};
     case ShadowSet::Panel:
         return {{argb(0x14000000), {0, 10}, 24, -2}};
+    case ShadowSet::Modal:
+        return {{argb(0x29000000), {0, 16}, 36, 0}};
     }
     return {};
 }

@@ -29,7 +29,8 @@ enum Kind {
     Secondary,   // the secondary button
     Outline,     // the outline button
     Destructive, // the destructive button
-    Panel        // dialogs and bottom sheets
+    Panel,       // dialogs and bottom sheets
+    Modal        // the centred settings panel
 };
 Q_ENUM_NS(Kind)
 

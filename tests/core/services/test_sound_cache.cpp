@@ -107,6 +107,7 @@ private Q_SLOTS:
     void initializeOnce();
     void noTemporaryDirectory();
     void unwritableCacheDirectory();
+    void withoutNetworkServesOnlyTheCache();
 
 private:
     QString fetch(const QString& categoryId = u"nature"_qs, const QString& soundId = u"rain"_qs);
@@ -441,6 +442,21 @@ void TestSoundCache::unwritableCacheDirectory() {
                 u"[SoundCacheService] Error caching sound rain: "_qs},
                {});
     QCOMPARE(readFile(m_temp->filePath(u"tavrin_ambient_sounds"_qs)), QByteArray("in the way"));
+}
+
+void TestSoundCache::withoutNetworkServesOnlyTheCache() {
+    SoundCacheService offline(nullptr, m_server->baseUrl().toString(), m_temp->path());
+    serveSound();
+    QVERIFY(offline.initialize());
+    QFuture<QString> missing = offline.getSoundFile(u"nature"_qs, u"rain"_qs);
+    QVERIFY(missing.isFinished());
+    QCOMPARE(missing.result(), QString());
+    QCOMPARE(m_server->totalRequestCount(), 0);
+
+    QVERIFY(writeFile(offline.cacheDirectory() + u"/nature_rain.aac"_qs, QByteArray(2000, 'x')));
+    QFuture<QString> cached = offline.getSoundFile(u"nature"_qs, u"rain"_qs);
+    QCOMPARE(cached.result(), offline.cacheDirectory() + u"/nature_rain.aac"_qs);
+    QCOMPARE(m_server->totalRequestCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestSoundCache)

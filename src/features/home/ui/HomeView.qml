@@ -1,0 +1,106 @@
+import QtQuick
+import Tavrin
+
+// The one screen. Owns the mix and playlist view models and the ambient pulse for its whole life, shows
+// one workspace at a time, and picks the desktop or mobile layout by its width.
+Item {
+    id: homeView
+
+    required property AppServices services
+    // Made in this order; both are children of the view and end with it.
+    readonly property HomeViewModel viewModel: services.createHomeViewModel(homeView)
+    readonly property PlaylistViewModel playlistViewModel: services.createPlaylistViewModel(homeView)
+
+    // A StageMode value; starts on Atmosphere and is not remembered between runs.
+    property int currentMode: 0
+    // Mobile only: how far the shown workspace's outer scroll view has scrolled.
+    property real scrollOffset: 0
+    // 0 to 1 over 4500 ms, again and again, while the window is on screen.
+    property real ambientPulse: 0
+
+    readonly property bool isDesktop: HomeLayout.isDesktop(width)
+    readonly property alias settingsModal: settingsModal
+    readonly property alias timerDialog: timerDialog
+    readonly property var modes: stageModes.items
+    readonly property var currentModeInfo: modes[currentMode]
+
+    // Workspace lists, the preset deck's "view all" and the bottom navigation all come through here.
+    // The bottom navigation starts the new workspace scrolled to the top.
+    function selectMode(mode, fromNavigation) {
+        if (fromNavigation)
+            scrollOffset = 0
+        currentMode = mode
+    }
+
+    function showTimerDialog() {
+        timerDialog.open()
+    }
+
+    function showSettings() {
+        settingsModal.open()
+    }
+
+    // The one clear-mix prompt, shared by the active-mix panel and the mixer.
+    function confirmClearMix() {
+        const count = viewModel.activeBiomeCount
+        return confirmPrompt.show(qsTr("Clear Active Mix"), count + qsTr(" layers currently playing"),
+                                  qsTr("Are you sure you want to stop and deactivate all active sound layers? Your current mix will be reset."),
+                                  qsTr("Clear All"), () => viewModel.clearActiveMix(), qsTr("Cancel"))
+    }
+
+    // Scrolls the shown workspace's outer scroll view (screenshots of the scrolled mobile layout).
+    function scrollWorkspaceTo(pixels) {
+        if (layoutLoader.item)
+            layoutLoader.item.scrollWorkspaceTo(pixels)
+    }
+
+    StageModes {
+        id: stageModes
+        localizations: homeView.services.localizations
+    }
+
+    NumberAnimation on ambientPulse {
+        from: 0
+        to: 1
+        duration: 4500
+        loops: Animation.Infinite
+        // Hidden in the tray, nothing animates and nothing is drawn.
+        running: homeView.Window.window !== null && homeView.Window.window.visible
+                 && homeView.Window.window.visibility !== Window.Minimized
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: AppTheme.canvas
+    }
+
+    Loader {
+        id: layoutLoader
+        anchors.fill: parent
+        sourceComponent: homeView.isDesktop ? desktopLayout : mobileLayout
+    }
+
+    Component {
+        id: desktopLayout
+        HomeDesktopLayout { home: homeView }
+    }
+
+    Component {
+        id: mobileLayout
+        HomeMobileLayout { home: homeView }
+    }
+
+    TimerPlaceholderDialog {
+        id: timerDialog
+        viewModel: homeView.viewModel
+    }
+
+    SettingsModal {
+        id: settingsModal
+        localeService: homeView.services.localeService
+    }
+
+    TavrinConfirmDialog {
+        id: confirmPrompt
+    }
+}

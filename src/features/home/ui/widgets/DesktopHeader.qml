@@ -1,0 +1,100 @@
+import QtQuick
+import QtQuick.Layouts
+import Tavrin
+
+// The desktop header: the workspace (icon, label, the preset chip on Atmosphere, description) on the
+// left; status, timer, randomize and settings on the right.
+Rectangle {
+    id: header
+
+    required property Item home // the HomeView
+    readonly property HomeViewModel viewModel: home.viewModel
+    readonly property var mode: home.currentModeInfo
+    // The built-in preset the mix still matches; read again when the language changes, for its name.
+    readonly property var activePreset: {
+        header.home.services.localizations.languageCode
+        const id = viewModel.activePresetId
+        return viewModel.presets.find(preset => preset.id === id) || null
+    }
+    readonly property bool showsPresetChip: home.currentMode === 0 && activePreset !== null
+
+    implicitHeight: 76
+    color: AppTheme.surface
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 28
+        anchors.rightMargin: 28
+        spacing: 16
+
+        Rectangle {
+            Layout.preferredWidth: 42
+            Layout.preferredHeight: 42
+            radius: 12
+            color: AppTheme.accentTint
+            TavrinGlyph {
+                anchors.centerIn: parent
+                glyph: header.mode ? header.mode.icon : 0
+                size: 21
+                color: AppTheme.accent
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 10
+                TavrinText {
+                    objectName: "workspaceLabel"
+                    Layout.fillWidth: !chip.visible
+                    Layout.maximumWidth: implicitWidth
+                    text: header.mode ? header.mode.label : ""
+                    textStyle: AppTypography.adjusted(AppTypography.titleMedium, 16, 700)
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+                Rectangle {
+                    id: chip
+                    objectName: "presetChip"
+                    visible: header.showsPresetChip
+                    Layout.preferredWidth: chipText.implicitWidth + 18
+                    Layout.preferredHeight: 22
+                    radius: 11
+                    color: AppTheme.accentTint
+                    TavrinText {
+                        id: chipText
+                        anchors.centerIn: parent
+                        text: header.activePreset ? header.activePreset.name : ""
+                        textStyle: AppTypography.adjusted(AppTypography.caption, 11, 600)
+                        color: AppTheme.accent
+                    }
+                }
+                Item { Layout.fillWidth: true }
+            }
+            TavrinText {
+                Layout.fillWidth: true
+                text: header.mode ? header.mode.description : ""
+                textStyle: AppTypography.adjusted(AppTypography.caption, 11.5)
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+        }
+
+        Row {
+            spacing: 10
+            StatusPill {
+                objectName: "statusPill"
+                anchors.verticalCenter: parent.verticalCenter
+                isPlaying: header.viewModel.isPlaying
+                layerCount: header.viewModel.activeBiomeCount
+            }
+            HeaderButtons {
+                spacing: 10
+                home: header.home
+            }
+        }
+    }
+}

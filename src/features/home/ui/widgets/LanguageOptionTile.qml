@@ -1,0 +1,105 @@
+import QtQuick
+import QtQuick.Layouts
+import Tavrin
+
+// One language choice of the settings panel: a badge (icon, else a short code), title and subtitle, and
+// a radio circle. The whole row is the tap target.
+Rectangle {
+    id: tile
+
+    property int glyph: 0
+    property string code: ""
+    property string title: ""
+    property string subtitle: ""
+    property bool selected: false
+
+    signal tapped()
+
+    implicitHeight: row.implicitHeight + 24
+    radius: 14
+    color: selected ? AppTheme.accentTint : AppTheme.surface
+    border.width: selected ? 1.5 : 1
+    border.color: selected ? Qt.rgba(AppTheme.accent.r, AppTheme.accent.g, AppTheme.accent.b, 0.4)
+                           : AppTheme.cardBorder
+    Behavior on color { ColorAnimation { duration: 180 } }
+    Behavior on border.color { ColorAnimation { duration: 180 } }
+
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: title
+    Accessible.checked: selected
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        anchors.topMargin: 12
+        anchors.bottomMargin: 12
+        spacing: 14
+
+        Rectangle {
+            Layout.preferredWidth: 34
+            Layout.preferredHeight: 34
+            radius: 9
+            color: tile.selected ? AppTheme.accent : AppTheme.canvas
+            Behavior on color { ColorAnimation { duration: 180 } }
+            TavrinGlyph {
+                anchors.centerIn: parent
+                visible: tile.glyph > 0
+                glyph: tile.glyph
+                size: 17
+                color: tile.selected ? AppTheme.onAccent : AppTheme.mutedInk
+            }
+            TavrinText {
+                anchors.centerIn: parent
+                visible: tile.glyph <= 0
+                text: tile.code
+                textStyle: AppTypography.adjusted(AppTypography.actionSmall, 12, 700)
+                color: tile.selected ? AppTheme.onAccent : AppTheme.ink
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+            TavrinText {
+                Layout.fillWidth: true
+                text: tile.title
+                textStyle: AppTypography.adjusted(AppTypography.actionMedium, 13.5, tile.selected ? 700 : 500)
+                color: tile.selected ? AppTheme.accent : AppTheme.ink
+                elide: Text.ElideRight
+            }
+            TavrinText {
+                Layout.fillWidth: true
+                text: tile.subtitle
+                textStyle: AppTypography.caption
+                elide: Text.ElideRight
+            }
+        }
+
+        Rectangle {
+            Layout.preferredWidth: 20
+            Layout.preferredHeight: 20
+            radius: 10
+            color: tile.selected ? AppTheme.accent : "transparent"
+            border.width: 1.5
+            border.color: tile.selected ? AppTheme.accent : AppTheme.hairline
+            Behavior on color { ColorAnimation { duration: 180 } }
+            Behavior on border.color { ColorAnimation { duration: 180 } }
+            TavrinGlyph {
+                anchors.centerIn: parent
+                visible: tile.selected
+                glyph: 59998
+                size: 13
+                color: AppTheme.onAccent
+            }
+        }
+    }
+
+    TapHandler {
+        onTapped: tile.tapped()
+    }
+    HoverHandler {
+        cursorShape: Qt.PointingHandCursor
+    }
+}
