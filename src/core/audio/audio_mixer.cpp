@@ -160,7 +160,7 @@ void AudioMixer::decodeLoop() {
 void AudioMixer::fillVoices() {
     for (auto& slot : m_voices) {
         if (AudioVoice* voice = slot.load())
-            voice->fill(m_decodeScratch);
+            voice->fill();
     }
 }
 

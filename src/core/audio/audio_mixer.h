@@ -9,7 +9,6 @@
 #include <memory>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 namespace tavrin {
 
@@ -72,7 +71,6 @@ private:
     bool m_decodeWakeRequested = false;
     bool m_stopDecoder = false;
     std::thread m_decoderThread;
-    std::vector<float> m_decodeScratch;
 
     std::unique_ptr<AudioOutput> m_output;
 };

@@ -33,7 +33,7 @@ private:
     explicit AudioSource(std::unique_ptr<MediaDecoder> decoder);
     // Frames at the source's own rate, looped when asked.
     int readNative(float* out, int maxFrames);
-    bool pullIntoHoldback();
+    bool pullIntoWindow();
     void joinSeam();
     static int crossfadeFrames(int rate);
 
@@ -41,13 +41,14 @@ private:
     std::unique_ptr<Resampler> m_resampler;
     bool m_looping = false;
     bool m_ended = false;
-    // Looping: the last frames before the end stay here until the end is known, so that the
-    // padding can be trimmed and the seam crossfaded. m_ready holds frames cleared for output.
-    std::vector<float> m_holdback;
-    std::vector<float> m_ready;
-    std::size_t m_readyOffset = 0;
+    // Looping: decoded frames pass through this window. Those before m_readyEnd are cleared for output;
+    // the last ones stay held back until the end is known, so that the padding can be trimmed and the
+    // seam crossfaded.
+    std::vector<float> m_window;
+    std::size_t m_readPosition = 0;
+    std::size_t m_readyEnd = 0;
+    // Source frames on their way into the resampler.
     std::vector<float> m_chunk;
-    std::vector<float> m_resampled;
     bool m_drained = false;
 };
 

@@ -36,24 +36,25 @@ void AudioVoice::rewind() {
     m_restarts.fetch_add(1, std::memory_order_release);
 }
 
-bool AudioVoice::fill(std::vector<float>& scratch) {
+bool AudioVoice::fill() {
     if (!m_source || m_sourceEnded.load(std::memory_order_relaxed))
         return false;
     bool wrote = false;
     for (;;) {
-        // Frames from before a rewind count as occupied until render() skips them.
-        const int room = m_ring.writable();
-        const int wanted = std::min(room, 1024);
-        if (wanted < 256)
+        // Frames from before a rewind count as occupied until render() skips them. Small top-ups are
+        // not worth a pass through the decoder.
+        if (m_ring.writable() < kMinFill)
             return wrote;
-        scratch.resize(std::size_t(wanted) * 2);
-        const int count = m_source->read(scratch.data(), wanted);
+        // Decoded straight into the ring: no scratch buffer, no second copy.
+        int contiguous = 0;
+        float* span = m_ring.writeSpan(kRingFrames, &contiguous);
+        const int count = m_source->read(span, contiguous);
         if (count == 0) {
             m_endPosition.store(m_ring.writePosition(), std::memory_order_relaxed);
             m_sourceEnded.store(true, std::memory_order_release);
             return wrote;
         }
-        m_ring.write(scratch.data(), count);
+        m_ring.commit(count);
         wrote = true;
     }
 }

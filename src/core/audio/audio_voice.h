@@ -5,7 +5,6 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace tavrin {
 
@@ -20,6 +19,8 @@ public:
     static constexpr int kRingFrames = 8192;
     // Gain and balance changes glide over 10 ms at 48 kHz.
     static constexpr int kRampFrames = 480;
+    // The decoder leaves a ring alone until this much of it is free.
+    static constexpr int kMinFill = 256;
 
     AudioVoice();
     ~AudioVoice();
@@ -36,7 +37,7 @@ public:
     void setLooping(bool looping);
     void rewind();
     // Decodes until the ring is full or the source ended; true when it wrote anything.
-    bool fill(std::vector<float>& scratch);
+    bool fill();
 
     // Render thread. Adds this voice into `out`.
     void mixInto(float* out, int frames);

@@ -228,6 +228,18 @@ bool MediaDecoder::decodeMore() {
 
 void MediaDecoder::convert(AVFrame* frame) {
     const int channels = frame->ch_layout.nb_channels;
+    const auto format = AVSampleFormat(frame->format);
+    if (channels <= 2 && (format == AV_SAMPLE_FMT_FLTP || format == AV_SAMPLE_FMT_FLT)) {
+        // The AAC decoder's own output: interleaving it here costs far less than a pass through
+        // libswresample. Mono goes to both channels at unity.
+        m_sampleRate = frame->sample_rate;
+        const bool planar = format == AV_SAMPLE_FMT_FLTP;
+        const auto* left = reinterpret_cast<const float*>(frame->extended_data[0]);
+        const float* right = planar ? reinterpret_cast<const float*>(frame->extended_data[channels - 1])
+                                    : left + (channels - 1);
+        appendInterleaved(left, right, planar ? 1 : channels, frame->nb_samples);
+        return;
+    }
     if (!m_swr || channels != m_inputChannels || frame->sample_rate != m_sampleRate) {
         swr_free(&m_swr);
         m_inputChannels = channels;
@@ -236,7 +248,7 @@ void MediaDecoder::convert(AVFrame* frame) {
         AVChannelLayout outLayout;
         av_channel_layout_default(&outLayout, channels == 1 ? 1 : 2);
         if (swr_alloc_set_opts2(&m_swr, &outLayout, AV_SAMPLE_FMT_FLT, m_sampleRate, &frame->ch_layout,
-                                AVSampleFormat(frame->format), frame->sample_rate, 0, nullptr) < 0 ||
+                                format, frame->sample_rate, 0, nullptr) < 0 ||
             swr_init(m_swr) < 0) {
             swr_free(&m_swr);
             return;
@@ -247,20 +259,19 @@ void MediaDecoder::convert(AVFrame* frame) {
     auto* outData = reinterpret_cast<uint8_t*>(m_converted.data());
     const int count = swr_convert(m_swr, &outData, frame->nb_samples,
                                   const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
-    if (count <= 0)
-        return;
-    const int skipped = std::min(m_skip, count);
+    if (count > 0)
+        appendInterleaved(m_converted.data(), m_converted.data() + (outChannels - 1), outChannels, count);
+}
+
+void MediaDecoder::appendInterleaved(const float* left, const float* right, int stride, int frames) {
+    const int skipped = std::min(m_skip, frames);
     m_skip -= skipped;
     const std::size_t start = m_pending.size();
-    m_pending.resize(start + std::size_t(count - skipped) * 2);
+    m_pending.resize(start + std::size_t(frames - skipped) * 2);
     float* target = m_pending.data() + start;
-    for (int i = skipped; i < count; ++i, target += 2) {
-        if (outChannels == 1) {
-            target[0] = target[1] = m_converted[std::size_t(i)];
-        } else {
-            target[0] = m_converted[std::size_t(i) * 2];
-            target[1] = m_converted[std::size_t(i) * 2 + 1];
-        }
+    for (int i = skipped; i < frames; ++i, target += 2) {
+        target[0] = left[std::ptrdiff_t(i) * stride];
+        target[1] = right[std::ptrdiff_t(i) * stride];
     }
 }
 

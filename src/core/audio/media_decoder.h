@@ -45,6 +45,8 @@ private:
     void close();
     bool decodeMore();
     void convert(AVFrame* frame);
+    // Appends frames taken `stride` floats apart, dropping what is left of the priming.
+    void appendInterleaved(const float* left, const float* right, int stride, int frames);
 
     QString m_path;
     std::unique_ptr<MemoryInput> m_memory;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -26,15 +27,14 @@ public:
         return m_capacity -
                int(m_write.load(std::memory_order_relaxed) - m_read.load(std::memory_order_acquire));
     }
-    void write(const float* frames, int count) {
-        std::uint64_t w = m_write.load(std::memory_order_relaxed);
-        for (int i = 0; i < count; ++i, ++w) {
-            float* slot = &m_samples[(w & m_mask) * kChannels];
-            slot[0] = frames[i * kChannels];
-            slot[1] = frames[i * kChannels + 1];
-        }
-        m_write.store(w, std::memory_order_release);
+    // Up to `count` writable frames from the write position (fewer at the wrap), for the producer
+    // to decode into in place; commit() then publishes what it wrote.
+    float* writeSpan(int count, int* contiguous) {
+        const int offset = int(m_write.load(std::memory_order_relaxed) & m_mask);
+        *contiguous = std::min({count, writable(), m_capacity - offset});
+        return &m_samples[std::size_t(offset) * kChannels];
     }
+    void commit(int count) { m_write.fetch_add(std::uint64_t(count), std::memory_order_release); }
 
     // Consumer side.
     std::uint64_t readPosition() const { return m_read.load(std::memory_order_acquire); }

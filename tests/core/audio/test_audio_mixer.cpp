@@ -120,6 +120,56 @@ private Q_SLOTS:
         QCOMPARE(player.state(), PlayerState::playing);
     }
 
+    // A 44.1 kHz sine through the resampler stays clean: amplitude kept, and distortion plus noise (what
+    // is left after fitting the sine) far below the tone, near the 16-bit source's own floor.
+    void resampledSineStaysClean_data() {
+        QTest::addColumn<double>("frequency");
+        QTest::newRow("1 kHz") << 1000.0;
+        QTest::newRow("10 kHz") << 10000.0;
+    }
+    void resampledSineStaysClean() {
+        QFETCH(double, frequency);
+        constexpr int kSourceRate = 44100;
+        std::vector<float> samples;
+        for (int i = 0; i < kSourceRate; ++i) {
+            const auto value = float(0.5 * std::sin(2.0 * std::numbers::pi * frequency * i / kSourceRate));
+            samples.push_back(value);
+            samples.push_back(value);
+        }
+        AudioMixer mixer(AudioMixer::Decoding::onRender);
+        AudioPlayer player(&mixer, u"tone"_qs);
+        player.setReleaseMode(ReleaseMode::stop);
+        QVERIFY(player.playBytes(makeWav(samples, 2, kSourceRate)));
+        // Past the opening glide, before the end.
+        const auto left = channel(renderFrames(mixer, kRate * 4 / 5), 0, kRate / 10);
+
+        // Least-squares fit of a sine and a cosine at the tone's frequency.
+        double ss = 0.0, cc = 0.0, sc = 0.0, ys = 0.0, yc = 0.0;
+        for (std::size_t i = 0; i < left.size(); ++i) {
+            const double w = 2.0 * std::numbers::pi * frequency * double(i) / kRate;
+            const double s = std::sin(w), c = std::cos(w);
+            ss += s * s;
+            cc += c * c;
+            sc += s * c;
+            ys += left[i] * s;
+            yc += left[i] * c;
+        }
+        const double det = ss * cc - sc * sc;
+        const double a = (ys * cc - yc * sc) / det;
+        const double b = (yc * ss - ys * sc) / det;
+        double tone = 0.0, rest = 0.0;
+        for (std::size_t i = 0; i < left.size(); ++i) {
+            const double w = 2.0 * std::numbers::pi * frequency * double(i) / kRate;
+            const double fit = a * std::sin(w) + b * std::cos(w);
+            tone += fit * fit;
+            rest += (left[i] - fit) * (left[i] - fit);
+        }
+        const double amplitude = std::hypot(a, b);
+        const double thdN = 10.0 * std::log10(rest / tone);
+        QVERIFY2(std::fabs(amplitude - 0.5) < 0.005, qPrintable(QString::number(amplitude)));
+        QVERIFY2(thdN < -80.0, qPrintable(u"THD+N %1 dB"_qs.arg(thdN)));
+    }
+
     void balanceScalesTheFarChannel_data() {
         QTest::addColumn<double>("volume");
         QTest::addColumn<double>("balance");
