@@ -22,6 +22,9 @@ T.Drawer {
 
     T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.35) }
     background: SheetPanel {}
+    // A template drawer only moves when its transitions animate its position.
+    enter: Transition { NumberAnimation { property: "position"; to: 1; duration: 250; easing.type: Easing.OutCubic } }
+    exit: Transition { NumberAnimation { property: "position"; to: 0; duration: 200; easing.type: Easing.InCubic } }
 
     contentItem: ColumnLayout {
         id: column

@@ -80,6 +80,8 @@ Item {
         anchors.centerIn: parent
         width: Math.min(400, (parent ? parent.width : 400) - 48)
         padding: 24
+        // Templates give a popup no size of its own: it is its content's.
+        implicitHeight: contentHeight + topPadding + bottomPadding
         onClosed: root.finish()
 
         T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.35) }
@@ -152,6 +154,7 @@ Item {
         dim: true
         width: parent ? parent.width : 0
         height: Math.min(implicitHeight, parent ? parent.height * 0.9 : implicitHeight)
+        implicitHeight: contentHeight + topPadding + bottomPadding
         leftPadding: 24
         rightPadding: 24
         bottomPadding: 24
@@ -159,6 +162,9 @@ Item {
 
         T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.35) }
         background: SheetPanel { shadowed: false }
+        // A template drawer only moves when its transitions animate its position.
+        enter: Transition { NumberAnimation { property: "position"; to: 1; duration: 250; easing.type: Easing.OutCubic } }
+        exit: Transition { NumberAnimation { property: "position"; to: 0; duration: 200; easing.type: Easing.InCubic } }
 
         contentItem: ColumnLayout {
             spacing: 0

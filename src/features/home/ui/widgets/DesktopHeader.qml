@@ -49,7 +49,7 @@ Rectangle {
                 spacing: 10
                 TavrinText {
                     objectName: "workspaceLabel"
-                    Layout.fillWidth: !chip.visible
+                    Layout.fillWidth: true
                     Layout.maximumWidth: implicitWidth
                     text: header.mode ? header.mode.label : ""
                     textStyle: AppTypography.adjusted(AppTypography.titleMedium, 16, 700)
@@ -72,7 +72,6 @@ Rectangle {
                         color: AppTheme.accent
                     }
                 }
-                Item { Layout.fillWidth: true }
             }
             TavrinText {
                 Layout.fillWidth: true

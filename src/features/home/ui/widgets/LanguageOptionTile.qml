@@ -73,7 +73,7 @@ Rectangle {
                 Layout.fillWidth: true
                 text: tile.subtitle
                 textStyle: AppTypography.caption
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
             }
         }
 

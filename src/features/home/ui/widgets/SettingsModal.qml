@@ -112,7 +112,7 @@ T.Popup {
                         Layout.fillWidth: true
                         text: qsTr("Choose your preferred application language")
                         textStyle: AppTypography.adjusted(AppTypography.caption, 11.5)
-                        elide: Text.ElideRight
+                        wrapMode: Text.Wrap
                     }
                 }
                 TavrinIconButton {

@@ -47,6 +47,7 @@ T.Popup {
         spacing: 16
 
         RowLayout {
+            Layout.fillWidth: true
             spacing: 14
             Rectangle {
                 Layout.preferredWidth: 36
