@@ -49,8 +49,9 @@ Rectangle {
                 spacing: 10
                 TavrinText {
                     objectName: "workspaceLabel"
+                    // Layouts round widths down; a fractional natural width would elide the label.
                     Layout.fillWidth: true
-                    Layout.maximumWidth: implicitWidth
+                    Layout.maximumWidth: Math.ceil(implicitWidth)
                     text: header.mode ? header.mode.label : ""
                     textStyle: AppTypography.adjusted(AppTypography.titleMedium, 16, 700)
                     elide: Text.ElideRight
