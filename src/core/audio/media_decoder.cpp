@@ -151,11 +151,10 @@ bool MediaDecoder::open(QString* error) {
     m_skip = m_priming;
     m_draining = false;
     m_ended = false;
-    m_pending.clear();
-    m_pendingOffset = 0;
+    m_pendingOffset = m_pendingFrames = 0;
 
     // Decode up to the first sound now, so that undecodable data fails here and not later.
-    while (m_pending.size() == m_pendingOffset) {
+    while (m_pendingOffset == m_pendingFrames) {
         if (!decodeMore())
             return failWith(u"No decodable audio"_qs);
     }
@@ -173,22 +172,22 @@ void MediaDecoder::close() {
         avio_context_free(&m_io);
     }
     m_inputChannels = 0;
+    // The pending samples lived in the frame just freed; nothing more comes until a successful open().
+    m_pendingOffset = m_pendingFrames = 0;
+    m_ended = true;
 }
 
 int MediaDecoder::read(float* out, int maxFrames) {
     int written = 0;
     while (written < maxFrames) {
-        if (m_pendingOffset == m_pending.size()) {
-            m_pending.clear();
-            m_pendingOffset = 0;
+        if (m_pendingOffset == m_pendingFrames) {
             if (!decodeMore())
                 break;
             continue;
         }
-        const int available = int((m_pending.size() - m_pendingOffset) / 2);
-        const int count = std::min(available, maxFrames - written);
-        std::memcpy(out + written * 2, m_pending.data() + m_pendingOffset, sizeof(float) * count * 2);
-        m_pendingOffset += std::size_t(count) * 2;
+        const int count = std::min(m_pendingFrames - m_pendingOffset, maxFrames - written);
+        interleave(out + std::ptrdiff_t(written) * 2, count);
+        m_pendingOffset += count;
         written += count;
     }
     return written;
@@ -203,10 +202,11 @@ bool MediaDecoder::decodeMore() {
     if (m_ended)
         return false;
     for (;;) {
+        // The last frame's samples have all been read.
+        av_frame_unref(m_frame);
         int rc = avcodec_receive_frame(m_codec, m_frame);
         if (rc == 0) {
             convert(m_frame);
-            av_frame_unref(m_frame);
             return true;
         }
         if (rc != AVERROR(EAGAIN) || m_draining) {
@@ -227,24 +227,26 @@ bool MediaDecoder::decodeMore() {
 }
 
 void MediaDecoder::convert(AVFrame* frame) {
+    m_pendingOffset = m_pendingFrames = 0;
     const int channels = frame->ch_layout.nb_channels;
     const auto format = AVSampleFormat(frame->format);
     if (channels <= 2 && (format == AV_SAMPLE_FMT_FLTP || format == AV_SAMPLE_FMT_FLT)) {
-        // The AAC decoder's own output: interleaving it here costs far less than a pass through
-        // libswresample. Mono goes to both channels at unity.
+        // The AAC decoder's own output: read() interleaves it straight from the frame, which costs far
+        // less than a pass through libswresample and a copy. Mono goes to both channels at unity.
         m_sampleRate = frame->sample_rate;
         const bool planar = format == AV_SAMPLE_FMT_FLTP;
-        const auto* left = reinterpret_cast<const float*>(frame->extended_data[0]);
-        const float* right = planar ? reinterpret_cast<const float*>(frame->extended_data[channels - 1])
-                                    : left + (channels - 1);
-        appendInterleaved(left, right, planar ? 1 : channels, frame->nb_samples);
+        m_left = reinterpret_cast<const float*>(frame->extended_data[0]);
+        m_right = planar ? reinterpret_cast<const float*>(frame->extended_data[channels - 1])
+                         : m_left + (channels - 1);
+        m_stride = planar ? 1 : channels;
+        setPending(frame->nb_samples);
         return;
     }
     if (!m_swr || channels != m_inputChannels || frame->sample_rate != m_sampleRate) {
         swr_free(&m_swr);
         m_inputChannels = channels;
         m_sampleRate = frame->sample_rate;
-        // Mono is spread to both channels at unity below; more channels are folded down to stereo.
+        // Mono is spread to both channels at unity by read(); more channels are folded down to stereo.
         AVChannelLayout outLayout;
         av_channel_layout_default(&outLayout, channels == 1 ? 1 : 2);
         if (swr_alloc_set_opts2(&m_swr, &outLayout, AV_SAMPLE_FMT_FLT, m_sampleRate, &frame->ch_layout,
@@ -259,19 +261,33 @@ void MediaDecoder::convert(AVFrame* frame) {
     auto* outData = reinterpret_cast<uint8_t*>(m_converted.data());
     const int count = swr_convert(m_swr, &outData, frame->nb_samples,
                                   const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
-    if (count > 0)
-        appendInterleaved(m_converted.data(), m_converted.data() + (outChannels - 1), outChannels, count);
+    m_left = m_converted.data();
+    m_right = m_converted.data() + (outChannels - 1);
+    m_stride = outChannels;
+    setPending(std::max(count, 0));
 }
 
-void MediaDecoder::appendInterleaved(const float* left, const float* right, int stride, int frames) {
-    const int skipped = std::min(m_skip, frames);
-    m_skip -= skipped;
-    const std::size_t start = m_pending.size();
-    m_pending.resize(start + std::size_t(frames - skipped) * 2);
-    float* target = m_pending.data() + start;
-    for (int i = skipped; i < frames; ++i, target += 2) {
-        target[0] = left[std::ptrdiff_t(i) * stride];
-        target[1] = right[std::ptrdiff_t(i) * stride];
+void MediaDecoder::setPending(int frames) {
+    // What is left of the priming is dropped here.
+    m_pendingOffset = std::min(m_skip, frames);
+    m_skip -= m_pendingOffset;
+    m_pendingFrames = frames;
+}
+
+void MediaDecoder::interleave(float* out, int frames) const {
+    const float* left = m_left + std::ptrdiff_t(m_pendingOffset) * m_stride;
+    const float* right = m_right + std::ptrdiff_t(m_pendingOffset) * m_stride;
+    if (m_stride == 1) {
+        // Two planes (the usual case): a loop the compiler turns into vector shuffles.
+        for (int i = 0; i < frames; ++i, out += 2) {
+            out[0] = left[i];
+            out[1] = right[i];
+        }
+        return;
+    }
+    for (int i = 0; i < frames; ++i, out += 2) {
+        out[0] = left[std::ptrdiff_t(i) * m_stride];
+        out[1] = right[std::ptrdiff_t(i) * m_stride];
     }
 }
 

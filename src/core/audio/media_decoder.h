@@ -44,9 +44,11 @@ private:
     bool open(QString* error);
     void close();
     bool decodeMore();
+    // Points the pending samples at the decoded frame (or at its conversion).
     void convert(AVFrame* frame);
-    // Appends frames taken `stride` floats apart, dropping what is left of the priming.
-    void appendInterleaved(const float* left, const float* right, int stride, int frames);
+    void setPending(int frames);
+    // Writes the next `frames` pending frames to out as interleaved stereo.
+    void interleave(float* out, int frames) const;
 
     QString m_path;
     std::unique_ptr<MemoryInput> m_memory;
@@ -66,9 +68,14 @@ private:
     int m_priming = 0;
     int m_skip = 0;
 
+    // Frames decoded but not yet read: channel samples `m_stride` floats apart, in m_frame itself or,
+    // for formats that need converting, in m_converted.
     std::vector<float> m_converted;
-    std::vector<float> m_pending;
-    std::size_t m_pendingOffset = 0;
+    const float* m_left = nullptr;
+    const float* m_right = nullptr;
+    int m_stride = 1;
+    int m_pendingFrames = 0;
+    int m_pendingOffset = 0;
 };
 
 } // namespace tavrin
