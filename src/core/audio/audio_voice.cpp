@@ -45,9 +45,10 @@ bool AudioVoice::fill() {
         // not worth a pass through the decoder.
         if (m_ring.writable() < kMinFill)
             return wrote;
-        // Decoded straight into the ring: no scratch buffer, no second copy.
+        // Decoded straight into the ring: no scratch buffer, no second copy. Modest pieces, so that
+        // render() gets the first frames of a new sound soon.
         int contiguous = 0;
-        float* span = m_ring.writeSpan(kRingFrames, &contiguous);
+        float* span = m_ring.writeSpan(kFillFrames, &contiguous);
         const int count = m_source->read(span, contiguous);
         if (count == 0) {
             m_endPosition.store(m_ring.writePosition(), std::memory_order_relaxed);

@@ -19,8 +19,9 @@ public:
     static constexpr int kRingFrames = 8192;
     // Gain and balance changes glide over 10 ms at 48 kHz.
     static constexpr int kRampFrames = 480;
-    // The decoder leaves a ring alone until this much of it is free.
+    // The decoder leaves a ring alone until this much of it is free, and tops it up this much at a time.
     static constexpr int kMinFill = 256;
+    static constexpr int kFillFrames = 1024;
 
     AudioVoice();
     ~AudioVoice();
