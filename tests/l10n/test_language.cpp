@@ -136,21 +136,21 @@ private Q_SLOTS:
         connect(&localizations, &tavrin::l10n::AppLocalizations::languageChanged, &engine,
                 &QQmlEngine::retranslate);
         QQmlComponent component(&engine);
-        component.setData("import QtQml\nQtObject { property string label: qsTr(\"Choose a language\") }",
-                          QUrl(u"file:///Main.qml"_qs));
+        component.setData("import QtQml\nQtObject { property string label: qsTr(\"Settings\") }",
+                          QUrl(u"file:///SettingsModal.qml"_qs));
         std::unique_ptr<QObject> view(component.create());
         QVERIFY2(view, qPrintable(component.errorString()));
-        QCOMPARE(view->property("label").toString(), u"Choose a language"_qs);
+        QCOMPARE(view->property("label").toString(), u"Settings"_qs);
 
         QSignalSpy changed(&localizations, &tavrin::l10n::AppLocalizations::languageChanged);
         localizations.load(u"id"_qs);
         QCOMPARE(changed.count(), 1);
         QVERIFY(localizations.isIndonesian());
-        QCOMPARE(view->property("label").toString(), u"Pilih bahasa"_qs);
+        QCOMPARE(view->property("label").toString(), u"Pengaturan"_qs);
         QCOMPARE(QCoreApplication::translate("SoundCategory", "Animals"), u"Hewan"_qs);
 
         localizations.load(u"en"_qs);
-        QCOMPARE(view->property("label").toString(), u"Choose a language"_qs);
+        QCOMPARE(view->property("label").toString(), u"Settings"_qs);
         QCOMPARE(QCoreApplication::translate("SoundCategory", "Animals"), u"Animals"_qs);
     }
 };
