@@ -57,8 +57,7 @@ struct BiomeListModelType {
     QML_UNCREATABLE("Part of HomeViewModel")
 };
 
-struct PlaylistListModelType
-{
+struct PlaylistListModelType {
     Q_GADGET
     QML_FOREIGN(tavrin::PlaylistListModel)
     QML_NAMED_ELEMENT(PlaylistListModel)

@@ -21,7 +21,8 @@ const std::array kCommands{
           &tavrin::tool::demuxCommand},
     Entry{u"fetch", u"fetch BASE_URL CATEGORY_ID SOUND_ID  download one sound as the app does",
           &tavrin::tool::fetchCommand},
-    Entry{u"render", u"render --seconds S --out OUT.wav PATH:VOLUME:PAN:DISTANCE...  mix looping layers to a WAV",
+    Entry{u"render",
+          u"render --seconds S --out OUT.wav PATH:VOLUME:PAN:DISTANCE...  mix looping layers to a WAV",
           &tavrin::tool::renderCommand},
 };
 

@@ -82,8 +82,7 @@ void ShadowItem::componentComplete() {
 // Node tree: a root holding two opacity layers (the current set and the one fading out), each with
 // one image node while it has a shadow to show. Image nodes never exist without a texture: the
 // software renderer cannot draw an empty one.
-QSGNode* ShadowItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
-{
+QSGNode* ShadowItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     if (!window() || width() <= 0 || height() <= 0) {
         delete node;
         return nullptr;
