@@ -5,7 +5,7 @@
 
 namespace tavrin::testing {
 
-// Collects every debug line logged while it is alive, for tests that check the exact log lines.
+// Collects the debug lines logged while it is alive, for tests that check the exact log lines.
 class LogCapture {
 public:
     LogCapture() {

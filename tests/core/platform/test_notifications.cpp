@@ -1,8 +1,8 @@
 #include "test_suites.h"
 
 #include "fake_notification_server.h"
-#include "log_capture.h"
 #include "private_session_bus.h"
+#include "support/log_capture.h"
 
 #include "core/platform/freedesktop_notifier.h"
 #include "core/platform/platform_bridges.h"
@@ -18,6 +18,7 @@
 #include <QUuid>
 
 using namespace tavrin;
+using tavrin::testing::LogCapture;
 
 namespace {
 const QString kInitFailure = u"[AppNotificationService] Failed to initialize notifications: "_qs;
