@@ -69,19 +69,7 @@ bool AudioPlayer::setSourceFile(const QString& path) {
     auto source = AudioSource::openFile(path, &error);
     if (!source)
         return fail(error + u": "_qs + path);
-    source->setLooping(m_releaseMode == ReleaseMode::loop);
-    m_voice->setRunning(false);
-    {
-        auto lock = m_mixer->lockDecoder();
-        m_voice->replaceSource(source);
-    }
-    // The old source is released here, outside the decoder's lock.
-    source.reset();
-    m_hasSource = true;
-    m_errorString.clear();
-    m_mixer->wakeDecoder();
-    setState(PlayerState::stopped);
-    return true;
+    return install(std::move(source));
 }
 
 bool AudioPlayer::setSourceBytes(const QByteArray& bytes) {
@@ -91,12 +79,17 @@ bool AudioPlayer::setSourceBytes(const QByteArray& bytes) {
     auto source = AudioSource::openBytes(bytes, &error);
     if (!source)
         return fail(error);
+    return install(std::move(source));
+}
+
+bool AudioPlayer::install(std::unique_ptr<AudioSource> source) {
     source->setLooping(m_releaseMode == ReleaseMode::loop);
     m_voice->setRunning(false);
     {
         auto lock = m_mixer->lockDecoder();
         m_voice->replaceSource(source);
     }
+    // The old source is released here, outside the decoder's lock.
     source.reset();
     m_hasSource = true;
     m_errorString.clear();

@@ -5,9 +5,12 @@
 #include <QString>
 #include <QTimer>
 
+#include <memory>
+
 namespace tavrin {
 
 class AudioMixer;
+class AudioSource;
 class AudioVoice;
 
 // What a player is doing. `completed` is reached by a play-once player that ran to its end.
@@ -63,6 +66,8 @@ Q_SIGNALS:
 private:
     bool usable();
     bool fail(const QString& error);
+    // Puts a freshly opened source in place of the old one, prepared at its start.
+    bool install(std::unique_ptr<AudioSource> source);
     void setState(PlayerState state);
     void pollCompletion();
 
