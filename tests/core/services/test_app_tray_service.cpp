@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 using tavrin::AppTrayService;
@@ -38,6 +39,19 @@ private Q_SLOTS:
         window.setWindowStates(Qt::WindowMinimized);
         tray.showWindow();
         QVERIFY(!(window.windowStates() & Qt::WindowMinimized));
+    }
+
+    // "Exit" ends the program's event loop, also while the window is hidden in the tray.
+    void exitEndsTheProgramWhileHidden() {
+        AppTrayService tray([] { return true; });
+        QVERIFY(tray.initialize());
+        QWindow window;
+        tray.attachWindow(&window);
+        window.close();
+        QVERIFY(!window.isVisible());
+        QTimer::singleShot(0, tray.trayMenu()->actions().at(2), &QAction::trigger);
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); }); // a stuck loop fails instead of hanging
+        QCOMPARE(QCoreApplication::exec(), 0);
     }
 
     void withoutTrayClosingClosesAsUsual() {
