@@ -27,26 +27,22 @@ void AmbientAudioEngine::initialize() {
     m_initialized = true;
 }
 
-double AmbientAudioEngine::calculateEffectiveVolume(const SoundBiomeItem& biome, bool anySolo, bool isPlaying,
+double AmbientAudioEngine::calculateEffectiveVolume(const EngineLayer& layer, bool anySolo, bool isPlaying,
                                                     double masterVolume) {
-    if (!isPlaying || (anySolo && !biome.isSolo()) || biome.isMuted())
+    if (!isPlaying || (anySolo && !layer.isSolo) || layer.isMuted)
         return 0.0;
-    const double attenuation = std::clamp(1.0 - 0.3 * biome.distanceFromCenter(), 0.4, 1.0);
-    return std::clamp(biome.volume() * masterVolume * attenuation, 0.0, 1.0);
+    const double attenuation = std::clamp(1.0 - 0.3 * std::clamp(layer.distance, 0.0, 1.0), 0.4, 1.0);
+    return std::clamp(layer.volume * masterVolume * attenuation, 0.0, 1.0);
 }
 
-void AmbientAudioEngine::syncMix(const QList<SoundBiomeItem>& biomes, bool isPlaying, double masterVolume) {
+void AmbientAudioEngine::syncMix(const QList<EngineLayer>& layers, bool isPlaying, double masterVolume) {
     initialize();
 
-    QList<const SoundBiomeItem*> active;
     QSet<QString> activeIds;
     bool anySolo = false;
-    for (const SoundBiomeItem& biome : biomes) {
-        if (!biome.isActive())
-            continue;
-        active.append(&biome);
-        activeIds.insert(biome.id());
-        anySolo = anySolo || biome.isSolo();
+    for (const EngineLayer& layer : layers) {
+        activeIds.insert(layer.id);
+        anySolo = anySolo || layer.isSolo;
     }
 
     const QList<QString> playerIds = m_players.keys();
@@ -55,70 +51,69 @@ void AmbientAudioEngine::syncMix(const QList<SoundBiomeItem>& biomes, bool isPla
             disposePlayerForId(id);
     }
 
-    for (const SoundBiomeItem* biome : std::as_const(active)) {
-        const double volume = calculateEffectiveVolume(*biome, anySolo, isPlaying, masterVolume);
-        const auto layer = m_players.find(biome->id());
-        if (layer == m_players.end() && !m_pendingIds.contains(biome->id())) {
-            m_pendingIds.insert(biome->id());
-            createAndStartPlayer(*biome, isPlaying, volume);
-        } else if (layer != m_players.end()) {
-            updatePlayerState(*layer, *biome, isPlaying, volume);
+    for (const EngineLayer& layer : layers) {
+        const double volume = calculateEffectiveVolume(layer, anySolo, isPlaying, masterVolume);
+        const auto entry = m_players.find(layer.id);
+        if (entry == m_players.end() && !m_pendingIds.contains(layer.id)) {
+            m_pendingIds.insert(layer.id);
+            createAndStartPlayer(layer, isPlaying, volume);
+        } else if (entry != m_players.end()) {
+            updatePlayerState(*entry, layer, isPlaying, volume);
         }
     }
 }
 
-void AmbientAudioEngine::createAndStartPlayer(const SoundBiomeItem& biome, bool isPlaying, double volume) {
-    const QString id = biome.id();
+void AmbientAudioEngine::createAndStartPlayer(const EngineLayer& layer, bool isPlaying, double volume) {
+    const QString id = layer.id;
     auto* player = new AudioPlayer(m_mixer, id, this);
     player->setReleaseMode(ReleaseMode::loop);
-    m_players.insert(id, Layer{player});
+    m_players.insert(id, Entry{player});
 
     QPointer<AudioPlayer> guard(player);
-    m_cache->getSoundFile(soundCategory::id(biome.category()), id)
-        .then(this, [this, biome, guard, isPlaying, volume](const QString& path) {
-            const auto layer = m_players.constFind(biome.id());
+    m_cache->getSoundFile(layer.categoryId, id)
+        .then(this, [this, layer, guard, isPlaying, volume](const QString& path) {
+            const auto entry = m_players.constFind(layer.id);
             // Left the mix (and maybe came back with a new player) while the file was on its way: the
             // removal already released this player.
-            if (layer == m_players.constEnd() || layer->player != guard)
+            if (entry == m_players.constEnd() || entry->player != guard)
                 return;
-            m_pendingIds.remove(biome.id());
+            m_pendingIds.remove(layer.id);
             if (path.isEmpty() || !QFileInfo::exists(path)) {
-                qDebug().noquote() << u"[AmbientAudioEngine] Audio file unavailable for "_qs + biome.id();
+                qDebug().noquote() << u"[AmbientAudioEngine] Audio file unavailable for "_qs + layer.id;
                 return;
             }
-            startWithFile(biome, guard, path, isPlaying, volume);
+            startWithFile(layer, guard, path, isPlaying, volume);
         });
 }
 
-void AmbientAudioEngine::startWithFile(const SoundBiomeItem& biome, AudioPlayer* player, const QString& path,
+void AmbientAudioEngine::startWithFile(const EngineLayer& layer, AudioPlayer* player, const QString& path,
                                        bool isPlaying, double volume) {
     qDebug().noquote() << u"[AmbientAudioEngine] Playing local audio for %1: %2 (vol: %3%, pan: %4)"_qs.arg(
-        biome.id(), path, QString::number(volume * 100, 'f', 0),
-        QString::number(biome.calculatedPan(), 'f', 2));
+        layer.id, path, QString::number(volume * 100, 'f', 0), QString::number(layer.pan, 'f', 2));
     player->setVolume(volume);
-    player->setBalance(biome.calculatedPan());
+    player->setBalance(layer.pan);
     const bool opened = isPlaying ? player->playFile(path) : player->setSourceFile(path);
     if (!opened) {
         qDebug().noquote() << u"[AmbientAudioEngine] Error opening file for %1: %2"_qs.arg(
-            biome.id(), player->errorString());
+            layer.id, player->errorString());
         return;
     }
-    m_players[biome.id()].hasSource = true;
+    m_players[layer.id].hasSource = true;
 }
 
-void AmbientAudioEngine::updatePlayerState(Layer& layer, const SoundBiomeItem& biome, bool isPlaying,
+void AmbientAudioEngine::updatePlayerState(Entry& entry, const EngineLayer& layer, bool isPlaying,
                                            double volume) {
-    AudioPlayer* player = layer.player;
+    AudioPlayer* player = entry.player;
     if (!player)
         return;
     player->setVolume(volume);
-    player->setBalance(biome.calculatedPan());
-    if (!layer.hasSource)
+    player->setBalance(layer.pan);
+    if (!entry.hasSource)
         return;
     const bool playing = player->state() == PlayerState::playing;
     if (isPlaying && !playing && !player->resume()) {
         qDebug().noquote() << u"[AmbientAudioEngine] Error updating player %1: %2"_qs.arg(
-            biome.id(), player->errorString());
+            layer.id, player->errorString());
     } else if (!isPlaying && playing) {
         player->pause();
     }
@@ -126,9 +121,9 @@ void AmbientAudioEngine::updatePlayerState(Layer& layer, const SoundBiomeItem& b
 
 void AmbientAudioEngine::disposePlayerForId(const QString& id) {
     m_pendingIds.remove(id);
-    const Layer layer = m_players.take(id);
-    if (layer.player)
-        release(layer.player);
+    const Entry entry = m_players.take(id);
+    if (entry.player)
+        release(entry.player);
 }
 
 void AmbientAudioEngine::release(AudioPlayer* player) {
@@ -138,11 +133,11 @@ void AmbientAudioEngine::release(AudioPlayer* player) {
 }
 
 void AmbientAudioEngine::dispose() {
-    const QHash<QString, Layer> players = std::exchange(m_players, {});
+    const QHash<QString, Entry> players = std::exchange(m_players, {});
     m_pendingIds.clear();
-    for (const Layer& layer : players) {
-        if (layer.player)
-            release(layer.player);
+    for (const Entry& entry : players) {
+        if (entry.player)
+            release(entry.player);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/home/models/sound_biome_item.h"
+#include "core/services/engine_layer.h"
 
 #include <QHash>
 #include <QList>
@@ -15,8 +15,8 @@ class AudioMixer;
 class AudioPlayer;
 class SoundCacheService;
 
-// Makes the mix audible: one looping player per active sound, brought in line with the catalogue on
-// every syncMix. Never reports errors to its caller; everything goes to the debug log.
+// Makes the mix audible: one looping player per layer, brought in line with the mix on every syncMix.
+// Never reports errors to its caller; everything goes to the debug log.
 class AmbientAudioEngine : public QObject {
     Q_OBJECT
 
@@ -25,13 +25,13 @@ public:
     ~AmbientAudioEngine() override;
 
     void initialize();
-    // The whole catalogue, the transport state and the effective master volume (0 while muted).
-    // Players wait for their files without holding up the call.
-    void syncMix(const QList<SoundBiomeItem>& biomes, bool isPlaying, double masterVolume);
+    // Every layer of the mix (the active sounds, in mix order), the transport state and the effective
+    // master volume (0 while muted). Players wait for their files without holding up the call.
+    void syncMix(const QList<EngineLayer>& layers, bool isPlaying, double masterVolume);
     // Stops and releases every player; the engine can be used again afterwards.
     void dispose();
 
-    static double calculateEffectiveVolume(const SoundBiomeItem& biome, bool anySolo, bool isPlaying,
+    static double calculateEffectiveVolume(const EngineLayer& layer, bool anySolo, bool isPlaying,
                                            double masterVolume);
 
     // Inspection for diagnostics and tests.
@@ -40,21 +40,21 @@ public:
     int playerCount() const { return int(m_players.size()); }
 
 private:
-    struct Layer {
+    struct Entry {
         QPointer<AudioPlayer> player;
         bool hasSource = false; // until its file arrives a player only takes volume and balance
     };
 
-    void createAndStartPlayer(const SoundBiomeItem& biome, bool isPlaying, double volume);
-    void startWithFile(const SoundBiomeItem& biome, AudioPlayer* player, const QString& path, bool isPlaying,
+    void createAndStartPlayer(const EngineLayer& layer, bool isPlaying, double volume);
+    void startWithFile(const EngineLayer& layer, AudioPlayer* player, const QString& path, bool isPlaying,
                        double volume);
-    void updatePlayerState(Layer& layer, const SoundBiomeItem& biome, bool isPlaying, double volume);
+    void updatePlayerState(Entry& entry, const EngineLayer& layer, bool isPlaying, double volume);
     void disposePlayerForId(const QString& id);
     static void release(AudioPlayer* player);
 
     AudioMixer* m_mixer;
     SoundCacheService* m_cache;
-    QHash<QString, Layer> m_players;
+    QHash<QString, Entry> m_players;
     QSet<QString> m_pendingIds;
     bool m_initialized = false;
 };

@@ -19,17 +19,16 @@ using namespace tavrin;
 
 namespace {
 
-SoundBiomeItem sound(const QString& id, bool active, double volume = 1.0, QPointF position = {},
-                     bool solo = false, bool muted = false) {
-    SoundBiomeItem::Fields fields;
-    fields.id = id;
-    fields.category = SoundCategory::rain;
-    fields.isActive = active;
-    fields.volume = volume;
-    fields.position = position;
-    fields.isSolo = solo;
-    fields.isMuted = muted;
-    return SoundBiomeItem(fields);
+// A layer of category "rain", where the test server publishes every sound.
+EngineLayer sound(const QString& id, double volume = 1.0, double pan = 0.0, double distance = 0.0,
+                  bool solo = false, bool muted = false) {
+    return {.id = id,
+            .categoryId = u"rain"_qs,
+            .volume = volume,
+            .isMuted = muted,
+            .isSolo = solo,
+            .pan = pan,
+            .distance = distance};
 }
 
 // Peak of each channel over a rendered stretch of the mix.
@@ -88,38 +87,37 @@ private Q_SLOTS:
     }
 
     void effectiveVolume_data() {
-        QTest::addColumn<SoundBiomeItem>("biome");
+        QTest::addColumn<EngineLayer>("layer");
         QTest::addColumn<bool>("anySolo");
         QTest::addColumn<bool>("isPlaying");
         QTest::addColumn<double>("master");
         QTest::addColumn<double>("expected");
-        QTest::newRow("paused") << sound(u"a"_qs, true) << false << false << 1.0 << 0.0;
-        QTest::newRow("centre") << sound(u"a"_qs, true) << false << true << 1.0 << 1.0;
-        QTest::newRow("edge of the stage")
-            << sound(u"a"_qs, true, 1.0, {1, 0}) << false << true << 1.0 << 0.7;
-        QTest::newRow("beyond the edge") << sound(u"a"_qs, true, 1.0, {3, 3}) << false << true << 1.0 << 0.7;
-        QTest::newRow("master and layer") << sound(u"a"_qs, true, 0.5) << false << true << 0.5 << 0.25;
-        QTest::newRow("another is soloed") << sound(u"a"_qs, true) << true << true << 1.0 << 0.0;
-        QTest::newRow("soloed") << sound(u"a"_qs, true, 0.8, {}, true) << true << true << 1.0 << 0.8;
+        QTest::newRow("paused") << sound(u"a"_qs) << false << false << 1.0 << 0.0;
+        QTest::newRow("centre") << sound(u"a"_qs) << false << true << 1.0 << 1.0;
+        QTest::newRow("edge of the stage") << sound(u"a"_qs, 1.0, 1.0, 1.0) << false << true << 1.0 << 0.7;
+        QTest::newRow("beyond the edge") << sound(u"a"_qs, 1.0, 1.0, 4.2) << false << true << 1.0 << 0.7;
+        QTest::newRow("master and layer") << sound(u"a"_qs, 0.5) << false << true << 0.5 << 0.25;
+        QTest::newRow("another is soloed") << sound(u"a"_qs) << true << true << 1.0 << 0.0;
+        QTest::newRow("soloed") << sound(u"a"_qs, 0.8, 0, 0, true) << true << true << 1.0 << 0.8;
         QTest::newRow("soloed but muted")
-            << sound(u"a"_qs, true, 0.8, {}, true, true) << true << true << 1.0 << 0.0;
-        QTest::newRow("master muted") << sound(u"a"_qs, true) << false << true << 0.0 << 0.0;
+            << sound(u"a"_qs, 0.8, 0, 0, true, true) << true << true << 1.0 << 0.0;
+        QTest::newRow("master muted") << sound(u"a"_qs) << false << true << 0.0 << 0.0;
     }
 
     void effectiveVolume() {
-        QFETCH(SoundBiomeItem, biome);
+        QFETCH(EngineLayer, layer);
         QFETCH(bool, anySolo);
         QFETCH(bool, isPlaying);
         QFETCH(double, master);
         QFETCH(double, expected);
-        QVERIFY(qAbs(AmbientAudioEngine::calculateEffectiveVolume(biome, anySolo, isPlaying, master) -
+        QVERIFY(qAbs(AmbientAudioEngine::calculateEffectiveVolume(layer, anySolo, isPlaying, master) -
                      expected) < 1e-9);
     }
 
     void pausedMixIsPreparedThenPlaysOnPlay() {
         publish(u"steady"_qs);
         Rig rig(m_server.baseUrl());
-        const QList<SoundBiomeItem> mix{sound(u"steady"_qs, true, 1.0, {1, 0})};
+        const QList<EngineLayer> mix{sound(u"steady"_qs, 1.0, 1.0, 1.0)};
         rig.engine.syncMix(mix, false, 1.0);
         QTRY_VERIFY(rig.ready(u"steady"_qs));
         AudioPlayer* player = rig.engine.player(u"steady"_qs);
@@ -144,11 +142,11 @@ private Q_SLOTS:
         publish(u"one"_qs);
         publish(u"two"_qs);
         Rig rig(m_server.baseUrl());
-        rig.engine.syncMix({sound(u"one"_qs, true, 1.0, {}, true), sound(u"two"_qs, true)}, true, 1.0);
+        rig.engine.syncMix({sound(u"one"_qs, 1.0, 0, 0, true), sound(u"two"_qs)}, true, 1.0);
         QTRY_VERIFY(rig.ready(u"one"_qs) && rig.ready(u"two"_qs));
         QCOMPARE(rig.engine.player(u"two"_qs)->volume(), 0.0);
         QCOMPARE(rig.engine.player(u"two"_qs)->state(), PlayerState::playing);
-        rig.engine.syncMix({sound(u"one"_qs, true), sound(u"two"_qs, true)}, true, 1.0);
+        rig.engine.syncMix({sound(u"one"_qs), sound(u"two"_qs)}, true, 1.0);
         QCOMPARE(rig.engine.player(u"two"_qs)->volume(), 1.0);
     }
 
@@ -156,7 +154,7 @@ private Q_SLOTS:
         publish(u"twice"_qs, HttpBehaviour().withDelay(200));
         m_server.resetCounters();
         Rig rig(m_server.baseUrl());
-        const QList<SoundBiomeItem> mix{sound(u"twice"_qs, true)};
+        const QList<EngineLayer> mix{sound(u"twice"_qs)};
         rig.engine.syncMix(mix, true, 1.0);
         rig.engine.syncMix(mix, true, 1.0);
         QCOMPARE(rig.engine.playerCount(), 1);
@@ -169,8 +167,8 @@ private Q_SLOTS:
         publish(u"slow"_qs, HttpBehaviour().withDelay(300));
         m_server.resetCounters();
         Rig rig(m_server.baseUrl());
-        rig.engine.syncMix({sound(u"slow"_qs, true)}, true, 1.0);
-        rig.engine.syncMix({sound(u"slow"_qs, false)}, true, 1.0);
+        rig.engine.syncMix({sound(u"slow"_qs)}, true, 1.0);
+        rig.engine.syncMix({}, true, 1.0);
         QCOMPARE(rig.engine.playerCount(), 0);
         QTRY_COMPARE(m_server.requestCount(u"/sounds/rain/slow/seg0.ts"_qs), 1);
         QTest::qWait(200);
@@ -182,7 +180,7 @@ private Q_SLOTS:
         m_server.serve(u"/sounds/rain/gone/playlist.m3u8"_qs, {}, HttpBehaviour().withStatus(404));
         m_server.resetCounters();
         Rig rig(m_server.baseUrl());
-        const QList<SoundBiomeItem> mix{sound(u"gone"_qs, true)};
+        const QList<EngineLayer> mix{sound(u"gone"_qs)};
         QTest::ignoreMessage(QtDebugMsg, "[AmbientAudioEngine] Audio file unavailable for gone");
         rig.engine.syncMix(mix, true, 1.0);
         QTRY_VERIFY(!rig.engine.isPending(u"gone"_qs));
@@ -190,7 +188,7 @@ private Q_SLOTS:
         QCOMPARE(rig.engine.player(u"gone"_qs)->state(), PlayerState::stopped);
         QCOMPARE(m_server.requestCount(u"/sounds/rain/gone/playlist.m3u8"_qs), 1);
 
-        rig.engine.syncMix({sound(u"gone"_qs, false)}, true, 1.0);
+        rig.engine.syncMix({}, true, 1.0);
         QTest::ignoreMessage(QtDebugMsg, "[AmbientAudioEngine] Audio file unavailable for gone");
         rig.engine.syncMix(mix, true, 1.0);
         QTRY_COMPARE(m_server.requestCount(u"/sounds/rain/gone/playlist.m3u8"_qs), 2);
@@ -200,12 +198,12 @@ private Q_SLOTS:
     void disposeReleasesEveryPlayer() {
         publish(u"kept"_qs);
         Rig rig(m_server.baseUrl());
-        rig.engine.syncMix({sound(u"kept"_qs, true)}, true, 1.0);
+        rig.engine.syncMix({sound(u"kept"_qs)}, true, 1.0);
         QTRY_VERIFY(rig.ready(u"kept"_qs));
         rig.engine.dispose();
         QCOMPARE(rig.engine.playerCount(), 0);
         QTRY_COMPARE(rig.mixer.voiceCount(), 0);
-        rig.engine.syncMix({sound(u"kept"_qs, true)}, true, 1.0); // usable again
+        rig.engine.syncMix({sound(u"kept"_qs)}, true, 1.0); // usable again
         QTRY_VERIFY(rig.ready(u"kept"_qs));
     }
 

@@ -145,6 +145,26 @@ private Q_SLOTS:
         QCOMPARE(f.engine.playerCount(), 0);
     }
 
+    // What the engine is handed: layer volume, master, distance and place of each active sound; an
+    // inactive soloed sound silences nothing.
+    void theEngineHearsEveryLayersPlaceAndLevel() {
+        Fixture f;
+        f.vm->togglePlayPause();
+        f.vm->updateBiomePosition(u"campfire"_qs, 1.0, 0.0);
+        f.vm->toggleBiomeSolo(u"thunder"_qs);
+        AudioPlayer* campfire = f.engine.player(u"campfire"_qs);
+        QVERIFY(campfire);
+        QVERIFY(qAbs(campfire->volume() - 0.65 * 0.75 * 0.7) < 1e-9);
+        QCOMPARE(campfire->balance(), 1.0);
+        QVERIFY(qAbs(f.engine.player(u"birds"_qs)->volume() -
+                     0.4 * 0.75 * (1.0 - 0.3 * f.find(u"birds"_qs)->distanceFromCenter())) < 1e-9);
+
+        f.vm->toggleBiomeSolo(u"birds"_qs);
+        QCOMPARE(campfire->volume(), 0.0);
+        f.vm->toggleMasterMute();
+        QCOMPARE(f.engine.player(u"birds"_qs)->volume(), 0.0);
+    }
+
     void unknownIdsDoNothing() {
         Fixture f;
         QSignalSpy changed(f.vm.get(), &HomeViewModel::changed);

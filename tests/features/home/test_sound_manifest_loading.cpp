@@ -101,7 +101,7 @@ private Q_SLOTS:
         const QList<SoundBiomeItem> sounds = load();
 
         QCOMPARE(sounds.size(), 89);
-        QCOMPARE(idsOf(sounds), idsOf(SoundManifestService::builtInCatalogue()));
+        QCOMPARE(idsOf(sounds), idsOf(SoundManifestService::defaultBiomes()));
         QVERIFY(m_server->requestCount(kManifestPath) >= 1);
         if (!logged) {
             QCOMPARE(log.lines(), QStringList());

@@ -86,7 +86,7 @@ private Q_SLOTS:
     }
 
     void copyWithKeepsIdentityAndTakesGivenState() {
-        const SoundBiomeItem original = SoundBiomeItem::defaultBiomes().constFirst();
+        const SoundBiomeItem original = SoundManifestService::defaultBiomes().constFirst();
         const SoundBiomeItem copy = original.copyWith({.isActive = true, .isMuted = true, .volume = 1.4});
         QCOMPARE(copy.id(), original.id());
         QCOMPARE(copy.url(), original.url());
@@ -220,7 +220,7 @@ private Q_SLOTS:
     }
 
     void builtInCatalogue() {
-        const QList<SoundBiomeItem> sounds = SoundBiomeItem::defaultBiomes();
+        const QList<SoundBiomeItem> sounds = SoundManifestService::defaultBiomes();
         QCOMPARE(sounds.size(), 89);
         QCOMPARE(sounds.first().id(), u"beehive"_qs);
         QCOMPARE(sounds.first().size(), std::optional<qint64>(978816));

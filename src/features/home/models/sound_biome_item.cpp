@@ -1,7 +1,5 @@
 #include "features/home/models/sound_biome_item.h"
 
-#include "features/home/services/sound_manifest_service.h"
-
 #include <QtMath>
 
 #include <algorithm>
@@ -10,10 +8,6 @@ namespace tavrin {
 
 SoundBiomeItem::SoundBiomeItem(Fields fields)
     : m_fields(std::move(fields)) {}
-
-QList<SoundBiomeItem> SoundBiomeItem::defaultBiomes() {
-    return SoundManifestService::builtInCatalogue();
-}
 
 double SoundBiomeItem::calculatedPan() const {
     return std::clamp(m_fields.position.x(), -1.0, 1.0);

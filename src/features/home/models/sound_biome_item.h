@@ -44,9 +44,6 @@ public:
 
     explicit SoundBiomeItem(Fields fields);
 
-    // The built-in catalogue: the manifest parser run over the built-in manifest.
-    static QList<SoundBiomeItem> defaultBiomes();
-
     const QString& id() const { return m_fields.id; }
     const QString& label() const { return m_fields.label; }
     SoundCategory category() const { return m_fields.category; }

@@ -109,7 +109,7 @@ QFuture<QList<SoundBiomeItem>> SoundManifestService::loadSounds() const {
             }
         }
         if (sounds.isEmpty())
-            sounds = builtInCatalogue();
+            sounds = defaultBiomes();
         promise->addResult(std::move(sounds));
         promise->finish();
     });
@@ -221,7 +221,7 @@ Json SoundManifestService::builtInManifest() {
     return manifest;
 }
 
-QList<SoundBiomeItem> SoundManifestService::builtInCatalogue() {
+QList<SoundBiomeItem> SoundManifestService::defaultBiomes() {
     return parseManifestJson(builtInManifest(), QString::fromUtf8(config::kCdnBaseUrl));
 }
 

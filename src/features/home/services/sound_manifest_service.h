@@ -35,7 +35,8 @@ public:
 
     // The 89 sounds that ship with the app, in the manifest's own shape.
     static nlohmann::ordered_json builtInManifest();
-    static QList<SoundBiomeItem> builtInCatalogue();
+    // The built-in catalogue: the manifest parser run over the built-in manifest.
+    static QList<SoundBiomeItem> defaultBiomes();
 
 private:
     static QList<SoundBiomeItem> parseReply(const QByteArray& body, const QString& baseUrl);

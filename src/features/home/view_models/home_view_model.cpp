@@ -32,7 +32,7 @@ HomeViewModel::HomeViewModel(Services services, TickSource* tick, QObject* paren
     : QObject(parent)
     , m_services(std::move(services))
     , m_tick(tick ? tick : new TickSource(std::chrono::seconds(1), this))
-    , m_biomes(SoundBiomeItem::defaultBiomes())
+    , m_biomes(SoundManifestService::defaultBiomes())
     , m_presets(PresetItem::defaultPresets())
     , m_activePresetId(u"rainy-cabin"_qs) {
     connect(m_tick, &TickSource::ticked, this, &HomeViewModel::onTick);
@@ -374,8 +374,21 @@ void HomeViewModel::loadPlaylistItem(const QStringList& biomeIds, const QString&
 // ---- Engine, media, catalogue, favourites ---------------------------------------------------------
 
 void HomeViewModel::syncAudioEngine() {
-    if (m_services.engine)
-        m_services.engine->syncMix(m_biomes, m_isPlaying, m_isMasterMuted ? 0.0 : m_masterVolume);
+    if (m_services.engine) {
+        // The engine hears only the layers of the mix, as plain values.
+        QList<EngineLayer> layers;
+        for (const SoundBiomeItem& biome : std::as_const(m_biomes)) {
+            if (biome.isActive())
+                layers.append({.id = biome.id(),
+                               .categoryId = soundCategory::id(biome.category()),
+                               .volume = biome.volume(),
+                               .isMuted = biome.isMuted(),
+                               .isSolo = biome.isSolo(),
+                               .pan = biome.calculatedPan(),
+                               .distance = biome.distanceFromCenter()});
+        }
+        m_services.engine->syncMix(layers, m_isPlaying, m_isMasterMuted ? 0.0 : m_masterVolume);
+    }
     if (m_services.media)
         m_services.media->updateNotification(m_isPlaying && activeBiomeCount() > 0, mediaArtist(),
                                              mediaTitle());
