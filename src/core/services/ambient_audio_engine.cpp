@@ -67,42 +67,48 @@ void AmbientAudioEngine::createAndStartPlayer(const EngineLayer& layer, bool isP
     const QString id = layer.id;
     auto* player = new AudioPlayer(m_mixer, id, this);
     player->setReleaseMode(ReleaseMode::loop);
-    m_players.insert(id, Entry{player});
-
-    QPointer<AudioPlayer> guard(player);
-    m_cache->getSoundFile(layer.categoryId, id)
-        .then(this, [this, layer, guard, isPlaying, volume](const QString& path) {
-            const auto entry = m_players.constFind(layer.id);
-            // Left the mix (and maybe came back with a new player) while the file was on its way: the
-            // removal already released this player.
-            if (entry == m_players.constEnd() || entry->player != guard)
-                return;
-            m_pendingIds.remove(layer.id);
-            if (path.isEmpty() || !QFileInfo::exists(path)) {
-                qDebug().noquote() << u"[AmbientAudioEngine] Audio file unavailable for "_qs + layer.id;
-                return;
-            }
-            startWithFile(layer, guard, path, isPlaying, volume);
-        });
-}
-
-void AmbientAudioEngine::startWithFile(const EngineLayer& layer, AudioPlayer* player, const QString& path,
-                                       bool isPlaying, double volume) {
-    qDebug().noquote() << u"[AmbientAudioEngine] Playing local audio for %1: %2 (vol: %3%, pan: %4)"_qs.arg(
-        layer.id, path, QString::number(volume * 100, 'f', 0), QString::number(layer.pan, 'f', 2));
     player->setVolume(volume);
     player->setBalance(layer.pan);
-    const bool opened = isPlaying ? player->playFile(path) : player->setSourceFile(path);
+    m_players.insert(id, Entry{.player = player, .isPlaying = isPlaying, .volume = volume, .pan = layer.pan});
+
+    QPointer<AudioPlayer> guard(player);
+    m_cache->getSoundFile(layer.categoryId, id).then(this, [this, id, guard](const QString& path) {
+        const auto entry = m_players.find(id);
+        // Left the mix (and maybe came back with a new player) while the file was on its way: the
+        // removal already released this player.
+        if (entry == m_players.end() || entry->player != guard)
+            return;
+        m_pendingIds.remove(id);
+        if (path.isEmpty() || !QFileInfo::exists(path)) {
+            qDebug().noquote() << u"[AmbientAudioEngine] Audio file unavailable for "_qs + id;
+            return;
+        }
+        startWithFile(id, *entry, path);
+    });
+}
+
+void AmbientAudioEngine::startWithFile(const QString& id, Entry& entry, const QString& path) {
+    // The mix may have been played, paused or changed while the file was on its way: the latest wish
+    // counts, not the one the player was created with.
+    AudioPlayer* player = entry.player;
+    qDebug().noquote() << u"[AmbientAudioEngine] Playing local audio for %1: %2 (vol: %3%, pan: %4)"_qs.arg(
+        id, path, QString::number(entry.volume * 100, 'f', 0), QString::number(entry.pan, 'f', 2));
+    player->setVolume(entry.volume);
+    player->setBalance(entry.pan);
+    const bool opened = entry.isPlaying ? player->playFile(path) : player->setSourceFile(path);
     if (!opened) {
         qDebug().noquote() << u"[AmbientAudioEngine] Error opening file for %1: %2"_qs.arg(
-            layer.id, player->errorString());
+            id, player->errorString());
         return;
     }
-    m_players[layer.id].hasSource = true;
+    entry.hasSource = true;
 }
 
 void AmbientAudioEngine::updatePlayerState(Entry& entry, const EngineLayer& layer, bool isPlaying,
                                            double volume) {
+    entry.isPlaying = isPlaying;
+    entry.volume = volume;
+    entry.pan = layer.pan;
     AudioPlayer* player = entry.player;
     if (!player)
         return;

@@ -43,11 +43,14 @@ private:
     struct Entry {
         QPointer<AudioPlayer> player;
         bool hasSource = false; // until its file arrives a player only takes volume and balance
+        // What the latest syncMix asked of this layer; a file that arrives late starts with it.
+        bool isPlaying = false;
+        double volume = 0.0;
+        double pan = 0.0;
     };
 
     void createAndStartPlayer(const EngineLayer& layer, bool isPlaying, double volume);
-    void startWithFile(const EngineLayer& layer, AudioPlayer* player, const QString& path, bool isPlaying,
-                       double volume);
+    void startWithFile(const QString& id, Entry& entry, const QString& path);
     void updatePlayerState(Entry& entry, const EngineLayer& layer, bool isPlaying, double volume);
     void disposePlayerForId(const QString& id);
     static void release(AudioPlayer* player);

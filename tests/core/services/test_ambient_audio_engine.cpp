@@ -138,6 +138,38 @@ private Q_SLOTS:
         QCOMPARE(player->state(), PlayerState::paused);
     }
 
+    // The transport and the levels change while the file downloads: the file starts with the latest
+    // play state, volume and balance, in either order of play and pause.
+    void aLateFileObeysTheLatestMix_data() {
+        QTest::addColumn<bool>("playingAtCreation");
+        QTest::addColumn<bool>("playingOnArrival");
+        QTest::newRow("added paused, played before it arrives") << false << true;
+        QTest::newRow("added playing, paused before it arrives") << true << false;
+    }
+    void aLateFileObeysTheLatestMix() {
+        QFETCH(bool, playingAtCreation);
+        QFETCH(bool, playingOnArrival);
+        const QString id = playingAtCreation ? u"late-paused"_qs : u"late-played"_qs;
+        publish(id, HttpBehaviour().withDelay(300));
+        Rig rig(m_server.baseUrl());
+        rig.engine.syncMix({sound(id, 1.0)}, playingAtCreation, 1.0);
+        rig.engine.syncMix({sound(id, 0.5, -1.0)}, playingOnArrival, 0.8);
+        QVERIFY(rig.engine.isPending(id));
+        QTRY_VERIFY(rig.ready(id));
+
+        AudioPlayer* player = rig.engine.player(id);
+        QCOMPARE(player->state(), playingOnArrival ? PlayerState::playing : PlayerState::stopped);
+        QVERIFY(qAbs(player->volume() - (playingOnArrival ? 0.4 : 0.0)) < 1e-9);
+        QCOMPARE(player->balance(), -1.0);
+        renderPeaks(rig.mixer, 4800); // past the glide
+        const auto [left, right] = renderPeaks(rig.mixer, 4800);
+        QCOMPARE(right, 0.0f);
+        if (playingOnArrival)
+            QVERIFY2(left > 0.03f, qPrintable(QString::number(left)));
+        else
+            QCOMPARE(left, 0.0f);
+    }
+
     void soloSilencesTheOthersWithoutStoppingThem() {
         publish(u"one"_qs);
         publish(u"two"_qs);
