@@ -7,6 +7,7 @@
 #include "core/services/locale_service.h"
 #include "features/home/view_models/biome_list_model.h"
 #include "features/home/view_models/home_view_model.h"
+#include "features/home/view_models/timer_view_model.h"
 #include "features/playlists/view_models/playlist_list_model.h"
 #include "features/playlists/view_models/playlist_view_model.h"
 #include "l10n/app_localizations.h"
@@ -41,6 +42,13 @@ struct HomeViewModelType {
     QML_FOREIGN(tavrin::HomeViewModel)
     QML_NAMED_ELEMENT(HomeViewModel)
     QML_UNCREATABLE("Made by AppServices for the home view")
+};
+
+struct TimerViewModelType {
+    Q_GADGET
+    QML_FOREIGN(tavrin::TimerViewModel)
+    QML_NAMED_ELEMENT(TimerViewModel)
+    QML_UNCREATABLE("Part of HomeViewModel")
 };
 
 struct PlaylistViewModelType {

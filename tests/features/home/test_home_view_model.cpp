@@ -1,6 +1,5 @@
 #include "core/audio/audio_mixer.h"
 #include "core/audio/audio_player.h"
-#include "core/platform/desktop_notifier.h"
 #include "core/platform/media_controls.h"
 #include "core/services/ambient_audio_engine.h"
 #include "core/services/app_notification_service.h"
@@ -9,7 +8,9 @@
 #include "core/services/sound_cache_service.h"
 #include "features/home/view_models/home_view_model.h"
 #include "features/home/view_models/tick_source.h"
+#include "support/log_capture.h"
 #include "support/test_http_server.h"
+#include "view_model_spies.h"
 
 #include <QAbstractItemModelTester>
 #include <QNetworkAccessManager>
@@ -19,6 +20,7 @@
 #include <QTest>
 
 using namespace tavrin;
+using namespace tavrin::testing;
 using namespace std::chrono_literals;
 
 namespace {
@@ -34,13 +36,6 @@ public:
     bool lastPlaying = false;
     QString lastTitle;
     QString lastArtist;
-};
-
-class RecordingNotifier : public DesktopNotifier {
-public:
-    bool setUp(const QString&, QString*) override { return true; }
-    void show(DesktopNotification notification, FailureHandler) override { shown.append(notification); }
-    QList<DesktopNotification> shown;
 };
 
 // One view model over the real engine, alarm and media bridge. No endpoint answers, so sounds stay
@@ -63,7 +58,7 @@ struct Fixture {
     explicit Fixture(QNetworkAccessManager* manifestNetwork = nullptr, const QString& baseUrl = {},
                      const QStringList& favourites = {}) {
         if (!favourites.isEmpty())
-            settings.setValue(HomeViewModel::kFavoritesKey, favourites);
+            settings.setValue(FavoritesStore::kKey, favourites);
         notifications.initialize();
         vm = std::make_unique<HomeViewModel>(HomeViewModel::Services{&engine, &media, &alert, &notifications,
                                                                      &settings, manifestNetwork, baseUrl},
@@ -103,7 +98,11 @@ struct Fixture {
     }
 };
 
+using Step = std::function<void(Fixture&)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Step)
 
 class HomeViewModelTest : public QObject {
     Q_OBJECT
@@ -126,11 +125,12 @@ private Q_SLOTS:
 
     void activatingWhilePausedStartsPlayback() {
         Fixture f;
-        QSignalSpy changed(f.vm.get(), &HomeViewModel::changed);
+        const NotifySpies spies(f.vm.get());
         f.vm->toggleBiomeActive(u"thunder"_qs);
         QVERIFY(f.vm->isPlaying());
         QVERIFY(f.vm->activePresetId().isEmpty());
-        QCOMPARE(changed.count(), 1);
+        QCOMPARE(spies.notified(),
+                 (QStringList{u"activePresetId"_qs, u"isPlaying"_qs, u"activeBiomeCount"_qs}));
         QCOMPARE(f.engine.playerCount(), 4);
         // The first active sound in catalogue order names the mix.
         QCOMPARE(f.controls->lastTitle, u"Birds Mix"_qs);
@@ -167,7 +167,8 @@ private Q_SLOTS:
 
     void unknownIdsDoNothing() {
         Fixture f;
-        QSignalSpy changed(f.vm.get(), &HomeViewModel::changed);
+        const NotifySpies spies(f.vm.get());
+        QSignalSpy rows(f.vm->biomesModel(), &QAbstractItemModel::dataChanged);
         f.vm->toggleBiomeActive(u"nope"_qs);
         f.vm->toggleBiomeSolo(u"nope"_qs);
         f.vm->toggleBiomeMute(u"nope"_qs);
@@ -175,7 +176,8 @@ private Q_SLOTS:
         f.vm->setBiomeVolume(u"nope"_qs, 0.3);
         f.vm->updateBiomePosition(u"nope"_qs, 0.1, 0.1);
         f.vm->setBiomePan(u"nope"_qs, 0.1);
-        QCOMPARE(changed.count(), 0);
+        QVERIFY(spies.notified().isEmpty());
+        QCOMPARE(rows.count(), 0);
         QCOMPARE(f.vm->activePresetId(), u"rainy-cabin"_qs);
         QVERIFY(f.vm->favoriteIds().isEmpty());
     }
@@ -233,6 +235,28 @@ private Q_SLOTS:
         QCOMPARE(f.vm->filteredBiomes().constFirst().id(), u"thunder"_qs);
     }
 
+    void unknownCategoryClearsTheFilter_data() {
+        QTest::addColumn<QString>("categoryId");
+        QTest::addColumn<QStringList>("logged");
+        QTest::newRow("unknown") << u"nope"_qs << QStringList{u"[HomeViewModel] Unknown category nope"_qs};
+        QTest::newRow("a manifest alias, not an id")
+            << u"brainwaves"_qs << QStringList{u"[HomeViewModel] Unknown category brainwaves"_qs};
+        QTest::newRow("none") << QString() << QStringList();
+    }
+
+    void unknownCategoryClearsTheFilter() {
+        QFETCH(QString, categoryId);
+        QFETCH(QStringList, logged);
+        Fixture f;
+        f.vm->selectCategory(u"rain"_qs);
+        const LogCapture log;
+        f.vm->selectCategory(categoryId);
+        QVERIFY(!f.vm->selectedCategory());
+        QVERIFY(f.vm->selectedCategoryId().isEmpty());
+        QCOMPARE(f.vm->filteredBiomesModel()->rowCount(), 89);
+        QCOMPARE(log.lines(), logged);
+    }
+
     void aVolumeChangeTouchesOneRow() {
         Fixture f;
         QSignalSpy rows(f.vm->biomesModel(), &QAbstractItemModel::dataChanged);
@@ -250,8 +274,9 @@ private Q_SLOTS:
         f.vm->toggleBiomeFavorite(u"owl"_qs, true);
         f.vm->toggleBiomeFavorite(u"cafe"_qs, true);
         f.vm->toggleBiomeFavorite(u"beehive"_qs, true);
+        f.vm->toggleBiomeFavorite(u"owl"_qs, true); // marked again: keeps its place
         f.vm->toggleBiomeFavorite(u"cafe"_qs, false);
-        QCOMPARE(f.settings.value(HomeViewModel::kFavoritesKey).toStringList(),
+        QCOMPARE(f.settings.value(FavoritesStore::kKey).toStringList(),
                  (QStringList{u"owl"_qs, u"beehive"_qs}));
 
         HomeViewModel restarted({nullptr, nullptr, nullptr, nullptr, &f.settings, nullptr, {}});
@@ -351,107 +376,95 @@ private Q_SLOTS:
         QCOMPARE(f.vm->activeBiomeCount(), 0);
     }
 
-    void timerFormatting_data() {
-        QTest::addColumn<int>("seconds");
-        QTest::addColumn<QString>("formatted");
-        QTest::newRow("hours") << 3725 << u"01:02:05"_qs;
-        QTest::newRow("under a minute") << 59 << u"00:59"_qs;
-        QTest::newRow("zero") << 0 << u"00:00"_qs;
-        QTest::newRow("minutes") << 25 * 60 << u"25:00"_qs;
+    // Each property notifies when its value changed and only then, and the catalogue's model signals
+    // just the rows that changed; the timer's tick reaches none of it.
+    void notifiesOnlyWhatChanged_data() {
+        QTest::addColumn<Step>("prepare");
+        QTest::addColumn<Step>("act");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<int>("rows");
+
+        const Step nothing = [](Fixture&) {};
+        QTest::newRow("play") << nothing << Step([](Fixture& f) { f.vm->togglePlayPause(); })
+                              << QStringList{u"isPlaying"_qs} << 0;
+        QTest::newRow("a layer's volume")
+            << nothing << Step([](Fixture& f) { f.vm->setBiomeVolume(u"owl"_qs, 0.2); }) << QStringList()
+            << 1;
+        QTest::newRow("a favourite") << nothing
+                                     << Step([](Fixture& f) { f.vm->toggleBiomeFavorite(u"owl"_qs, true); })
+                                     << QStringList() << 1;
+        QTest::newRow("master to zero") << nothing << Step([](Fixture& f) { f.vm->setMasterVolume(0); })
+                                        << QStringList{u"masterVolume"_qs, u"isMasterMuted"_qs} << 0;
+        QTest::newRow("a category") << nothing << Step([](Fixture& f) { f.vm->selectCategory(u"rain"_qs); })
+                                    << QStringList{u"selectedCategoryId"_qs} << 0;
+        QTest::newRow("clear the mix") << nothing << Step([](Fixture& f) { f.vm->clearActiveMix(); })
+                                       << QStringList{u"activePresetId"_qs, u"activeBiomeCount"_qs} << 3;
+        QTest::newRow("a timer's tick") << Step([](Fixture& f) { f.vm->timers()->startCustomCountdown(60); })
+                                        << Step([](Fixture& f) { f.ticks(1); }) << QStringList() << 0;
+
+        const auto birds = [](Fixture& f) { return *f.find(u"birds"_qs); };
+        QTest::newRow("no-op: the master volume it has")
+            << nothing << Step([](Fixture& f) { f.vm->setMasterVolume(0.75); }) << QStringList() << 0;
+        QTest::newRow("no-op: a layer's own volume")
+            << nothing << Step([](Fixture& f) { f.vm->setBiomeVolume(u"birds"_qs, 0.4); }) << QStringList()
+            << 0;
+        QTest::newRow("no-op: a layer's own place") << nothing << Step([birds](Fixture& f) {
+            const QPointF place = birds(f).position();
+            f.vm->updateBiomePosition(u"birds"_qs, place.x(), place.y());
+        }) << QStringList() << 0;
+        QTest::newRow("no-op: a layer's own balance") << nothing << Step([birds](Fixture& f) {
+            f.vm->setBiomePan(u"birds"_qs, birds(f).position().x());
+        }) << QStringList() << 0;
+        QTest::newRow("no-op: the spatial selection it has")
+            << nothing << Step([](Fixture& f) { f.vm->selectSpatialBiome({}); }) << QStringList() << 0;
+        QTest::newRow("no-op: an unknown category while none is chosen")
+            << nothing << Step([](Fixture& f) { f.vm->selectCategory(u"nope"_qs); }) << QStringList() << 0;
+        QTest::newRow("no-op: a favourite marked again")
+            << Step([](Fixture& f) { f.vm->toggleBiomeFavorite(u"owl"_qs, true); })
+            << Step([](Fixture& f) { f.vm->toggleBiomeFavorite(u"owl"_qs, true); }) << QStringList() << 0;
+        QTest::newRow("no-op: the preset applied again")
+            << Step([](Fixture& f) { f.vm->applyPreset(u"ocean-drift"_qs); })
+            << Step([](Fixture& f) { f.vm->applyPreset(u"ocean-drift"_qs); }) << QStringList() << 0;
+        QTest::newRow("no-op: clearing a cleared mix")
+            << Step([](Fixture& f) { f.vm->clearActiveMix(); })
+            << Step([](Fixture& f) { f.vm->clearActiveMix(); }) << QStringList() << 0;
     }
 
-    void timerFormatting() {
-        QFETCH(int, seconds);
-        QFETCH(QString, formatted);
+    void notifiesOnlyWhatChanged() {
+        QFETCH(Step, prepare);
+        QFETCH(Step, act);
+        QFETCH(QStringList, expected);
+        QFETCH(int, rows);
         Fixture f;
-        f.vm->startCustomCountdown(seconds);
-        QCOMPARE(f.vm->timerFormatted(), formatted);
-        QCOMPARE(f.vm->sleepTimerFormatted(), seconds < 1 ? u"Timer"_qs : formatted);
+        prepare(f);
+        const NotifySpies spies(f.vm.get());
+        QSignalSpy changedRows(f.vm->biomesModel(), &QAbstractItemModel::dataChanged);
+        QSignalSpy resets(f.vm->biomesModel(), &QAbstractItemModel::modelReset);
+        act(f);
+        QCOMPARE(spies.notified(), expected);
+        QCOMPARE(changedRows.count(), rows);
+        QCOMPARE(resets.count(), 0);
     }
 
-    void sleepTimerEndsAfterItsDurationPlusOne() {
+    // The sleep timer's end pauses the mix and tells the media controls.
+    void sleepTimerPausesTheMix() {
         Fixture f;
         f.vm->togglePlayPause();
-        f.vm->startSleepTimer(3);
-        QCOMPARE(f.vm->activeTimerTitle(), u"Sleep Timer"_qs);
-        QCOMPARE(f.vm->activeTimerSubtitle(), u"00:03 remaining"_qs);
-        QCOMPARE(f.vm->timerProgress(), 1.0);
-        f.ticks(3);
-        QCOMPARE(f.vm->timerFormatted(), u"00:00"_qs);
+        f.vm->timers()->startSleepTimer(2);
+        f.ticks(2);
         QVERIFY(f.vm->isPlaying());
-        QVERIFY(f.vm->isTimerActive());
+        const NotifySpies spies(f.vm.get());
         f.ticks(1);
         QVERIFY(!f.vm->isPlaying());
-        QVERIFY(!f.vm->isTimerActive());
-        QCOMPARE(f.vm->activeTimerSubtitle(), u"Off (Tap to set)"_qs);
-        QCOMPARE(f.notifier->shown.size(), 1);
-        QCOMPARE(f.notifier->shown[0].title, u"Sleep Timer Finished"_qs);
-        QCOMPARE(f.notifier->shown[0].body, u"Ambient playback has been paused."_qs);
-        QVERIFY(f.alarmRinging()); // rings on after the timer is gone
+        QCOMPARE(spies.notified(), QStringList{u"isPlaying"_qs});
         QVERIFY(!f.controls->lastPlaying);
-    }
-
-    void replacingATimerSkipsItsEndAction() {
-        Fixture f;
-        f.vm->togglePlayPause();
-        f.vm->startSleepTimer(1);
-        f.vm->startPredefinedCountdown(600);
-        QCOMPARE(f.vm->activeTimerTitle(), u"Predefined Countdown"_qs);
-        f.ticks(5);
-        QVERIFY(f.vm->isPlaying());
-        QVERIFY(f.notifier->shown.isEmpty());
-        QCOMPARE(f.vm->timerRemainingSeconds(), 595);
-    }
-
-    void countdownsNotifyAndClearByHandSilences() {
-        Fixture f;
-        f.vm->startCustomCountdown(0);
-        f.ticks(1);
-        QCOMPARE(f.notifier->shown.constLast().body, u"Your custom countdown timer has completed."_qs);
-        QVERIFY(f.alarmRinging());
-        f.vm->startPredefinedCountdown(60);
-        QVERIFY(!f.alarmRinging());
-        f.vm->clearTimer();
-        QVERIFY(!f.vm->isTimerActive());
-        QCOMPARE(f.vm->timerTotalSeconds(), 0);
-    }
-
-    void pomodoroRunsItsPhases() {
-        Fixture f;
-        f.vm->startPomodoro(25 * 60, 5 * 60, 15 * 60, 4);
-        QCOMPARE(f.vm->activeTimerSubtitle(), u"Focus (Round 1/4) • 25:00 remaining"_qs);
-
-        Fixture g;
-        g.vm->startPomodoro(2, 1, 3, 1);
-        g.ticks(3);
-        QCOMPARE(g.vm->pomodoroPhase(), PomodoroPhase::longBreak);
-        QCOMPARE(g.notifier->shown.constLast().body,
-                 u"Awesome work! Time for a well-deserved long break."_qs);
-        QVERIFY(g.alarmRinging()); // the next phase's start leaves the alarm alone
-        QCOMPARE(g.vm->timerRemainingSeconds(), 3);
-        g.ticks(4);
-        QVERIFY(!g.vm->isTimerActive());
-        QCOMPARE(g.notifier->shown.size(), 2);
-        QCOMPARE(g.notifier->shown.constLast().title, u"Pomodoro Complete!"_qs);
-
-        Fixture h;
-        h.vm->startPomodoro(1, 1, 1, 2);
-        h.ticks(2);
-        QCOMPARE(h.vm->pomodoroPhase(), PomodoroPhase::shortBreak);
-        h.ticks(2);
-        QCOMPARE(h.vm->pomodoroPhase(), PomodoroPhase::focus);
-        QCOMPARE(h.vm->pomodoroCurrentRound(), 2);
-        QCOMPARE(h.notifier->shown.constLast().body,
-                 u"Ready to dive back into focus? Round 2 starts now."_qs);
-        h.vm->clearTimer();
-        h.vm->startPomodoro(1, 1, 1, 2);
-        QCOMPARE(h.vm->pomodoroCurrentRound(), 1);
-        QCOMPARE(h.vm->pomodoroPhase(), PomodoroPhase::focus);
+        QCOMPARE(f.engine.playerCount(), 3); // paused, not released
+        QVERIFY(!f.vm->timers()->isTimerActive());
     }
 
     void disposeSilencesAndReleases() {
         Fixture f;
-        f.vm->startCustomCountdown(0);
+        f.vm->timers()->startCustomCountdown(0);
         f.ticks(1);
         QVERIFY(f.alarmRinging());
         f.vm->dispose();

@@ -16,6 +16,9 @@ enum class PomodoroPhase { focus, shortBreak, longBreak };
 
 QString timerTypeTitle(TavrinTimerType type);
 QString pomodoroPhaseLabel(PomodoroPhase phase);
+// The values' own names, as QML compares them: "sleepTimer", "shortBreak", ...
+QString timerTypeName(TavrinTimerType type);
+QString pomodoroPhaseName(PomodoroPhase phase);
 
 struct TimerPreset {
     const char* label;

@@ -5,11 +5,10 @@
 #include "core/services/media_notification_service.h"
 #include "core/services/sound_alert_service.h"
 #include "features/home/services/sound_manifest_service.h"
-#include "features/home/view_models/tick_source.h"
 
+#include <QDebug>
 #include <QPointer>
 #include <QRandomGenerator>
-#include <QSettings>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -22,21 +21,19 @@ namespace {
 constexpr double kDefaultMasterVolume = 0.75;
 constexpr double kDefaultVolume = 0.5;
 
-QString twoDigits(int value) {
-    return QString::number(value).rightJustified(2, u'0');
-}
-
 } // namespace
 
 HomeViewModel::HomeViewModel(Services services, TickSource* tick, QObject* parent)
     : QObject(parent)
     , m_services(std::move(services))
-    , m_tick(tick ? tick : new TickSource(std::chrono::seconds(1), this))
+    , m_favorites(m_services.settings)
+    , m_timers(m_services.alert, m_services.notifications, tick)
     , m_biomes(SoundManifestService::defaultBiomes())
     , m_presets(PresetItem::defaultPresets())
     , m_activePresetId(u"rainy-cabin"_qs) {
-    connect(m_tick, &TickSource::ticked, this, &HomeViewModel::onTick);
-    loadSavedFavorites();
+    connect(&m_timers, &TimerViewModel::sleepTimerEnded, this, &HomeViewModel::pauseForSleepTimer);
+    editAll(
+        [this](const SoundBiomeItem& b) { return b.copyWith({.isFavorite = m_favorites.contains(b.id())}); });
 
     // The start-up mix: the preset's layers, prepared but paused.
     const auto preset = std::find_if(m_presets.cbegin(), m_presets.cend(),
@@ -143,6 +140,19 @@ bool HomeViewModel::editBiome(const QString& id, const Edit& edit) {
     return true;
 }
 
+void HomeViewModel::changeBiome(const QString& id, const Edit& edit) {
+    bool changed = false;
+    editBiome(id, [&](const SoundBiomeItem& biome) {
+        SoundBiomeItem edited = edit(biome);
+        changed = edited != biome;
+        return edited;
+    });
+    if (!changed)
+        return;
+    syncAudioEngine();
+    notify();
+}
+
 void HomeViewModel::editAll(const Edit& edit) {
     for (SoundBiomeItem& biome : m_biomes)
         biome = edit(biome);
@@ -164,64 +174,44 @@ void HomeViewModel::toggleBiomeActive(const QString& id, const QVariant& value) 
 }
 
 void HomeViewModel::toggleBiomeSolo(const QString& id) {
-    if (!editBiome(id, [](const SoundBiomeItem& b) { return b.copyWith({.isSolo = !b.isSolo()}); }))
-        return;
-    syncAudioEngine();
-    notify();
+    changeBiome(id, [](const SoundBiomeItem& b) { return b.copyWith({.isSolo = !b.isSolo()}); });
 }
 
 void HomeViewModel::toggleBiomeMute(const QString& id) {
-    if (!editBiome(id, [](const SoundBiomeItem& b) { return b.copyWith({.isMuted = !b.isMuted()}); }))
-        return;
-    syncAudioEngine();
-    notify();
+    changeBiome(id, [](const SoundBiomeItem& b) { return b.copyWith({.isMuted = !b.isMuted()}); });
 }
 
 void HomeViewModel::toggleBiomeFavorite(const QString& id, bool value) {
     if (!editBiome(id, [value](const SoundBiomeItem& b) { return b.copyWith({.isFavorite = value}); }))
         return;
-    m_favoriteIds.removeAll(id);
-    if (value)
-        m_favoriteIds.append(id);
     notify();
-    persistFavorites();
+    m_favorites.setFavorite(id, value);
 }
 
 void HomeViewModel::setBiomeVolume(const QString& id, double volume) {
     const double clamped = std::clamp(volume, 0.0, 1.0);
-    if (!editBiome(id, [clamped](const SoundBiomeItem& b) {
-            return b.copyWith({.isMuted = false, .volume = clamped});
-        }))
-        return;
-    syncAudioEngine();
-    notify();
+    changeBiome(
+        id, [clamped](const SoundBiomeItem& b) { return b.copyWith({.isMuted = false, .volume = clamped}); });
 }
 
 void HomeViewModel::updateBiomePosition(const QString& id, double x, double y) {
-    if (!editBiome(id, [x, y](const SoundBiomeItem& b) { return b.copyWith({.position = QPointF(x, y)}); }))
-        return;
-    syncAudioEngine();
-    notify();
+    changeBiome(id, [x, y](const SoundBiomeItem& b) { return b.copyWith({.position = QPointF(x, y)}); });
 }
 
 void HomeViewModel::setBiomePan(const QString& id, double pan) {
-    if (!editBiome(id, [pan](const SoundBiomeItem& b) { return b.copyWith({.pan = pan}); }))
-        return;
-    syncAudioEngine();
-    notify();
+    changeBiome(id, [pan](const SoundBiomeItem& b) { return b.copyWith({.pan = pan}); });
 }
 
 // ---- Master and view ------------------------------------------------------------------------------
 
 void HomeViewModel::setMasterVolume(double volume) {
     const double v = std::clamp(volume, 0.0, 1.0);
+    const double lastAudible = v > 0 ? v : m_lastAudibleMasterVolume;
+    if (v == m_masterVolume && m_isMasterMuted == (v <= 0) && lastAudible == m_lastAudibleMasterVolume)
+        return;
     m_masterVolume = v;
-    if (v > 0) {
-        m_isMasterMuted = false;
-        m_lastAudibleMasterVolume = v;
-    } else {
-        m_isMasterMuted = true;
-    }
+    m_isMasterMuted = v <= 0;
+    m_lastAudibleMasterVolume = lastAudible;
     syncAudioEngine();
     notify();
 }
@@ -247,14 +237,21 @@ void HomeViewModel::togglePlayPause() {
 }
 
 void HomeViewModel::selectCategory(const QString& categoryId) {
+    const auto known =
+        std::find_if(kSoundCategories.cbegin(), kSoundCategories.cend(),
+                     [&categoryId](SoundCategory c) { return soundCategory::id(c) == categoryId; });
     std::optional<SoundCategory> category;
-    if (!categoryId.isEmpty())
-        category = soundCategory::fromId(categoryId);
+    if (known != kSoundCategories.cend())
+        category = *known;
+    else if (!categoryId.isEmpty())
+        qDebug().noquote() << u"[HomeViewModel] Unknown category "_qs + categoryId;
     m_selectedCategory = category == m_selectedCategory ? std::nullopt : category;
     notify();
 }
 
 void HomeViewModel::selectSpatialBiome(const QString& id) {
+    if (id == m_selectedSpatialBiomeId)
+        return;
     m_selectedSpatialBiomeId = id;
     notify();
 }
@@ -409,7 +406,7 @@ void HomeViewModel::syncWithCdn() {
             merged.reserve(loaded.size());
             for (const SoundBiomeItem& fresh : loaded) {
                 const SoundBiomeItem* live = current.value(fresh.id());
-                const bool favorite = m_favoriteIds.contains(fresh.id()) || (live && live->isFavorite());
+                const bool favorite = m_favorites.contains(fresh.id()) || (live && live->isFavorite());
                 merged.append(live ? fresh.copyWith({.isActive = live->isActive(),
                                                      .isFavorite = favorite,
                                                      .isMuted = live->isMuted(),
@@ -424,190 +421,24 @@ void HomeViewModel::syncWithCdn() {
         });
 }
 
-void HomeViewModel::loadSavedFavorites() {
-    if (!m_services.settings)
-        return;
-    const QStringList stored = m_services.settings->value(kFavoritesKey).toStringList();
-    if (stored.isEmpty())
-        return;
-    m_favoriteIds = stored;
-    editAll([this](const SoundBiomeItem& b) {
-        return b.copyWith({.isFavorite = m_favoriteIds.contains(b.id())});
-    });
-}
-
-void HomeViewModel::persistFavorites() {
-    if (m_services.settings)
-        m_services.settings->setValue(kFavoritesKey, m_favoriteIds);
+void HomeViewModel::pauseForSleepTimer() {
+    m_isPlaying = false;
+    syncAudioEngine();
+    notify();
 }
 
 void HomeViewModel::notify() {
     m_biomesModel.setBiomes(m_biomes);
     m_filteredBiomesModel.setBiomes(filteredBiomes());
     m_activeBiomesModel.setBiomes(activeBiomes());
-    Q_EMIT changed();
-}
-
-// ---- Timers ---------------------------------------------------------------------------------------
-
-double HomeViewModel::timerProgress() const {
-    if (m_timerTotalSeconds < 1)
-        return 0.0;
-    return std::clamp(double(m_timerRemainingSeconds) / m_timerTotalSeconds, 0.0, 1.0);
-}
-
-QString HomeViewModel::timerFormatted() const {
-    const int remaining = m_timerRemainingSeconds;
-    if (remaining < 1)
-        return u"00:00"_qs;
-    const int hours = remaining / 3600;
-    const QString minutesAndSeconds = twoDigits(remaining % 3600 / 60) + u':' + twoDigits(remaining % 60);
-    return hours == 0 ? minutesAndSeconds : twoDigits(hours) + u':' + minutesAndSeconds;
-}
-
-QString HomeViewModel::sleepTimerFormatted() const {
-    return !m_activeTimerType || m_timerRemainingSeconds < 1 ? u"Timer"_qs : timerFormatted();
-}
-
-QString HomeViewModel::activeTimerTitle() const {
-    return !m_activeTimerType || m_timerRemainingSeconds < 1 ? u"Sleep Timer"_qs
-                                                             : timerTypeTitle(*m_activeTimerType);
-}
-
-QString HomeViewModel::activeTimerSubtitle() const {
-    if (!m_activeTimerType || m_timerRemainingSeconds < 1)
-        return u"Off (Tap to set)"_qs;
-    if (*m_activeTimerType == TavrinTimerType::pomodoro) {
-        return u"%1 (Round %2/%3) • %4 remaining"_qs.arg(pomodoroPhaseLabel(m_pomodoroPhase))
-            .arg(m_pomodoroCurrentRound)
-            .arg(m_pomodoroTotalRounds)
-            .arg(timerFormatted());
-    }
-    return timerFormatted() + u" remaining"_qs;
-}
-
-void HomeViewModel::startSleepTimer(int seconds) {
-    startTimer(seconds, TavrinTimerType::sleepTimer, [this] {
-        showTimerNotification(u"Sleep Timer Finished"_qs, u"Ambient playback has been paused."_qs);
-        m_isPlaying = false;
-        syncAudioEngine();
-        clearTimer(false);
-    });
-}
-
-void HomeViewModel::startPredefinedCountdown(int seconds) {
-    startTimer(seconds, TavrinTimerType::predefinedCountdown, [this] {
-        showTimerNotification(u"Countdown Finished"_qs, u"Your countdown timer has completed."_qs);
-        clearTimer(false);
-    });
-}
-
-void HomeViewModel::startCustomCountdown(int seconds) {
-    startTimer(seconds, TavrinTimerType::customCountdown, [this] {
-        showTimerNotification(u"Countdown Finished"_qs, u"Your custom countdown timer has completed."_qs);
-        clearTimer(false);
-    });
-}
-
-void HomeViewModel::startPomodoro(int focusSeconds, int shortBreakSeconds, int longBreakSeconds, int rounds) {
-    m_focusSeconds = focusSeconds;
-    m_shortBreakSeconds = shortBreakSeconds;
-    m_longBreakSeconds = longBreakSeconds;
-    m_pomodoroTotalRounds = rounds;
-    m_pomodoroCurrentRound = 1;
-    m_pomodoroPhase = PomodoroPhase::focus;
-    startPomodoroPhase(true);
-}
-
-void HomeViewModel::startPomodoroPhase(bool silenceAlarm) {
-    const int seconds = m_pomodoroPhase == PomodoroPhase::focus        ? m_focusSeconds
-                        : m_pomodoroPhase == PomodoroPhase::shortBreak ? m_shortBreakSeconds
-                                                                       : m_longBreakSeconds;
-    startTimer(
-        seconds, TavrinTimerType::pomodoro, [this] { advancePomodoroPhase(); }, silenceAlarm);
-}
-
-void HomeViewModel::advancePomodoroPhase() {
-    switch (m_pomodoroPhase) {
-    case PomodoroPhase::focus:
-        if (m_pomodoroCurrentRound < m_pomodoroTotalRounds) {
-            showTimerNotification(u"Focus Session Complete!"_qs,
-                                  u"Great job! Take a short break to recharge."_qs);
-            m_pomodoroPhase = PomodoroPhase::shortBreak;
-        } else {
-            showTimerNotification(u"Focus Session Complete!"_qs,
-                                  u"Awesome work! Time for a well-deserved long break."_qs);
-            m_pomodoroPhase = PomodoroPhase::longBreak;
-        }
-        break;
-    case PomodoroPhase::shortBreak:
-        ++m_pomodoroCurrentRound;
-        m_pomodoroPhase = PomodoroPhase::focus;
-        showTimerNotification(
-            u"Break Finished!"_qs,
-            u"Ready to dive back into focus? Round %1 starts now."_qs.arg(m_pomodoroCurrentRound));
-        break;
-    case PomodoroPhase::longBreak:
-        showTimerNotification(u"Pomodoro Complete!"_qs,
-                              u"Congratulations! You've completed all Pomodoro rounds."_qs);
-        clearTimer(false);
-        return;
-    }
-    // The next phase starts at once; the alarm of the phase that just ended rings on.
-    startPomodoroPhase(false);
-}
-
-void HomeViewModel::startTimer(int seconds, TavrinTimerType type, std::function<void()> endAction,
-                               bool silenceAlarm) {
-    m_tick->stop();
-    if (silenceAlarm && m_services.alert)
-        m_services.alert->stopAlarm();
-    m_activeTimerType = type;
-    m_timerRemainingSeconds = m_timerTotalSeconds = std::max(0, seconds);
-    m_timerEndAction = std::move(endAction);
-    notify();
-    m_tick->start();
-}
-
-void HomeViewModel::onTick() {
-    if (m_timerRemainingSeconds >= 1) {
-        --m_timerRemainingSeconds;
-        notify();
-        return;
-    }
-    m_tick->stop();
-    if (m_services.alert)
-        m_services.alert->playTimerAlarm();
-    const std::function<void()> endAction = std::exchange(m_timerEndAction, {});
-    if (endAction)
-        endAction();
-    notify();
-}
-
-void HomeViewModel::clearTimer(bool stopAlarm) {
-    m_tick->stop();
-    m_timerEndAction = {};
-    m_activeTimerType.reset();
-    m_timerRemainingSeconds = 0;
-    m_timerTotalSeconds = 0;
-    if (stopAlarm && m_services.alert)
-        m_services.alert->stopAlarm();
-    notify();
-}
-
-void HomeViewModel::showTimerNotification(const QString& title, const QString& body) {
-    if (m_services.notifications)
-        m_services.notifications->showTimerFinishedNotification(title, body);
+    m_notifier.notify();
 }
 
 void HomeViewModel::dispose() {
     if (m_disposed)
         return;
     m_disposed = true;
-    m_tick->stop();
-    m_timerEndAction = {};
-    if (m_services.alert)
-        m_services.alert->stopAlarm();
+    m_timers.dispose();
     if (m_services.engine)
         m_services.engine->dispose();
 }

@@ -133,10 +133,10 @@ Item {
             const timer = findIn(home, "timerButton")
             compare(timer.label, "Timer")
             compare(timer.capsuleVariant, CapsuleButtonVariant.Surface)
-            home.viewModel.startPredefinedCountdown(25 * 60)
+            home.viewModel.timers.startPredefinedCountdown(25 * 60)
             compare(timer.label, "25:00")
             compare(timer.capsuleVariant, CapsuleButtonVariant.Subtle)
-            home.viewModel.clearTimer()
+            home.viewModel.timers.clearTimer()
         }
 
         function test_panelBreakpoint_data() {

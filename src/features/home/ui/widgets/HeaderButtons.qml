@@ -8,12 +8,12 @@ Row {
     required property Item home // the HomeView
     readonly property HomeViewModel viewModel: home.viewModel
     // A timer is set and has at least a second left.
-    readonly property bool timerRunning: viewModel.isTimerActive && viewModel.timerRemainingSeconds >= 1
+    readonly property bool timerRunning: viewModel.timers.isTimerActive && viewModel.timers.timerRemainingSeconds >= 1
 
     TavrinCapsuleButton {
         objectName: "timerButton"
         glyph: 60016
-        label: buttons.viewModel.sleepTimerFormatted
+        label: buttons.viewModel.timers.sleepTimerFormatted
         capsuleVariant: buttons.timerRunning ? CapsuleButtonVariant.Subtle : CapsuleButtonVariant.Surface
         onClicked: buttons.home.showTimerDialog()
     }

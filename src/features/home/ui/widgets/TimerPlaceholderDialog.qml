@@ -65,11 +65,11 @@ T.Popup {
                 Layout.fillWidth: true
                 spacing: 2
                 TavrinText {
-                    text: dialog.viewModel ? dialog.viewModel.activeTimerTitle : ""
+                    text: dialog.viewModel ? dialog.viewModel.timers.activeTimerTitle : ""
                     textStyle: AppTypography.adjusted(AppTypography.titleMedium, 17, 700)
                 }
                 TavrinText {
-                    text: dialog.viewModel ? dialog.viewModel.activeTimerSubtitle : ""
+                    text: dialog.viewModel ? dialog.viewModel.timers.activeTimerSubtitle : ""
                     textStyle: AppTypography.adjusted(AppTypography.caption, 11.5)
                 }
             }
@@ -89,7 +89,7 @@ T.Popup {
                     label: modelData + qsTr(" min")
                     capsuleVariant: CapsuleButtonVariant.Surface
                     onClicked: {
-                        dialog.viewModel.startPredefinedCountdown(modelData * 60)
+                        dialog.viewModel.timers.startPredefinedCountdown(modelData * 60)
                         dialog.close()
                     }
                 }
@@ -98,12 +98,12 @@ T.Popup {
 
         TavrinButton {
             Layout.alignment: Qt.AlignRight
-            visible: dialog.viewModel && dialog.viewModel.isTimerActive
+            visible: dialog.viewModel && dialog.viewModel.timers.isTimerActive
             label: qsTr("Clear Timer")
             variant: ButtonVariant.Outline
             size: ButtonSize.Sm
             onClicked: {
-                dialog.viewModel.clearTimer()
+                dialog.viewModel.timers.clearTimer()
                 dialog.close()
             }
         }
