@@ -13,11 +13,11 @@
 #include <QStringList>
 #include <QVariantList>
 
-#include <chrono>
 #include <functional>
 #include <optional>
 
 class QNetworkAccessManager;
+class QSettings;
 
 namespace tavrin {
 
