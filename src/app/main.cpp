@@ -1,3 +1,4 @@
+#include "app/app_icon.h"
 #include "app/app_services.h"
 #include "app/font_library.h"
 
@@ -20,6 +21,8 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(u"Tavrin"_qs);
     QApplication::setApplicationName(u"Tavrin"_qs);
     QApplication::setApplicationVersion(QString::fromLatin1(tavrin::config::kVersion));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(tavrin::config::kAppId));
+    QGuiApplication::setWindowIcon(tavrin::appIcon());
     QQuickStyle::setStyle(u"Basic"_qs);
 
     QSettings settings;
