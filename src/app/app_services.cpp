@@ -1,5 +1,6 @@
 #include "app/app_services.h"
 
+#include "app/app_icon.h"
 #include "core/platform/platform_bridges.h"
 #include "features/home/view_models/home_view_model.h"
 #include "features/playlists/services/playlist_storage_service.h"
@@ -15,8 +16,10 @@ AppServices::AppServices(QSettings* settings, Options options, QObject* parent)
     , m_settings(settings)
     , m_options(std::move(options))
     , m_localeService(settings, m_options.deviceLocaleName)
+    , m_trayHost(makeTrayHost())
+    , m_trayService(appIcon(), [host = m_trayHost.get()] { return host->isAvailable(); })
     , m_cache(m_options.offline ? nullptr : &m_network, m_options.cdnBaseUrl, QDir::tempPath())
-    , m_notifications(makeDesktopNotifier(m_trayService.trayIcon()))
+    , m_notifications(makeDesktopNotifier([this] { return m_trayService.trayIcon(); }))
     , m_engine(&m_mixer, &m_cache)
     , m_media(makeMediaControls())
     , m_alert(&m_mixer) {
@@ -25,6 +28,8 @@ AppServices::AppServices(QSettings* settings, Options options, QObject* parent)
     // Acting on a timer's notification silences its alarm.
     connect(&m_notifications, &AppNotificationService::notificationConfirmed, &m_alert,
             &SoundAlertService::stopAlarm);
+    // A panel that starts after us still gets the icon, and closing the window then hides it.
+    connect(m_trayHost.get(), &TrayHost::appeared, &m_trayService, &AppTrayService::initialize);
 }
 
 void AppServices::initialize() {
@@ -45,7 +50,13 @@ HomeViewModel* AppServices::createHomeViewModel(QObject* owner) {
         &m_engine,           &m_media,   &m_alert,
         &m_notifications,    m_settings, m_options.offline ? nullptr : &m_network,
         m_options.cdnBaseUrl};
-    return new HomeViewModel(services, nullptr, owner);
+    auto* home = new HomeViewModel(services, nullptr, owner);
+    // The tray's Play/Pause acts on the mix like the play button and shows what it would do.
+    connect(&m_trayService, &AppTrayService::playPauseRequested, home, &HomeViewModel::togglePlayPause);
+    connect(home, &HomeViewModel::isPlayingChanged, &m_trayService,
+            [this, home] { m_trayService.setPlaying(home->isPlaying()); });
+    m_trayService.setPlaying(home->isPlaying());
+    return home;
 }
 
 PlaylistViewModel* AppServices::createPlaylistViewModel(QObject* owner) {

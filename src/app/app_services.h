@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/audio/audio_mixer.h"
+#include "core/platform/tray_host.h"
 #include "core/services/ambient_audio_engine.h"
 #include "core/services/app_notification_service.h"
 #include "core/services/app_tray_service.h"
@@ -57,6 +58,7 @@ private:
     QNetworkAccessManager m_network;
     LocaleService m_localeService;
     l10n::AppLocalizations m_localizations;
+    std::unique_ptr<TrayHost> m_trayHost;
     AppTrayService m_trayService;
     SoundCacheService m_cache;
     AppNotificationService m_notifications;

@@ -1,8 +1,11 @@
 #include "app/app_icon.h"
 #include "app/app_services.h"
 #include "app/font_library.h"
+#include "core/platform/single_instance.h"
+#include "core/platform/termination_signals.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QFont>
 #include <QLocale>
 #include <QQmlApplicationEngine>
@@ -11,17 +14,47 @@
 #include <QSettings>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include <SDL.h>
+
 #include "tavrin_config.h"
 
 Q_IMPORT_QML_PLUGIN(TavrinPlugin)
 
+namespace {
+
+// The desktop's launch token, handed to the running copy so that its window may take the focus.
+QVariantMap launchPlatformData() {
+    const QString token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
+    if (token.isEmpty())
+        return {};
+    return {{tavrin::SingleInstance::kActivationTokenKey, token}};
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    // SDL would otherwise catch SIGTERM and SIGINT when the sound output opens, and nobody reads its quit
+    // event: the process then ignores them. The app handles both below.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+
     // The tray needs a widgets application; closing the window hides it, so only "Exit" ends the run.
     QApplication app(argc, argv);
     QApplication::setOrganizationName(u"Tavrin"_qs);
     QApplication::setApplicationName(u"Tavrin"_qs);
     QApplication::setApplicationVersion(QString::fromLatin1(tavrin::config::kVersion));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(tavrin::config::kAppId));
+
+    // A second start brings the running window forward and ends.
+    tavrin::SingleInstance instance(QDBusConnection::sessionBus(),
+                                    QString::fromLatin1(tavrin::config::kAppId));
+    if (instance.claim() == tavrin::SingleInstance::Role::secondary) {
+        QString error;
+        if (instance.activateRunning(launchPlatformData(), &error))
+            return 0;
+        qDebug().noquote() << u"Tavrin is already running but does not answer: "_qs + error;
+        return 1;
+    }
+
     QGuiApplication::setWindowIcon(tavrin::appIcon());
     QQuickStyle::setStyle(u"Basic"_qs);
 
@@ -30,6 +63,23 @@ int main(int argc, char* argv[]) {
     tavrin::AppServices services(&settings,
                                  {.cdnBaseUrl = QString::fromUtf8(tavrin::config::kCdnBaseUrl),
                                   .deviceLocaleName = deviceLocale == u"C" ? QString() : deviceLocale});
+    // A logout, kill or Ctrl+C ends the program the way the tray's "Exit" does.
+    tavrin::TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &tavrin::TerminationSignals::received, services.trayService(),
+                     [&services](int signalNumber) {
+                         qDebug().noquote()
+                             << tavrin::TerminationSignals::name(signalNumber) + u" received: exiting"_qs;
+                         services.trayService()->exitApp();
+                     });
+    QObject::connect(&instance, &tavrin::SingleInstance::activationRequested, services.trayService(),
+                     [&services](const QVariantMap& platformData) {
+                         // Wayland lets a window take the focus with the token of the launch that asked.
+                         const QString token =
+                             platformData.value(tavrin::SingleInstance::kActivationTokenKey).toString();
+                         if (!token.isEmpty())
+                             qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
+                         services.trayService()->showWindow();
+                     });
     services.initialize();
 
     const tavrin::FontLibrary fonts = tavrin::FontLibrary::load();

@@ -4,6 +4,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QGuiApplication>
 
 namespace tavrin {
 
@@ -44,11 +45,16 @@ void FreedesktopNotifier::show(DesktopNotification notification, FailureHandler 
         actions << kDefaultActionKey << notification.actions.first().label;
     for (const NotificationAction& action : std::as_const(notification.actions))
         actions << action.key << action.label;
-    const QVariantMap hints{{kIdHint, notification.id}};
+    QVariantMap hints{{kIdHint, notification.id}};
+    // The desktop entry lets the server group our notifications and find our icon, named the same.
+    const QString desktopEntry = QGuiApplication::desktopFileName();
+    if (!desktopEntry.isEmpty())
+        hints.insert(kDesktopEntryHint, desktopEntry);
+    const QString icon = desktopEntry.isEmpty() ? m_appName.toLower() : desktopEntry;
 
     QDBusMessage call = QDBusMessage::createMethodCall(kServiceName, kObjectPath, kServiceName, u"Notify"_qs);
-    call << m_appName << uint(0) << m_appName.toLower() << notification.title << notification.body << actions
-         << hints << int(-1);
+    call << m_appName << uint(0) << icon << notification.title << notification.body << actions << hints
+         << int(-1);
 
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,

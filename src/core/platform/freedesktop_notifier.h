@@ -18,6 +18,7 @@ public:
     static inline const QString kDefaultActionKey = u"default"_qs;
     // Our own identifier travels as this hint, so the desktop and our logs can tell notifications apart.
     static inline const QString kIdHint = u"x-tavrin-id"_qs;
+    static inline const QString kDesktopEntryHint = u"desktop-entry"_qs;
 
     explicit FreedesktopNotifier(QDBusConnection bus, QObject* parent = nullptr);
 

@@ -6,6 +6,7 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDebug>
+#include <QGuiApplication>
 
 namespace tavrin {
 
@@ -34,7 +35,8 @@ public:
     bool canRaise() const { return false; }
     bool hasTrackList() const { return false; }
     QString identity() const { return u"Tavrin"_qs; }
-    QString desktopEntry() const { return u"tavrin"_qs; }
+    // The desktop file of the app, without ".desktop", as the app declared it.
+    QString desktopEntry() const { return QGuiApplication::desktopFileName(); }
     QStringList supportedUriSchemes() const { return {}; }
     QStringList supportedMimeTypes() const { return {}; }
 

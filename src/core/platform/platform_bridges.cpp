@@ -12,11 +12,19 @@ std::unique_ptr<MediaControls> makeMediaControls(const QDBusConnection& bus) {
     return std::make_unique<MprisMediaControls>(bus);
 }
 
-std::unique_ptr<DesktopNotifier> makeDesktopNotifier(QSystemTrayIcon* tray, const QDBusConnection& bus) {
-    // With a bus but neither a server nor a tray, the server is still the better bet: one may start later.
-    if (FreedesktopNotifier::serverAvailable(bus) || (bus.isConnected() && !tray))
+std::unique_ptr<DesktopNotifier> makeDesktopNotifier(TrayMessageNotifier::TrayProvider tray,
+                                                     const QDBusConnection& bus) {
+    // With a bus but no server the server is still the better bet: one may start later, and a tray on a
+    // bus shows its messages through that same server.
+    if (bus.isConnected() || FreedesktopNotifier::serverAvailable(bus))
         return std::make_unique<FreedesktopNotifier>(bus);
-    return std::make_unique<TrayMessageNotifier>(tray);
+    return std::make_unique<TrayMessageNotifier>(std::move(tray));
+}
+
+std::unique_ptr<TrayHost> makeTrayHost(const QDBusConnection& bus) {
+    if (bus.isConnected())
+        return std::make_unique<StatusNotifierTrayHost>(bus);
+    return std::make_unique<ToolkitTrayHost>();
 }
 
 } // namespace tavrin

@@ -2,12 +2,12 @@
 
 #include "core/platform/desktop_notifier.h"
 #include "core/platform/media_controls.h"
+#include "core/platform/tray_host.h"
+#include "core/platform/tray_message_notifier.h"
 
 #include <QDBusConnection>
 
 #include <memory>
-
-class QSystemTrayIcon;
 
 namespace tavrin {
 
@@ -15,8 +15,13 @@ namespace tavrin {
 std::unique_ptr<MediaControls> makeMediaControls(const QDBusConnection& bus = QDBusConnection::sessionBus());
 
 // Notifications through the desktop's notification server when one is reachable, else as messages of
-// the given tray icon (which may be null, or go away before the notifier does).
+// the tray icon that the provider gives (none yet, or one that goes away before the notifier does).
 std::unique_ptr<DesktopNotifier>
-makeDesktopNotifier(QSystemTrayIcon* tray, const QDBusConnection& bus = QDBusConnection::sessionBus());
+makeDesktopNotifier(TrayMessageNotifier::TrayProvider tray,
+                    const QDBusConnection& bus = QDBusConnection::sessionBus());
+
+// The StatusNotifier tray of the session bus, which may turn up after start; the toolkit's own check
+// where there is no bus.
+std::unique_ptr<TrayHost> makeTrayHost(const QDBusConnection& bus = QDBusConnection::sessionBus());
 
 } // namespace tavrin

@@ -4,20 +4,25 @@
 
 namespace tavrin {
 
-TrayMessageNotifier::TrayMessageNotifier(QSystemTrayIcon* tray, QObject* parent)
+TrayMessageNotifier::TrayMessageNotifier(TrayProvider tray, QObject* parent)
     : DesktopNotifier(parent)
-    , m_tray(tray) {
-    if (!m_tray)
-        return;
-    connect(m_tray, &QSystemTrayIcon::messageClicked, this, [this] {
-        const auto onClick = std::exchange(m_onClick, nullptr);
-        if (onClick)
-            onClick();
-    });
+    , m_trayProvider(std::move(tray)) {}
+
+QSystemTrayIcon* TrayMessageNotifier::tray() {
+    QSystemTrayIcon* current = m_trayProvider ? m_trayProvider() : nullptr;
+    if (current && current != m_connectedTray) {
+        m_connectedTray = current;
+        connect(current, &QSystemTrayIcon::messageClicked, this, [this] {
+            const auto onClick = std::exchange(m_onClick, nullptr);
+            if (onClick)
+                onClick();
+        });
+    }
+    return current;
 }
 
-QString TrayMessageNotifier::unavailableReason() const {
-    if (!m_tray)
+QString TrayMessageNotifier::unavailableReason(QSystemTrayIcon* tray) {
+    if (!tray)
         return u"No tray icon to show messages on"_qs;
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         return u"No system tray available"_qs;
@@ -27,18 +32,19 @@ QString TrayMessageNotifier::unavailableReason() const {
 }
 
 bool TrayMessageNotifier::setUp(const QString&, QString* error) {
-    *error = unavailableReason();
+    *error = unavailableReason(tray());
     return error->isEmpty();
 }
 
 void TrayMessageNotifier::show(DesktopNotification notification, FailureHandler onFailed) {
-    if (const QString reason = unavailableReason(); !reason.isEmpty()) {
+    QSystemTrayIcon* current = tray();
+    if (const QString reason = unavailableReason(current); !reason.isEmpty()) {
         if (onFailed)
             onFailed(reason);
         return;
     }
     m_onClick = std::move(notification.onClick);
-    m_tray->showMessage(notification.title, notification.body, QSystemTrayIcon::Information);
+    current->showMessage(notification.title, notification.body, QSystemTrayIcon::Information);
 }
 
 } // namespace tavrin

@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class QSystemTrayIcon;
 
 namespace tavrin {
@@ -14,15 +16,20 @@ class TrayMessageNotifier final : public DesktopNotifier {
     Q_OBJECT
 
 public:
-    explicit TrayMessageNotifier(QSystemTrayIcon* tray, QObject* parent = nullptr);
+    // The tray icon is asked for at each message: it may come up after the notifier, or go.
+    using TrayProvider = std::function<QSystemTrayIcon*()>;
+
+    explicit TrayMessageNotifier(TrayProvider tray, QObject* parent = nullptr);
 
     bool setUp(const QString& appName, QString* error) override;
     void show(DesktopNotification notification, FailureHandler onFailed) override;
 
 private:
-    QString unavailableReason() const;
+    static QString unavailableReason(QSystemTrayIcon* tray);
+    QSystemTrayIcon* tray();
 
-    QPointer<QSystemTrayIcon> m_tray;
+    TrayProvider m_trayProvider;
+    QPointer<QSystemTrayIcon> m_connectedTray;
     // The tray reports clicks without saying which message: only the latest one is live.
     std::function<void()> m_onClick;
 };

@@ -3,17 +3,33 @@
 #include <QCloseEvent>
 #include <QDebug>
 #include <QGuiApplication>
-#include <QPainter>
-#include <QPainterPath>
 #include <QWindow>
 
 #include <cstdlib>
 
 namespace tavrin {
 
-AppTrayService::AppTrayService(Availability trayAvailable, QObject* parent)
+namespace {
+const QString kPlay = u"Play"_qs;
+const QString kPause = u"Pause"_qs;
+} // namespace
+
+AppTrayService::AppTrayService(QIcon icon, Availability trayAvailable, QObject* parent)
     : QObject(parent)
-    , m_trayAvailable(std::move(trayAvailable)) {}
+    , m_icon(std::move(icon))
+    , m_trayAvailable(std::move(trayAvailable)) {
+    m_playPause = m_menu.addAction(kPlay);
+    m_playPause->setObjectName(u"play_pause"_qs);
+    connect(m_playPause, &QAction::triggered, this, &AppTrayService::playPauseRequested);
+    m_menu.addSeparator();
+    QAction* show = m_menu.addAction(u"Show Tavrin"_qs);
+    show->setObjectName(u"show_window"_qs);
+    connect(show, &QAction::triggered, this, &AppTrayService::showWindow);
+    m_menu.addSeparator();
+    QAction* exit = m_menu.addAction(u"Exit"_qs);
+    exit->setObjectName(u"exit_app"_qs);
+    connect(exit, &QAction::triggered, this, &AppTrayService::exitApp);
+}
 
 AppTrayService::~AppTrayService() {
     if (m_window)
@@ -27,19 +43,11 @@ bool AppTrayService::initialize() {
         qDebug().noquote() << u"AppTrayService initialization error: the desktop offers no system tray"_qs;
         return false;
     }
-    m_tray.setIcon(appIcon());
-    m_tray.setToolTip(u"Tavrin"_qs);
-    m_menu.clear();
-    QAction* show = m_menu.addAction(u"Show Tavrin"_qs);
-    show->setObjectName(u"show_window"_qs);
-    connect(show, &QAction::triggered, this, &AppTrayService::showWindow);
-    m_menu.addSeparator();
-    QAction* exit = m_menu.addAction(u"Exit"_qs);
-    exit->setObjectName(u"exit_app"_qs);
-    connect(exit, &QAction::triggered, this, &AppTrayService::exitApp);
-    m_tray.setContextMenu(&m_menu);
-    connect(&m_tray, &QSystemTrayIcon::activated, this, &AppTrayService::onTrayActivated);
-    m_tray.show();
+    m_tray = std::make_unique<QSystemTrayIcon>(m_icon);
+    m_tray->setToolTip(u"Tavrin"_qs);
+    m_tray->setContextMenu(&m_menu);
+    connect(m_tray.get(), &QSystemTrayIcon::activated, this, &AppTrayService::onTrayActivated);
+    m_tray->show();
     // Closing the window only hides it now; "Exit" ends the program.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     m_initialized = true;
@@ -55,6 +63,10 @@ void AppTrayService::attachWindow(QWindow* window) {
     window->installEventFilter(this);
     window->showMaximized();
     window->requestActivate();
+}
+
+void AppTrayService::setPlaying(bool playing) {
+    m_playPause->setText(playing ? kPause : kPlay);
 }
 
 bool AppTrayService::eventFilter(QObject* watched, QEvent* event) {
@@ -88,38 +100,13 @@ void AppTrayService::showWindow() {
 void AppTrayService::exitApp() {
     if (m_window)
         m_window->removeEventFilter(this);
-    m_tray.hide();
+    if (m_tray)
+        m_tray->hide();
     if (!QCoreApplication::instance()) {
         qDebug().noquote() << u"Error exiting app: no application is running"_qs;
         std::exit(0);
     }
     QCoreApplication::quit();
-}
-
-QIcon AppTrayService::appIcon() {
-    QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor::fromRgba(0xFFDE6B48));
-        painter.drawEllipse(QRectF(0.5, 0.5, size - 1, size - 1));
-        QPen wave(Qt::white, std::max(1.5, size / 14.0), Qt::SolidLine, Qt::RoundCap);
-        painter.setPen(wave);
-        painter.setBrush(Qt::NoBrush);
-        for (int line = 0; line < 3; ++line) {
-            const double y = size * (0.36 + 0.14 * line);
-            const double amplitude = size * 0.06;
-            QPainterPath path(QPointF(size * 0.24, y));
-            path.cubicTo(size * 0.38, y - amplitude * 2, size * 0.48, y + amplitude * 2, size * 0.62, y);
-            path.cubicTo(size * 0.68, y - amplitude, size * 0.72, y - amplitude, size * 0.76, y);
-            painter.drawPath(path);
-        }
-        icon.addPixmap(pixmap);
-    }
-    return icon;
 }
 
 } // namespace tavrin

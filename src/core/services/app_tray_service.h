@@ -14,19 +14,19 @@ class QWindow;
 namespace tavrin {
 
 // Ties the main window to the tray: the window opens maximised, closing it hides it while the sound
-// plays on, and the tray's menu brings it back or ends the program. Without a tray, closing the
-// window ends the program as usual.
+// plays on, and the tray's menu plays or pauses the mix, brings the window back or ends the program.
+// Without a tray, closing the window ends the program as usual.
 class AppTrayService : public QObject {
     Q_OBJECT
 
 public:
     using Availability = std::function<bool()>;
 
-    explicit AppTrayService(Availability trayAvailable = &QSystemTrayIcon::isSystemTrayAvailable,
-                            QObject* parent = nullptr);
+    AppTrayService(QIcon icon, Availability trayAvailable, QObject* parent = nullptr);
     ~AppTrayService() override;
 
-    // Tray icon, tooltip and menu. False (logged) when the desktop has no tray.
+    // Tray icon, tooltip and menu. False (logged) while the desktop has no tray; called again when a
+    // tray turns up later.
     bool initialize();
     bool isInitialized() const { return m_initialized; }
 
@@ -36,12 +36,15 @@ public:
     void showWindow();
     void exitApp();
 
-    // Exists before initialize(); shown only once the tray is set up.
-    QSystemTrayIcon* trayIcon() { return &m_tray; }
+    // Whether the mix plays, so that the menu offers the other.
+    void setPlaying(bool playing);
+
+    // Made by initialize(): the toolkit decides once, when the icon is made, how it reaches the desktop.
+    QSystemTrayIcon* trayIcon() { return m_tray.get(); }
     QMenu* trayMenu() { return &m_menu; }
 
-    // The tray icon, drawn here: an accent disc with three sound waves.
-    static QIcon appIcon();
+Q_SIGNALS:
+    void playPauseRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,9 +52,11 @@ protected:
 private:
     void onTrayActivated(QSystemTrayIcon::ActivationReason reason);
 
+    QIcon m_icon;
     Availability m_trayAvailable;
-    QSystemTrayIcon m_tray;
+    std::unique_ptr<QSystemTrayIcon> m_tray;
     QMenu m_menu;
+    QAction* m_playPause;
     QPointer<QWindow> m_window;
     bool m_initialized = false;
 };

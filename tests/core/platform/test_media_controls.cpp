@@ -243,7 +243,7 @@ void TestMediaControls::playerDescribesTheApp() {
 
     const QVariantMap root = reply.value();
     QCOMPARE(root.value(u"Identity"_qs).toString(), u"Tavrin"_qs);
-    QCOMPARE(root.value(u"DesktopEntry"_qs).toString(), u"tavrin"_qs);
+    QCOMPARE(root.value(u"DesktopEntry"_qs).toString(), QGuiApplication::desktopFileName());
     QCOMPARE(root.value(u"CanQuit"_qs).toBool(), false);
     QCOMPARE(root.value(u"HasTrackList"_qs).toBool(), false);
 }

@@ -42,6 +42,7 @@ private Q_SLOTS:
     void withoutSessionBusNothingCrashes();
     void factoryPicksTheNotifier_data();
     void factoryPicksTheNotifier();
+    void trayMessagesUseTheTrayThatCameLater();
 
 private:
     QDBusConnection app() const { return QDBusConnection(u"app"_qs); }
@@ -94,6 +95,9 @@ void TestNotifications::notifyCarriesTitleBodyAndConfirm() {
 
     const FakeNotificationServer::Notification shown = m_server->received().first();
     QCOMPARE(shown.appName, u"Tavrin"_qs);
+    QCOMPARE(shown.appIcon, QGuiApplication::desktopFileName());
+    QCOMPARE(shown.hints.value(FreedesktopNotifier::kDesktopEntryHint).toString(),
+             QGuiApplication::desktopFileName());
     QCOMPARE(shown.replacesId, 0u);
     QCOMPARE(shown.summary, u"Timer Finished"_qs);
     QCOMPARE(shown.body, u"Time is up."_qs);
@@ -203,30 +207,45 @@ void TestNotifications::withoutSessionBusNothingCrashes() {
 void TestNotifications::factoryPicksTheNotifier_data() {
     QTest::addColumn<bool>("busReachable");
     QTest::addColumn<bool>("serverRunning");
-    QTest::addColumn<bool>("withTray");
     QTest::addColumn<bool>("freedesktop");
 
-    QTest::newRow("server") << true << true << true << true;
-    QTest::newRow("no server, tray") << true << false << true << false;
-    QTest::newRow("no server, no tray") << true << false << false << true;
-    QTest::newRow("no bus, tray") << false << false << true << false;
-    QTest::newRow("no bus, no tray") << false << false << false << false;
+    // On a bus even a tray's messages go through the notification server, which may also start later.
+    QTest::newRow("server") << true << true << true;
+    QTest::newRow("no server") << true << false << true;
+    QTest::newRow("no bus") << false << false << false;
 }
 
 void TestNotifications::factoryPicksTheNotifier() {
     QFETCH(bool, busReachable);
     QFETCH(bool, serverRunning);
-    QFETCH(bool, withTray);
     QFETCH(bool, freedesktop);
     if (serverRunning)
         QVERIFY(m_server->publish());
     QSystemTrayIcon tray;
 
     const std::unique_ptr<DesktopNotifier> notifier =
-        makeDesktopNotifier(withTray ? &tray : nullptr, busReachable ? app() : unreachableBus());
+        makeDesktopNotifier([&tray] { return &tray; }, busReachable ? app() : unreachableBus());
 
     QCOMPARE(dynamic_cast<FreedesktopNotifier*>(notifier.get()) != nullptr, freedesktop);
     QCOMPARE(dynamic_cast<TrayMessageNotifier*>(notifier.get()) != nullptr, !freedesktop);
+}
+
+// The tray icon is set up after the notifier (once a tray exists); the notifier asks for it each time.
+void TestNotifications::trayMessagesUseTheTrayThatCameLater() {
+    std::unique_ptr<QSystemTrayIcon> tray;
+    TrayMessageNotifier notifier([&tray] { return tray.get(); });
+    QString error;
+    QVERIFY(!notifier.setUp(u"Tavrin"_qs, &error));
+    QCOMPARE(error, u"No tray icon to show messages on"_qs);
+
+    tray = std::make_unique<QSystemTrayIcon>();
+    error.clear();
+    notifier.setUp(u"Tavrin"_qs, &error);
+    QVERIFY2(error != u"No tray icon to show messages on"_qs, qPrintable(error));
+
+    tray.reset();
+    QVERIFY(!notifier.setUp(u"Tavrin"_qs, &error));
+    QCOMPARE(error, u"No tray icon to show messages on"_qs);
 }
 
 int runNotificationTests(int argc, char** argv) {

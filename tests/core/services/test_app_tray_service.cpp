@@ -8,6 +8,16 @@
 
 using tavrin::AppTrayService;
 
+namespace {
+
+QIcon markIcon() {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::red);
+    return QIcon(pixmap);
+}
+
+} // namespace
+
 class AppTrayServiceTest : public QObject {
     Q_OBJECT
 
@@ -15,15 +25,16 @@ private Q_SLOTS:
     void init() { QGuiApplication::setQuitOnLastWindowClosed(true); }
 
     void withTrayClosingHidesTheWindow() {
-        AppTrayService tray([] { return true; });
+        AppTrayService tray(markIcon(), [] { return true; });
         QVERIFY(tray.initialize());
         QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
         QCOMPARE(tray.trayIcon()->toolTip(), u"Tavrin"_qs);
+        QCOMPARE(tray.trayIcon()->icon().pixmap(16).toImage().pixelColor(8, 8), QColor(Qt::red));
         const QList<QAction*> items = tray.trayMenu()->actions();
-        QCOMPARE(items.size(), 3);
-        QCOMPARE(items[0]->text(), u"Show Tavrin"_qs);
-        QVERIFY(items[1]->isSeparator());
-        QCOMPARE(items[2]->text(), u"Exit"_qs);
+        QCOMPARE(items.size(), 5);
+        QCOMPARE(items[2]->text(), u"Show Tavrin"_qs);
+        QVERIFY(items[3]->isSeparator());
+        QCOMPARE(items[4]->text(), u"Exit"_qs);
 
         QWindow window;
         tray.attachWindow(&window);
@@ -33,7 +44,7 @@ private Q_SLOTS:
         QVERIFY(!window.close());
         QVERIFY(!window.isVisible());
 
-        items[0]->trigger(); // "Show Tavrin"
+        items[2]->trigger(); // "Show Tavrin"
         QVERIFY(window.isVisible());
 
         window.setWindowStates(Qt::WindowMinimized);
@@ -43,22 +54,23 @@ private Q_SLOTS:
 
     // "Exit" ends the program's event loop, also while the window is hidden in the tray.
     void exitEndsTheProgramWhileHidden() {
-        AppTrayService tray([] { return true; });
+        AppTrayService tray(markIcon(), [] { return true; });
         QVERIFY(tray.initialize());
         QWindow window;
         tray.attachWindow(&window);
         window.close();
         QVERIFY(!window.isVisible());
-        QTimer::singleShot(0, tray.trayMenu()->actions().at(2), &QAction::trigger);
+        QTimer::singleShot(0, tray.trayMenu()->actions().at(4), &QAction::trigger);
         QTimer::singleShot(5000, [] { QCoreApplication::exit(1); }); // a stuck loop fails instead of hanging
         QCOMPARE(QCoreApplication::exec(), 0);
     }
 
     void withoutTrayClosingClosesAsUsual() {
-        AppTrayService tray([] { return false; });
+        AppTrayService tray(markIcon(), [] { return false; });
         QTest::ignoreMessage(QtDebugMsg,
                              "AppTrayService initialization error: the desktop offers no system tray");
         QVERIFY(!tray.initialize());
+        QVERIFY(!tray.trayIcon());
         QVERIFY(QGuiApplication::quitOnLastWindowClosed());
         QWindow window;
         tray.attachWindow(&window);
@@ -67,18 +79,44 @@ private Q_SLOTS:
         QVERIFY(!window.isVisible());
     }
 
-    void showWithoutWindowIsLogged() {
-        AppTrayService tray([] { return true; });
-        QTest::ignoreMessage(QtDebugMsg, "Error showing window: there is no window");
-        tray.showWindow();
+    // A panel that starts after the app: the next initialize() sets the tray up, and closing hides.
+    void trayThatComesLaterIsUsed() {
+        bool available = false;
+        AppTrayService tray(markIcon(), [&available] { return available; });
+        QTest::ignoreMessage(QtDebugMsg,
+                             "AppTrayService initialization error: the desktop offers no system tray");
+        QVERIFY(!tray.initialize());
+        QWindow window;
+        tray.attachWindow(&window);
+
+        available = true;
+        QVERIFY(tray.initialize());
+        QVERIFY(tray.trayIcon());
+        QVERIFY(!window.close());
+        QVERIFY(!window.isVisible());
     }
 
-    void iconIsDrawn() {
-        const QIcon icon = AppTrayService::appIcon();
-        QVERIFY(!icon.isNull());
-        const QImage image = icon.pixmap(32, 32).toImage();
-        QCOMPARE(image.pixelColor(16, 2).rgb(), QColor::fromRgba(0xFFDE6B48).rgb());
-        QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+    // The first item plays or pauses the mix and reads as what it would do.
+    void playPauseFollowsTheMix() {
+        AppTrayService tray(markIcon(), [] { return true; });
+        QVERIFY(tray.initialize());
+        QAction* playPause = tray.trayMenu()->actions().at(0);
+        QVERIFY(tray.trayMenu()->actions().at(1)->isSeparator());
+        QCOMPARE(playPause->text(), u"Play"_qs);
+        QSignalSpy requested(&tray, &AppTrayService::playPauseRequested);
+        playPause->trigger();
+        QCOMPARE(requested.size(), 1);
+
+        tray.setPlaying(true);
+        QCOMPARE(playPause->text(), u"Pause"_qs);
+        tray.setPlaying(false);
+        QCOMPARE(playPause->text(), u"Play"_qs);
+    }
+
+    void showWithoutWindowIsLogged() {
+        AppTrayService tray(markIcon(), [] { return true; });
+        QTest::ignoreMessage(QtDebugMsg, "Error showing window: there is no window");
+        tray.showWindow();
     }
 };
 

@@ -1,0 +1,107 @@
+#include "test_suites.h"
+
+#include "private_session_bus.h"
+
+#include "core/platform/single_instance.h"
+#include "core/platform/termination_signals.h"
+
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <csignal>
+#include <thread>
+
+using namespace tavrin;
+
+namespace {
+const QString kAppId = u"com.example.Tavrin"_qs;
+}
+
+class TestSingleInstance : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        if (QStandardPaths::findExecutable(u"dbus-daemon"_qs).isEmpty())
+            QSKIP("dbus-daemon is not installed");
+        if (const QString error = m_bus.start(); !error.isEmpty())
+            QSKIP(qPrintable(error));
+    }
+
+    // The first start owns the name; a later one is told so, and its activation reaches the first with
+    // the launch's token.
+    void laterStartActivatesTheFirst() {
+        SingleInstance first(m_bus.connect(u"first"_qs), kAppId);
+        QCOMPARE(first.claim(), SingleInstance::Role::primary);
+        QSignalSpy activated(&first, &SingleInstance::activationRequested);
+
+        // The first answers from this thread, so the second asks from another connection's thread.
+        SingleInstance second(m_bus.connect(u"second"_qs), kAppId);
+        QCOMPARE(second.claim(), SingleInstance::Role::secondary);
+        bool answered = false;
+        QString error;
+        std::thread caller([&] {
+            answered =
+                second.activateRunning({{SingleInstance::kActivationTokenKey, u"token-42"_qs}}, &error);
+        });
+        QTRY_COMPARE(activated.size(), 1);
+        caller.join();
+        QVERIFY2(answered, qPrintable(error));
+        QCOMPARE(activated.first().first().toMap().value(SingleInstance::kActivationTokenKey).toString(),
+                 u"token-42"_qs);
+    }
+
+    // When the first is gone, the next start owns the name again.
+    void nameIsFreedWhenTheFirstEnds() {
+        {
+            SingleInstance first(m_bus.connect(u"gone"_qs), kAppId);
+            QCOMPARE(first.claim(), SingleInstance::Role::primary);
+        }
+        SingleInstance next(m_bus.connect(u"next"_qs), kAppId);
+        QCOMPARE(next.claim(), SingleInstance::Role::primary);
+    }
+
+    void withoutBusEveryStartRuns() {
+        SingleInstance alone(unreachableBus(), kAppId);
+        QCOMPARE(alone.claim(), SingleInstance::Role::primary);
+    }
+
+    void objectPathFollowsTheAppId() {
+        QCOMPARE(SingleInstance::objectPath(u"com.example.Tavrin"_qs), u"/com/example/Tavrin"_qs);
+        QCOMPARE(SingleInstance::objectPath(u"org.example.sound-mixer"_qs), u"/org/example/sound_mixer"_qs);
+    }
+
+    void terminationSignalsArriveOnTheEventLoop_data() {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+
+    void terminationSignalsArriveOnTheEventLoop() {
+        QFETCH(int, signalNumber);
+        struct sigaction before = {};
+        ::sigaction(signalNumber, nullptr, &before);
+        {
+            TerminationSignals handler;
+            QSignalSpy received(&handler, &TerminationSignals::received);
+            std::raise(signalNumber);
+            QTRY_COMPARE(received.size(), 1);
+            QCOMPARE(received.first().first().toInt(), signalNumber);
+        }
+        // Gone, it leaves the handler it found.
+        struct sigaction after = {};
+        ::sigaction(signalNumber, nullptr, &after);
+        QVERIFY(after.sa_handler == before.sa_handler);
+    }
+
+private:
+    PrivateSessionBus m_bus;
+};
+
+int runSingleInstanceTests(int argc, char** argv) {
+    TestSingleInstance tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+#include "test_single_instance.moc"
