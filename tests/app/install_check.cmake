@@ -2,6 +2,7 @@
 # launcher entry, the metainfo and the icon, each named by the app id and nothing else; both metadata
 # files valid; the newest release in the metainfo is the project's version.
 #   cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DVERSION=... -P install_check.cmake
+cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
     RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE errors)
