@@ -7,6 +7,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 #ifdef Q_OS_WIN
@@ -19,6 +20,8 @@ namespace tavrin {
 namespace {
 
 constexpr qsizetype kMaxHeadBytes = 64 * 1024;
+// A generated body goes out in pieces of this size, one more whenever the client has taken the last.
+constexpr qint64 kGeneratedChunk = 64 * 1024;
 
 QByteArray reasonPhrase(int status) {
     switch (status) {
@@ -118,6 +121,10 @@ void TestHttpServer::serveFolder(const QString& pathPrefix, const QString& folde
     m_folders.append({withoutTrailingSlash(pathPrefix), withoutTrailingSlash(folder)});
 }
 
+void TestHttpServer::serveFallback(const QByteArray& body) {
+    m_fallback = body;
+}
+
 void TestHttpServer::setBehaviour(const QString& path, const Behaviour& behaviour) {
     m_behaviours.insert(path, behaviour);
 }
@@ -155,6 +162,7 @@ void TestHttpServer::resetCounters() {
     m_total = 0;
     m_targets.clear();
     m_lastHeaders.clear();
+    m_peakOpen = m_open;
 }
 
 void TestHttpServer::acceptConnections() {
@@ -200,6 +208,9 @@ void TestHttpServer::handleRequest(QTcpSocket* socket, const QByteArray& head) {
     const QString path = QUrl::fromPercentEncoding(rawPath);
     ++m_total;
     ++m_counts[path];
+    m_peakOpen = std::max(m_peakOpen, ++m_open);
+    connect(
+        socket, &QTcpSocket::disconnected, this, [this] { --m_open; }, Qt::SingleShotConnection);
     m_targets.append(QString::fromLatin1(target));
     m_lastHeaders = headers;
     Q_EMIT requestReceived(path);
@@ -224,6 +235,8 @@ TestHttpServer::Response TestHttpServer::respond(const QString& path) const {
     }
     if (escaped)
         return {403, "Forbidden", "text/plain"};
+    if (m_fallback)
+        return {200, *m_fallback, "text/html"};
     return {404, "Not Found", "text/plain"};
 }
 
@@ -252,13 +265,20 @@ void TestHttpServer::sendResponse(QTcpSocket* socket, const Response& response, 
             resetConnection(socket);
             return;
         }
-        const int status = behaviour.status.value_or(response.status);
-        QByteArray bytes = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n" +
-                           "Content-Type: " + response.contentType + "\r\n" +
-                           "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n" +
-                           "Connection: close\r\n\r\n";
-        bytes += behaviour.truncateAfter ? response.body.left(*behaviour.truncateAfter) : response.body;
-        socket->write(bytes);
+        const int status = behaviour.status.value_or(behaviour.generatedBytes ? 200 : response.status);
+        const qint64 length = behaviour.generatedBytes.value_or(response.body.size());
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status) + "\r\n" +
+                          "Content-Type: " + response.contentType + "\r\n";
+        if (behaviour.announceLength)
+            head += "Content-Length: " + QByteArray::number(length) + "\r\n";
+        head += "Connection: close\r\n\r\n";
+        if (behaviour.generatedBytes)
+            return sendGenerated(socket, head, *behaviour.generatedBytes);
+        const QByteArray body =
+            behaviour.truncateAfter ? response.body.left(*behaviour.truncateAfter) : response.body;
+        if (behaviour.dripEveryMs > 0)
+            return drip(socket, head, body, behaviour.dripEveryMs);
+        socket->write(head + body);
         // Closes once everything written has gone out.
         socket->disconnectFromHost();
     };
@@ -266,6 +286,39 @@ void TestHttpServer::sendResponse(QTcpSocket* socket, const Response& response, 
         QTimer::singleShot(behaviour.delayMs, socket, answer);
     else
         answer();
+}
+
+void TestHttpServer::sendGenerated(QTcpSocket* socket, QByteArray head, qint64 bytes) {
+    auto left = std::make_shared<qint64>(bytes);
+    const auto more = [socket, left] {
+        // Only as much in the socket's buffer as one piece: the client's reading sets the pace.
+        if (socket->bytesToWrite() > 0)
+            return;
+        if (*left == 0) {
+            socket->disconnectFromHost();
+            return;
+        }
+        const qint64 piece = std::min(*left, kGeneratedChunk);
+        *left -= piece;
+        socket->write(QByteArray(piece, '\0'));
+    };
+    QObject::connect(socket, &QTcpSocket::bytesWritten, socket, more);
+    socket->write(head);
+}
+
+void TestHttpServer::drip(QTcpSocket* socket, QByteArray head, const QByteArray& body, int everyMs) {
+    socket->write(head);
+    auto* timer = new QTimer(socket);
+    auto sent = std::make_shared<qsizetype>(0);
+    QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, body, sent] {
+        if (*sent == body.size()) {
+            timer->stop();
+            socket->disconnectFromHost();
+            return;
+        }
+        socket->write(body.mid((*sent)++, 1));
+    });
+    timer->start(everyMs);
 }
 
 } // namespace tavrin

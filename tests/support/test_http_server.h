@@ -23,7 +23,11 @@
 //   status        answer with this status code (the body is still the served bytes, if any);
 //   delayMs       wait this long before answering;
 //   truncateAfter announce the full Content-Length but close after this many body bytes;
-//   reset         abort the connection with a TCP reset instead of answering.
+//   reset         abort the connection with a TCP reset instead of answering;
+//   dripEveryMs   send the head at once, then the body one byte at a time, this far apart;
+//   generatedBytes answer with this many zero bytes, made as the client reads them (so a huge body costs
+//                 the server nothing), with or without a Content-Length; status 200 unless one is set.
+// A fallback body answers every path that nothing else serves, as a captive portal's login page would.
 
 #include <QByteArray>
 #include <QHash>
@@ -47,6 +51,9 @@ struct HttpBehaviour {
     int delayMs = 0;
     std::optional<qint64> truncateAfter;
     bool reset = false;
+    int dripEveryMs = 0;
+    std::optional<qint64> generatedBytes;
+    bool announceLength = true;
 
     HttpBehaviour& withStatus(int code) {
         status = code;
@@ -62,6 +69,15 @@ struct HttpBehaviour {
     }
     HttpBehaviour& resettingConnection() {
         reset = true;
+        return *this;
+    }
+    HttpBehaviour& dripping(int everyMs) {
+        dripEveryMs = everyMs;
+        return *this;
+    }
+    HttpBehaviour& withGeneratedBody(qint64 bytes, bool withLength = true) {
+        generatedBytes = bytes;
+        announceLength = withLength;
         return *this;
     }
 };
@@ -84,6 +100,8 @@ public:
     void serve(const QString& path, const QByteArray& body, const Behaviour& behaviour = {});
     // Files below `folder` are served under `pathPrefix` ("/" serves the folder at the root).
     void serveFolder(const QString& pathPrefix, const QString& folder);
+    // Answers 200 with this body for every path that is not otherwise served.
+    void serveFallback(const QByteArray& body);
     void setBehaviour(const QString& path, const Behaviour& behaviour);
     void clearBehaviour(const QString& path);
 
@@ -94,6 +112,8 @@ public:
     QList<QPair<QByteArray, QByteArray>> lastRequestHeaders() const;
     // Case-insensitive; empty when the last request did not carry it.
     QByteArray lastRequestHeader(const QByteArray& name) const;
+    // The most requests that were ever open at once (received, connection not yet closed).
+    int peakOpenRequests() const { return m_peakOpen; }
     void resetCounters();
 
 Q_SIGNALS:
@@ -111,13 +131,18 @@ private:
     Response respond(const QString& path) const;
     std::optional<QString> folderFileFor(const QString& path, bool* escaped) const;
     void sendResponse(QTcpSocket* socket, const Response& response, const Behaviour& behaviour);
+    static void sendGenerated(QTcpSocket* socket, QByteArray head, qint64 bytes);
+    static void drip(QTcpSocket* socket, QByteArray head, const QByteArray& body, int everyMs);
 
     QTcpServer* m_server;
     QHash<QString, QByteArray> m_bodies;
     QList<QPair<QString, QString>> m_folders; // prefix -> folder
+    std::optional<QByteArray> m_fallback;
     QHash<QString, Behaviour> m_behaviours;
     QHash<QString, int> m_counts;
     int m_total = 0;
+    int m_open = 0;
+    int m_peakOpen = 0;
     QStringList m_targets;
     QList<QPair<QByteArray, QByteArray>> m_lastHeaders;
 };

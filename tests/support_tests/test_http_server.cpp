@@ -145,6 +145,81 @@ private Q_SLOTS:
         QVERIFY(m_server->requestCount(u"/hello.txt"_qs) >= 1);
     }
 
+    void dripsTheBody() {
+        m_server->setBehaviour(u"/hello.txt"_qs, HttpBehaviour().dripping(20));
+        QNetworkRequest request(m_server->baseUrl().resolved(QUrl(u"/hello.txt"_qs)));
+        std::unique_ptr<QNetworkReply> reply(m_network.get(request));
+        QByteArray received;
+        QList<qsizetype> pieces;
+        connect(reply.get(), &QNetworkReply::readyRead, this, [&] {
+            const QByteArray piece = reply->readAll();
+            pieces.append(piece.size());
+            received += piece;
+        });
+        QTRY_VERIFY(reply->isFinished());
+        received += reply->readAll();
+        QCOMPARE(reply->error(), QNetworkReply::NoError);
+        QCOMPARE(received, QByteArray("hello"));
+        // The body came in separate single bytes, not as one piece.
+        QVERIFY2(pieces.size() >= 2, qPrintable(QString::number(pieces.size())));
+    }
+
+    void generatesHugeBodiesAsTheyAreRead_data() {
+        QTest::addColumn<bool>("announced");
+        QTest::newRow("with Content-Length") << true;
+        QTest::newRow("without Content-Length") << false;
+    }
+
+    void generatesHugeBodiesAsTheyAreRead() {
+        QFETCH(bool, announced);
+        constexpr qint64 huge = qint64(1) << 40;
+        m_server->setBehaviour(u"/huge.bin"_qs, HttpBehaviour().withGeneratedBody(huge, announced));
+        QNetworkRequest request(m_server->baseUrl().resolved(QUrl(u"/huge.bin"_qs)));
+        std::unique_ptr<QNetworkReply> reply(m_network.get(request));
+        qint64 received = 0;
+        connect(reply.get(), &QNetworkReply::readyRead, this, [&] {
+            received += reply->readAll().count('\0');
+            if (received > 1024 * 1024)
+                reply->abort();
+        });
+        QTRY_VERIFY(reply->isFinished());
+        QVERIFY(received > 1024 * 1024);
+        QCOMPARE(reply->header(QNetworkRequest::ContentLengthHeader).isValid(), announced);
+        if (announced)
+            QCOMPARE(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(), huge);
+
+        // Small generated bodies arrive whole.
+        m_server->setBehaviour(u"/small.bin"_qs, HttpBehaviour().withGeneratedBody(200000, announced));
+        const auto small = get(u"/small.bin"_qs);
+        QCOMPARE(small->error(), QNetworkReply::NoError);
+        QCOMPARE(small->readAll(), QByteArray(200000, '\0'));
+    }
+
+    void fallbackAnswersEveryUnservedPath() {
+        m_server->serveFallback("<html>log in</html>");
+        const auto portal = get(u"/any/where.ts"_qs);
+        QCOMPARE(status(*portal), 200);
+        QCOMPARE(portal->readAll(), QByteArray("<html>log in</html>"));
+        QCOMPARE(get(u"/hello.txt"_qs)->readAll(), QByteArray("hello"));
+    }
+
+    void countsTheMostRequestsOpenAtOnce() {
+        std::vector<std::unique_ptr<QNetworkReply>> replies;
+        for (int i = 0; i < 3; ++i) {
+            m_server->setBehaviour(u"/slow-"_qs + QString::number(i), HttpBehaviour().withDelay(300));
+            replies.emplace_back(m_network.get(
+                QNetworkRequest(m_server->baseUrl().resolved(QUrl(u"/slow-"_qs + QString::number(i))))));
+        }
+        QTRY_COMPARE(m_server->totalRequestCount(), 3);
+        for (const auto& reply : replies)
+            QTRY_VERIFY(reply->isFinished());
+        QCOMPARE(m_server->peakOpenRequests(), 3);
+        m_server->resetCounters();
+        get(u"/hello.txt"_qs);
+        get(u"/hello.txt"_qs);
+        QCOMPARE(m_server->peakOpenRequests(), 1);
+    }
+
     void servesManyConcurrentRequests() {
         std::vector<std::unique_ptr<QNetworkReply>> replies;
         for (int i = 0; i < 40; ++i) {
