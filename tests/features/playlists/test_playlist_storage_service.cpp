@@ -3,12 +3,21 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <memory>
+
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 using namespace tavrin;
+
+Q_DECLARE_METATYPE(tavrin::files::WriteCalls)
 
 namespace {
 
@@ -50,6 +59,38 @@ QByteArray fileOf(const QList<PlaylistItem>& items) {
     for (const PlaylistItem& item : items)
         array.push_back(item.toJson());
     return QByteArray::fromStdString(array.dump());
+}
+
+// A disk with this much room left: writes go through until it is used up, the one that reaches the end is
+// cut short, and every later one fails with `code`, as the system's own write does on a full disk.
+files::WriteCalls diskWithRoom(qint64 room, int code = ENOSPC) {
+    auto left = std::make_shared<qint64>(room);
+    files::WriteCalls calls;
+    calls.write = [left, code](int descriptor, const char* data, qint64 size) -> qint64 {
+        if (*left == 0) {
+            errno = code;
+            return -1;
+        }
+        const auto count = qint64(::write(descriptor, data, std::size_t(std::min(size, *left))));
+        if (count > 0)
+            *left -= count;
+        return count;
+    };
+    return calls;
+}
+
+files::WriteCalls failingSync() {
+    files::WriteCalls calls;
+    calls.sync = [](int) {
+        errno = EIO;
+        return -1;
+    };
+    return calls;
+}
+
+// JSON whose one array is nested this many levels deep, inside the mix's "biomeIds".
+QByteArray mixWithNesting(int depth) {
+    return R"([{"id":"a","biomeIds":)" + QByteArray(depth - 2, '[') + QByteArray(depth - 2, ']') + "}]";
 }
 
 QStringList filesIn(const QString& directory) {
@@ -95,6 +136,12 @@ private Q_SLOTS:
         QTest::newRow("one rejected element")
             << QByteArray(R"([{"id":"a"},{"id":"b","iconCodePoint":"60822"}])") << QStringList() << readError;
         QTest::newRow("invalid UTF-8") << QByteArray("[{\"id\":\"\xff\"}]") << QStringList() << readError;
+        QTest::newRow("nested 100,000 levels deep")
+            << mixWithNesting(100000) << QStringList()
+            << u"^PlaylistStorageService: error reading custom mixes: JSON nested more than 64 levels deep$"_qs;
+        QTest::newRow("nested as deep as allowed")
+            << mixWithNesting(64) << QStringList({u"a"_qs}) << QString();
+        QTest::newRow("one level deeper") << mixWithNesting(65) << QStringList() << readError;
     }
 
     void loadsWhatTheFileHolds() {
@@ -213,6 +260,84 @@ private Q_SLOTS:
         QVERIFY(files.at(1).startsWith(u"tavrin_user_playlists.json.unreadable-"_qs));
         QCOMPARE(readFile(directory + u'/' + files.at(1)), content);
         QCOMPARE(readFile(dataFile()), fileOf({mix(u"c"_qs), mix(u"b"_qs)}));
+    }
+
+    void fullDiskKeepsTheSavedMixes_data() {
+        QTest::addColumn<files::WriteCalls>("calls");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("fills part-way") << diskWithRoom(5000) << u"No space left on device"_qs;
+        QTest::newRow("already full") << diskWithRoom(0) << u"No space left on device"_qs;
+        QTest::newRow("fails part-way") << diskWithRoom(5000, EIO) << u"Input/output error"_qs;
+        QTest::newRow("sync to disk fails") << failingSync() << u"Input/output error"_qs;
+    }
+
+    void fullDiskKeepsTheSavedMixes() {
+        QFETCH(files::WriteCalls, calls);
+        QFETCH(QString, error);
+        QList<PlaylistItem> earlier;
+        for (int i = 0; i < 40; ++i)
+            earlier.prepend(mix(u"custom-%1"_qs.arg(i)));
+        writeFile(dataFile(), fileOf(earlier));
+
+        PlaylistStorageService service(m_data, m_legacy, calls);
+        QCOMPARE(service.loadCustomMixes(), earlier);
+        const QString logLine =
+            u"^PlaylistStorageService: persist failed: .*tavrin_user_playlists\\.json.*: "_qs + error + u'$';
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(logLine));
+        QVERIFY(!service.saveCustomMix(mix(u"custom-new"_qs)));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(logLine));
+        QVERIFY(!service.deleteCustomMix(u"custom-3"_qs));
+
+        // The file is the one from before, and nothing half-written is left beside it.
+        QCOMPARE(readFile(dataFile()), fileOf(earlier));
+        QCOMPARE(filesIn(m_data + u"/.tavrin_data"), QStringList({u"tavrin_user_playlists.json"_qs}));
+        QCOMPARE(storage().loadCustomMixes(), earlier);
+    }
+
+    void fullFileSystemKeepsTheSavedMixes() {
+        // A real 64 KiB file system that fills during a save, mounted where only this test process sees it.
+        if (::geteuid() != 0)
+            QSKIP("mounting a file system needs root");
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            QSKIP("no mount namespace of its own here");
+        const QByteArray mountPoint = QFile::encodeName(m_data);
+        if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0)
+            QSKIP("cannot mount a tmpfs here");
+        const auto unmount = qScopeGuard([&] { ::umount2(mountPoint.constData(), MNT_DETACH); });
+
+        PlaylistStorageService service(m_data, {});
+        QList<PlaylistItem> earlier;
+        for (int i = 0; i < 40; ++i) {
+            QVERIFY(service.saveCustomMix(mix(u"custom-%1"_qs.arg(i))));
+            earlier.prepend(mix(u"custom-%1"_qs.arg(i)));
+        }
+        const QByteArray before = readFile(dataFile());
+        QVERIFY(before.size() > 8192);
+
+        // Fill the disk, then free two pages: too little for the next file.
+        const QString fillerPath = m_data + u"/filler"_qs;
+        const int filler = ::open(QFile::encodeName(fillerPath).constData(), O_CREAT | O_WRONLY, 0600);
+        QVERIFY(filler >= 0);
+        const QByteArray page(4096, 'f');
+        qint64 filled = 0;
+        for (qint64 count; (count = ::write(filler, page.constData(), page.size())) > 0;)
+            filled += count;
+        QCOMPARE(errno, ENOSPC);
+        QCOMPARE(::ftruncate(filler, filled - 2 * 4096), 0);
+        ::close(filler);
+
+        QTest::ignoreMessage(
+            QtDebugMsg,
+            QRegularExpression(u"^PlaylistStorageService: persist failed: .*No space left on device$"_qs));
+        QVERIFY(!service.saveCustomMix(mix(u"custom-new"_qs)));
+        QCOMPARE(readFile(dataFile()), before);
+        QCOMPARE(PlaylistStorageService(m_data, {}).loadCustomMixes(), earlier);
+
+        // With room again, the same save goes through.
+        QVERIFY(QFile::remove(fillerPath));
+        QVERIFY(service.saveCustomMix(mix(u"custom-new"_qs)));
+        QCOMPARE(PlaylistStorageService(m_data, {}).loadCustomMixes(),
+                 QList<PlaylistItem>{mix(u"custom-new"_qs)} + earlier);
     }
 
     void readsTheOldLocationUntilTheFirstWrite() {

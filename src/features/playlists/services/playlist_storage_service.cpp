@@ -1,11 +1,12 @@
 #include "features/playlists/services/playlist_storage_service.h"
 
+#include "core/services/bounded_json.h"
+
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <stdexcept>
@@ -37,9 +38,11 @@ QString readText(const QString& path) {
 
 } // namespace
 
-PlaylistStorageService::PlaylistStorageService(QString dataDirectory, QString legacyDirectory)
+PlaylistStorageService::PlaylistStorageService(QString dataDirectory, QString legacyDirectory,
+                                               files::WriteCalls writeCalls)
     : m_dataDirectory(std::move(dataDirectory))
-    , m_legacyDirectory(std::move(legacyDirectory)) {}
+    , m_legacyDirectory(std::move(legacyDirectory))
+    , m_writeCalls(std::move(writeCalls)) {}
 
 QString PlaylistStorageService::filePath() const {
     return m_dataDirectory + u'/' + kDirectoryName + u'/' + kFileName;
@@ -80,7 +83,7 @@ QList<PlaylistItem> PlaylistStorageService::loadCustomMixes() {
         const QString text = readText(source).trimmed();
         if (text.isEmpty() || text == u"[]")
             return {};
-        const Json document = Json::parse(text.toStdString());
+        const Json document = json::parseBounded(text.toStdString());
         if (!document.is_array()) {
             m_customMixes.clear();
             // Valid JSON but no list of mixes: not ours to overwrite either.
@@ -138,16 +141,10 @@ bool PlaylistStorageService::persist() {
         document.push_back(mix.toJson());
     const std::string text = document.dump();
 
-    // Written beside the old file and renamed over it once on disk, so a crash or a full disk leaves
-    // the previous file whole.
-    QSaveFile file(*path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        log(u"persist failed: "_qs + file.errorString());
-        return false;
-    }
-    file.write(text.data(), static_cast<qint64>(text.size()));
-    if (!file.commit()) {
-        log(u"persist failed: "_qs + file.errorString());
+    // A full disk leaves the previous file whole, and says so.
+    QString error;
+    if (!files::writeWholeFile(*path, text, &error, m_writeCalls)) {
+        log(u"persist failed: "_qs + error);
         return false;
     }
     return true;

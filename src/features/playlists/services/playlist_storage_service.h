@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/services/safe_files.h"
 #include "features/playlists/models/playlist_item.h"
 
 #include <QList>
@@ -21,15 +22,16 @@ public:
 
     // dataDirectory: the per-user application data directory (QStandardPaths::AppDataLocation).
     // legacyDirectory: where earlier versions looked (the working directory); empty for none.
-    PlaylistStorageService(QString dataDirectory, QString legacyDirectory);
+    // writeCalls: the system's own unless a test makes the disk fail.
+    PlaylistStorageService(QString dataDirectory, QString legacyDirectory, files::WriteCalls writeCalls = {});
 
     // Where the file is written.
     QString filePath() const;
 
     // The stored mixes. A file that cannot be read is logged and leaves the list in memory as it was.
     QList<PlaylistItem> loadCustomMixes();
-    // Replaces the mix with the same id in place, or puts it first. False when the file was not written;
-    // the list in memory holds the change either way.
+    // Replaces the mix with the same id in place, or puts it first. False when the file was not written, in
+    // which case the file is as it was before; the list in memory holds the change either way.
     bool saveCustomMix(const PlaylistItem& item);
     // Removes every mix with this id. False when the file was not written.
     bool deleteCustomMix(const QString& id);
@@ -42,6 +44,7 @@ private:
 
     QString m_dataDirectory;
     QString m_legacyDirectory;
+    files::WriteCalls m_writeCalls;
     QList<PlaylistItem> m_customMixes;
     // The file at the write location failed to load: it is renamed before anything replaces it.
     bool m_unreadableFile = false;
