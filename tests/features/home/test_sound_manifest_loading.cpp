@@ -26,6 +26,14 @@ QStringList idsOf(const QList<SoundBiomeItem>& sounds) {
     return ids;
 }
 
+// A manifest of `count` sounds in one category.
+QByteArray manifestOf(int count) {
+    QByteArray entries;
+    for (int i = 0; i < count; ++i)
+        entries += (i ? "," : "") + QByteArray(R"({"id":"s)") + QByteArray::number(i) + R"("})";
+    return R"({"animals":[)" + entries + "]}";
+}
+
 const QByteArray kGoodManifest = R"({
     "urban": [{"id": "traffic", "file": "sounds/urban/traffic/playlist.m3u8"}],
     "animals": [{"id": "owl", "size": 97309}, {"id": "birds"}]
@@ -111,6 +119,66 @@ private Q_SLOTS:
         const QString line = log.lines().first();
         QVERIFY2(line.startsWith(kErrorPrefix) && line.endsWith(kErrorSuffix), qPrintable(line));
         QVERIFY(line.size() > kErrorPrefix.size() + kErrorSuffix.size());
+    }
+
+    void refusesWhatIsTooMuch_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<HttpBehaviour>("behaviour");
+        QTest::addColumn<QString>("error");
+
+        constexpr qint64 terabyte = qint64(1) << 40;
+        const QString tooLarge =
+            u"the manifest is larger than %1 bytes"_qs.arg(SoundManifestService::kMaxManifestBytes);
+        const int depth = 100000;
+        QTest::newRow("id nested 100,000 arrays deep")
+            << R"({"animals":[{"id":)" + QByteArray(depth, '[') + QByteArray(depth, ']') + "}]}"
+            << HttpBehaviour() << u"JSON nested more than 64 levels deep"_qs;
+        QTest::newRow("one byte over the size cap")
+            << kGoodManifest +
+                   QByteArray(SoundManifestService::kMaxManifestBytes + 1 - kGoodManifest.size(), ' ')
+            << HttpBehaviour() << tooLarge;
+        QTest::newRow("a terabyte announced")
+            << QByteArray() << HttpBehaviour().withGeneratedBody(terabyte) << tooLarge;
+        QTest::newRow("endless body")
+            << QByteArray() << HttpBehaviour().withGeneratedBody(terabyte, false) << tooLarge;
+        QTest::newRow("one sound over the cap")
+            << manifestOf(SoundManifestService::kMaxSounds + 1) << HttpBehaviour()
+            << u"the manifest lists more than %1 sounds"_qs.arg(SoundManifestService::kMaxSounds);
+    }
+
+    void refusesWhatIsTooMuch() {
+        QFETCH(QByteArray, body);
+        QFETCH(HttpBehaviour, behaviour);
+        QFETCH(QString, error);
+        m_server->serve(kManifestPath, body, behaviour);
+        LogCapture log;
+        const QList<SoundBiomeItem> sounds = load();
+
+        QCOMPARE(idsOf(sounds), idsOf(SoundManifestService::defaultBiomes()));
+        QCOMPARE(log.lines(), QStringList{kErrorPrefix + error + kErrorSuffix});
+    }
+
+    void takesAsManySoundsAsTheCap() {
+        const QByteArray manifest = manifestOf(SoundManifestService::kMaxSounds);
+        QVERIFY(manifest.size() < SoundManifestService::kMaxManifestBytes);
+        m_server->serve(kManifestPath, manifest);
+        const QList<SoundBiomeItem> sounds = load();
+        QCOMPARE(sounds.size(), SoundManifestService::kMaxSounds);
+        QCOMPARE(sounds.last().id(), u"s%1"_qs.arg(SoundManifestService::kMaxSounds - 1));
+    }
+
+    void trickleEndsAtTheDeadline() {
+        // One byte every 50 ms is progress enough for the connection time-out; only the deadline ends it.
+        m_server->serve(kManifestPath, kGoodManifest, HttpBehaviour().dripping(50));
+        LogCapture log;
+        SoundManifestService service(&m_network, m_server->baseUrl().toString(),
+                                     SoundManifestService::kDefaultConnectionTimeoutMs, 1000);
+        QFuture<QList<SoundBiomeItem>> future = service.loadSounds();
+        QTRY_VERIFY_WITH_TIMEOUT(future.isFinished(), 15000);
+
+        QCOMPARE(idsOf(future.result()), idsOf(SoundManifestService::defaultBiomes()));
+        QCOMPARE(log.lines(),
+                 QStringList{kErrorPrefix + u"no whole answer within 1000 ms"_qs + kErrorSuffix});
     }
 
     void slowServerTimesOut() {

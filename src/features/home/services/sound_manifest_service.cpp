@@ -1,5 +1,6 @@
 #include "features/home/services/sound_manifest_service.h"
 
+#include "core/services/bounded_json.h"
 #include "features/home/services/known_sounds.h"
 #include "tavrin_config.h"
 
@@ -8,6 +9,7 @@
 #include <QNetworkReply>
 #include <QPromise>
 #include <QStringDecoder>
+#include <QTimer>
 
 #include <cmath>
 #include <limits>
@@ -18,6 +20,9 @@ namespace tavrin {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// What Qt may hold of the body before it is read out.
+constexpr qint64 kReadBufferBytes = 64 * 1024;
 
 const KnownSound* findKnownSound(const QString& id) {
     const QByteArray key = id.toUtf8();
@@ -75,10 +80,11 @@ QString decodeUtf8Strictly(const QByteArray& bytes) {
 } // namespace
 
 SoundManifestService::SoundManifestService(QNetworkAccessManager* network, QString baseUrl,
-                                           int connectionTimeoutMs)
+                                           int connectionTimeoutMs, int deadlineMs)
     : m_network(network)
     , m_baseUrl(std::move(baseUrl))
-    , m_connectionTimeoutMs(connectionTimeoutMs) {}
+    , m_connectionTimeoutMs(connectionTimeoutMs)
+    , m_deadlineMs(deadlineMs) {}
 
 QFuture<QList<SoundBiomeItem>> SoundManifestService::loadSounds() const {
     auto promise = std::make_shared<QPromise<QList<SoundBiomeItem>>>();
@@ -88,39 +94,75 @@ QFuture<QList<SoundBiomeItem>> SoundManifestService::loadSounds() const {
     QNetworkRequest request(QUrl(m_baseUrl + u"/sounds-manifest.json"_qs));
     request.setTransferTimeout(m_connectionTimeoutMs);
     QNetworkReply* reply = m_network->get(request);
-    // The reply may outlive this service, so it keeps its own copy of what it needs.
-    QObject::connect(reply, &QNetworkReply::finished, reply, [baseUrl = m_baseUrl, reply, promise] {
-        reply->deleteLater();
-        QList<SoundBiomeItem> sounds;
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        // Another status gives the built-in catalogue quietly.
-        if (status == 0 || status == 200) {
-            if (reply->error() != QNetworkReply::NoError) {
-                // No connection, a time-out, or a body cut short: what arrived is not the manifest.
-                qDebug().noquote() << u"[SoundManifestService] Error fetching manifest from CDN: "_qs +
-                                          reply->errorString() + u". Using local defaults."_qs;
-            } else {
-                try {
-                    sounds = parseReply(reply->readAll(), baseUrl);
-                } catch (const std::exception& error) {
-                    qDebug().noquote() << u"[SoundManifestService] Error fetching manifest from CDN: "_qs +
-                                              QString::fromUtf8(error.what()) + u". Using local defaults."_qs;
-                }
-            }
-        }
-        if (sounds.isEmpty())
-            sounds = defaultBiomes();
-        promise->addResult(std::move(sounds));
-        promise->finish();
+    // The body is read out as it arrives, so Qt holds little of it and a body past the cap is refused
+    // as soon as it gets there.
+    reply->setReadBufferSize(kReadBufferBytes);
+    auto body = std::make_shared<QByteArray>();
+    // Why the fetch was given up, when it was.
+    auto refusal = std::make_shared<QString>();
+    const auto refuse = [reply, refusal](const QString& reason) {
+        *refusal = reason;
+        reply->abort();
+    };
+    const auto refuseIfTooLarge = [reply, body, refuse] {
+        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > kMaxManifestBytes ||
+            body->size() > kMaxManifestBytes)
+            refuse(u"the manifest is larger than %1 bytes"_qs.arg(kMaxManifestBytes));
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, refuseIfTooLarge);
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, body, refuseIfTooLarge] {
+        *body += reply->readAll();
+        refuseIfTooLarge();
     });
+    QTimer::singleShot(m_deadlineMs, reply, [=, deadline = m_deadlineMs] {
+        refuse(u"no whole answer within %1 ms"_qs.arg(deadline));
+    });
+
+    // The reply may outlive this service, so it keeps its own copy of what it needs.
+    QObject::connect(
+        reply, &QNetworkReply::finished, reply, [baseUrl = m_baseUrl, reply, promise, body, refusal] {
+            reply->deleteLater();
+            QList<SoundBiomeItem> sounds;
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            // Another status gives the built-in catalogue quietly.
+            if (status == 0 || status == 200) {
+                QString error;
+                if (!refusal->isEmpty()) {
+                    error = *refusal;
+                } else if (reply->error() != QNetworkReply::NoError) {
+                    // No connection, a time-out, or a body cut short: what arrived is not the manifest.
+                    error = reply->errorString();
+                } else {
+                    try {
+                        sounds = parseReply(*body + reply->readAll(), baseUrl);
+                    } catch (const std::exception& exception) {
+                        error = QString::fromUtf8(exception.what());
+                    }
+                }
+                if (!error.isEmpty())
+                    qDebug().noquote() << u"[SoundManifestService] Error fetching manifest from CDN: "_qs +
+                                              error + u". Using local defaults."_qs;
+            }
+            if (sounds.isEmpty())
+                sounds = defaultBiomes();
+            promise->addResult(std::move(sounds));
+            promise->finish();
+        });
     return future;
 }
 
 QList<SoundBiomeItem> SoundManifestService::parseReply(const QByteArray& body, const QString& baseUrl) {
     const QString text = decodeUtf8Strictly(body);
-    const Json manifest = Json::parse(text.toStdString());
+    const Json manifest = json::parseBounded(text.toStdString());
     if (!manifest.is_object())
         throw std::runtime_error("FormatException: the manifest is not a JSON object");
+    std::size_t entries = 0;
+    for (const auto& member : manifest) {
+        if (member.is_array())
+            entries += member.size();
+    }
+    if (entries > std::size_t(kMaxSounds))
+        throw std::runtime_error("the manifest lists more than " + std::to_string(kMaxSounds) + " sounds");
     return parseManifestJson(manifest, baseUrl);
 }
 

@@ -18,9 +18,17 @@ namespace tavrin {
 class SoundManifestService {
 public:
     static constexpr int kDefaultConnectionTimeoutMs = 8000;
+    // The built-in catalogue is 89 sounds in about 11 KB. Every sound becomes a tile and a row of the
+    // catalogue, built on the user-interface thread, so a manifest is refused beyond a few times that.
+    static constexpr qint64 kMaxManifestBytes = 256 * 1024;
+    static constexpr int kMaxSounds = 512;
+    // The whole fetch: a server that trickles bytes just fast enough to escape the connection time-out
+    // ends here, and the built-in catalogue stays.
+    static constexpr int kDefaultDeadlineMs = 30000;
 
     SoundManifestService(QNetworkAccessManager* network, QString baseUrl,
-                         int connectionTimeoutMs = kDefaultConnectionTimeoutMs);
+                         int connectionTimeoutMs = kDefaultConnectionTimeoutMs,
+                         int deadlineMs = kDefaultDeadlineMs);
 
     // The catalogue from "/sounds-manifest.json", or the built-in one. Never empty, never fails.
     QFuture<QList<SoundBiomeItem>> loadSounds() const;
@@ -44,6 +52,7 @@ private:
     QNetworkAccessManager* m_network;
     QString m_baseUrl;
     int m_connectionTimeoutMs;
+    int m_deadlineMs;
 };
 
 } // namespace tavrin
