@@ -2,13 +2,16 @@
 
 #include "core/hls/hls_playlist.h"
 #include "core/hls/ts_demuxer.h"
+#include "core/services/playable_audio.h"
+#include "core/services/request_queue.h"
+#include "core/services/safe_files.h"
 #include "core/services/sound_download.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QPromise>
-#include <QSaveFile>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <memory>
@@ -32,33 +35,46 @@ QString incompleteFolder(const QString& cacheDirectory) {
 
 } // namespace
 
-SoundCacheService::SoundCacheService(QNetworkAccessManager* network, QString baseUrl,
-                                     QString temporaryDirectory, QObject* parent)
+SoundCacheService::SoundCacheService(QNetworkAccessManager* network, QString baseUrl, QString rootDirectory,
+                                     QObject* parent)
     : QObject(parent)
     , m_network(network)
+    , m_requests(network ? new RequestQueue(network, SoundDownload::kMaxRequestsInFlight, this) : nullptr)
     , m_baseUrl(std::move(baseUrl))
-    , m_temporaryDirectory(std::move(temporaryDirectory)) {}
+    , m_rootDirectory(std::move(rootDirectory))
+    , m_deadlineMs(SoundDownload::kDefaultDeadlineMs) {}
+
+QString SoundCacheService::defaultRootDirectory() {
+#ifdef Q_OS_WIN
+    return QDir::tempPath();
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+#endif
+}
 
 bool SoundCacheService::initialize() {
+    if (m_ready)
+        return true;
     if (m_cacheDirectory.isEmpty()) {
-        if (m_temporaryDirectory.isEmpty()) {
-            log(u"Error creating cache directory: no temporary directory"_qs);
+        if (m_rootDirectory.isEmpty()) {
+            log(u"Error creating cache directory: no cache location"_qs);
             return false;
         }
-        m_cacheDirectory = m_temporaryDirectory + u"/tavrin_ambient_sounds"_qs;
-        if (!QDir().mkpath(m_cacheDirectory)) {
-            // The path stays chosen: later writes fail and say so.
-            log(u"Error creating cache directory: cannot create "_qs + m_cacheDirectory);
-            return false;
-        }
-        log(u"Cache directory initialized at "_qs + m_cacheDirectory);
+        m_cacheDirectory = m_rootDirectory + u"/tavrin_ambient_sounds"_qs;
     }
-    return QFileInfo(m_cacheDirectory).isDir();
+    QString error;
+    if (!files::makePrivateDirectory(m_cacheDirectory, &error)) {
+        // The path stays chosen, but nothing is read from or written to it.
+        log(u"Error creating cache directory: "_qs + error);
+        return false;
+    }
+    m_ready = true;
+    log(u"Cache directory initialized at "_qs + m_cacheDirectory);
+    return true;
 }
 
 QFuture<QString> SoundCacheService::getSoundFile(const QString& categoryId, const QString& soundId) {
-    initialize();
-    if (m_cacheDirectory.isEmpty())
+    if (!initialize())
         return QtFuture::makeReadyFuture(QString());
     // The ids come from the manifest; each must stay one file-name part and one URL path segment.
     if (!hls::isSafePathSegment(categoryId) || !hls::isSafePathSegment(soundId)) {
@@ -67,9 +83,10 @@ QFuture<QString> SoundCacheService::getSoundFile(const QString& categoryId, cons
     }
 
     const QString key = categoryId + u'_' + soundId;
-    const QFileInfo cached(m_cacheDirectory + u'/' + key + u".aac"_qs);
-    if (cached.isFile() && cached.size() > kMinimumCachedSize)
-        return QtFuture::makeReadyFuture(cached.absoluteFilePath());
+    // Only a file of this user's counts, never what a link there points to.
+    const QString cached = QFileInfo(m_cacheDirectory + u'/' + key + u".aac"_qs).absoluteFilePath();
+    if (files::ownFileSize(cached) > kMinimumCachedSize)
+        return QtFuture::makeReadyFuture(cached);
     if (const auto pending = m_inFlight.constFind(key); pending != m_inFlight.constEnd())
         return *pending;
     // Offline runs have no network: only what is already cached can be had.
@@ -82,10 +99,11 @@ QFuture<QString> SoundCacheService::getSoundFile(const QString& categoryId, cons
     log(u"Fetching soundscape: "_qs + categoryId + u'/' + soundId + u"..."_qs);
 
     const SoundDownload::Options options{
-        .network = m_network,
+        .requests = m_requests,
         .directoryUrl = m_baseUrl + u"/sounds/"_qs + pathSegment(categoryId) + u'/' + pathSegment(soundId),
         .soundId = soundId,
         .transferTimeoutMs = m_transferTimeoutMs,
+        .deadlineMs = m_deadlineMs,
     };
     SoundDownload::start(options, this)
         .then(this, [this, key, soundId, promise](const std::optional<SoundDownload::Result>& download) {
@@ -104,24 +122,28 @@ QString SoundCacheService::store(const QString& key, const QString& soundId, con
     const QByteArray aac = demuxer.extractElementaryAac(joined);
     if (!demuxer.errorString().isEmpty())
         log(u"Error demuxing TS: "_qs + demuxer.errorString());
-    // Nothing extracted: keep the transport stream itself, which the decoder can still play.
+    // Nothing extracted: keep the transport stream itself, which the decoder can still play. Either way only
+    // audio that parses to its end and starts to decode is kept; anything else is fetched again next time.
     const QByteArray& bytes = aac.isEmpty() ? joined : aac;
+    const QString problem = aac.isEmpty() ? playable_audio::problemWithTransportStream(joined)
+                                          : playable_audio::problemWithAdts(aac);
+    if (!problem.isEmpty()) {
+        log(u"Not caching "_qs + soundId + u": "_qs + problem);
+        return {};
+    }
 
     const QString fileName = key + u".aac"_qs;
     const QString folder = complete ? m_cacheDirectory : incompleteFolder(m_cacheDirectory);
-    QDir().mkpath(folder);
     const QString path = QFileInfo(folder + u'/' + fileName).absoluteFilePath();
-
-    // Written beside the target and renamed over it, so a crash or a full disk leaves the old file or the new
-    // one, never half of one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        log(u"Error caching sound "_qs + soundId + u": "_qs + file.errorString());
+    QString error;
+    if ((!complete && !files::makePrivateDirectory(folder, &error)) ||
+        !files::writeWholeFile(path, bytes, &error)) {
+        log(u"Error caching sound "_qs + soundId + u": "_qs + error);
         return {};
     }
     log(u"Cached "_qs + soundId + u" ("_qs + QString::number(bytes.size()) + u" bytes AAC) to "_qs + path);
     if (complete)
-        QFile::remove(incompleteFolder(m_cacheDirectory) + u'/' + fileName);
+        files::removeFromOwnDirectory(incompleteFolder(m_cacheDirectory), fileName);
     else
         log(u"Some chunks of "_qs + soundId +
             u" are missing: playing what arrived, fetching again next time"_qs);

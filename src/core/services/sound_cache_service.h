@@ -9,9 +9,11 @@ class QNetworkAccessManager;
 
 namespace tavrin {
 
+class RequestQueue;
+
 // Turns a catalogue sound into a local ADTS AAC file the audio player can loop. The first request downloads
-// the sound's HLS playlist and segments, demultiplexes them and keeps the result in a cache folder under the
-// temporary directory; later requests, in this run or the next, are served from that file.
+// the sound's HLS playlist and segments, demultiplexes them and keeps the result in a cache folder of this
+// user's own; later requests, in this run or the next, are served from that file.
 class SoundCacheService : public QObject {
     Q_OBJECT
 
@@ -21,10 +23,17 @@ public:
     static constexpr int kDefaultTransferTimeoutMs = 15000;
 
     // network: none serves only the files already cached and downloads nothing.
-    SoundCacheService(QNetworkAccessManager* network, QString baseUrl, QString temporaryDirectory,
+    // rootDirectory: the folder that holds the cache folder; defaultRootDirectory() in the app.
+    SoundCacheService(QNetworkAccessManager* network, QString baseUrl, QString rootDirectory,
                       QObject* parent = nullptr);
 
-    // Sets up the cache folder once; later calls only report whether it is usable.
+    // Where the cache folder belongs: a folder of this user's alone. On Linux the per-user cache location
+    // (a shared temporary folder would let another local user make the cache folder first); on Windows
+    // the temporary folder, which is per user there.
+    static QString defaultRootDirectory();
+
+    // Sets up the cache folder; says whether it is usable. A folder that is not this user's private one
+    // is never used, and each call tries again.
     bool initialize();
     // Empty while no cache folder could be chosen.
     QString cacheDirectory() const { return m_cacheDirectory; }
@@ -35,15 +44,20 @@ public:
 
     // How long a request may go without progress before it is given up.
     void setTransferTimeout(int milliseconds) { m_transferTimeoutMs = milliseconds; }
+    // How long a whole download may take, however steadily it progresses.
+    void setDownloadDeadline(int milliseconds) { m_deadlineMs = milliseconds; }
 
 private:
     QString store(const QString& key, const QString& soundId, const QByteArray& joined, bool complete);
 
     QNetworkAccessManager* m_network;
+    RequestQueue* m_requests = nullptr;
     QString m_baseUrl;
-    QString m_temporaryDirectory;
+    QString m_rootDirectory;
     QString m_cacheDirectory;
+    bool m_ready = false;
     int m_transferTimeoutMs = kDefaultTransferTimeoutMs;
+    int m_deadlineMs;
     QHash<QString, QFuture<QString>> m_inFlight;
 };
 

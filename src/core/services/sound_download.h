@@ -3,35 +3,54 @@
 #include <QByteArray>
 #include <QFuture>
 #include <QString>
-#include <QUrl>
 
 #include <optional>
 
-class QNetworkAccessManager;
 class QObject;
 
 namespace tavrin {
 
-// One sound's HLS download: its playlist, then every segment the playlist names, all requested at once and
-// joined in playlist order. Failures are logged here; the caller decides what to keep.
+class RequestQueue;
+
+// One sound's HLS download: its playlist, then every segment the playlist names, joined in playlist order.
+// Everything it may cost is capped, since the work and the memory are the user-interface thread's; each
+// refusal is logged as one line here, and the caller decides what to keep of the rest.
 class SoundDownload {
 public:
+    // A published sound is a loop of about 24 seconds: a dozen segments, well under 1 MB (the largest in the
+    // built-in catalogue is 978,816 bytes). The caps leave ample room above that and refuse the rest.
+    // Playlist text: a 64-segment playlist with every usual tag is a few kilobytes.
+    static constexpr qint64 kMaxPlaylistBytes = 64 * 1024;
+    // Segments: five times the usual dozen, a two-minute loop in two-second segments.
+    static constexpr int kMaxSegments = 64;
+    // All segments together: four times the largest published sound; two minutes at 256 kbit/s.
+    static constexpr qint64 kMaxSoundBytes = 4 * 1024 * 1024;
+    // Requests open at once, for all sounds of one endpoint: what browsers allow per host, and what Qt itself
+    // opens, so none waits in Qt's own queue while its time-out runs.
+    static constexpr int kMaxRequestsInFlight = 6;
+    // The whole download, queueing included: the byte cap at about 300 kbit/s. A server that trickles bytes
+    // just fast enough to escape the transfer time-out ends here.
+    static constexpr int kDefaultDeadlineMs = 120000;
+
     struct Result {
         QByteArray joined;
         int segmentCount = 0;
-        // Segments that answered with another status than 200, failed, or pointed outside the sound's folder.
+        // Segments that answered with another status than 200, failed, pointed outside the sound's folder,
+        // or were still on their way at the deadline.
         int missingCount = 0;
     };
 
     struct Options {
-        QNetworkAccessManager* network = nullptr;
+        RequestQueue* requests = nullptr;
         QString directoryUrl; // the sound's folder, without a trailing slash
         QString soundId;      // for the log
         int transferTimeoutMs = 15000;
+        int deadlineMs = kDefaultDeadlineMs;
     };
 
-    // Nothing when the download produced no bytes at all (the reason is logged). Continuations run on
-    // `context`'s thread; if `context` goes away first, the future is cancelled.
+    // Nothing when the download produced no bytes at all or was refused (the reason is logged).
+    // Continuations run on `context`'s thread; if `context` goes away first, the download is abandoned and
+    // the future cancelled.
     static QFuture<std::optional<Result>> start(const Options& options, QObject* context);
 };
 

@@ -1,5 +1,7 @@
 #include "core/hls/ts_demuxer.h"
+#include "core/services/playable_audio.h"
 #include "core/services/sound_cache_service.h"
+#include "core/services/sound_download.h"
 #include "support/log_capture.h"
 #include "support/test_http_server.h"
 
@@ -7,11 +9,15 @@
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tavrin;
 
@@ -63,6 +69,71 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// Runs the ffmpeg CLI quietly; its output file's bytes, or empty bytes when it failed.
+QByteArray encode(const QStringList& arguments, const QString& output) {
+    const QString ffmpeg = QStandardPaths::findExecutable(u"ffmpeg"_qs);
+    if (ffmpeg.isEmpty())
+        return {};
+    QProcess process;
+    process.start(ffmpeg, QStringList{u"-hide_banner"_qs, u"-loglevel"_qs, u"error"_qs} + arguments +
+                              QStringList{output});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return readFile(output);
+}
+
+// Transport-stream stuffing: packets of the null PID, which every reader skips.
+QByteArray nullPackets(int count) {
+    QByteArray packet(188, char(0xFF));
+    packet[0] = 0x47;
+    packet[1] = 0x1F;
+    packet[2] = char(0xFF);
+    packet[3] = 0x10;
+    return packet.repeated(count);
+}
+
+QByteArray randomBytes(qsizetype size) {
+    QRandomGenerator generator(16);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char& byte : bytes)
+        byte = char(generator.bounded(256));
+    return bytes;
+}
+
+// One ADTS frame: this header (without a CRC) with its length set to carry this payload.
+QByteArray adtsFrame(QByteArray header, const QByteArray& payload) {
+    const int length = int(header.size() + payload.size());
+    header[3] = char((header[3] & 0xFC) | ((length >> 11) & 0x03));
+    header[4] = char((length >> 3) & 0xFF);
+    header[5] = char((header[5] & 0x1F) | ((length & 0x07) << 5));
+    return header + payload;
+}
+
+// A playlist of segments seg0.ts, seg1.ts, ...
+QByteArray playlistOf(int segments) {
+    QByteArray playlist = "#EXTM3U\n";
+    for (int i = 0; i < segments; ++i)
+        playlist += "#EXTINF:1.0,\nseg" + QByteArray::number(i) + ".ts\n";
+    return playlist + "#EXT-X-ENDLIST\n";
+}
+
+mode_t modeOf(const QString& path) {
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode : 0;
+}
+
+uid_t ownerOf(const QString& path) {
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_uid : uid_t(-1);
+}
+
+// Another local user's id, for tests that may hand files to them (only root may).
+constexpr uid_t kOtherUser = 65534;
+
+bool giveToOtherUser(const QString& path) {
+    return ::geteuid() == 0 && ::lchown(QFile::encodeName(path).constData(), kOtherUser, kOtherUser) == 0;
+}
+
 // What the service should write for these joined segment bytes: the AAC payload, or the bytes themselves
 // when there is none.
 QByteArray expectedFileFor(const QByteArray& joined) {
@@ -78,7 +149,7 @@ void compareLog(const QStringList& actual, QStringList expected, const QHash<QSt
             line.replace(it.key(), it.value());
     }
     if (actual.size() != expected.size())
-        qWarning().noquote() << "log was:\n" << actual.join(u'\n');
+        fprintf(stderr, "log was:\n%s\n", qPrintable(actual.join(u'\n')));
     QCOMPARE(actual.size(), expected.size());
     for (qsizetype i = 0; i < actual.size(); ++i) {
         if (!actual.at(i).startsWith(expected.at(i)))
@@ -101,11 +172,27 @@ private Q_SLOTS:
     void cacheSizeRule_data();
     void cacheSizeRule();
     void concurrentRequestsShareOneDownload();
+    void keepsOnlyRealAudio_data();
+    void keepsOnlyRealAudio();
+    void playableAudio_data();
+    void playableAudio();
+    void refusesOversizedSounds_data();
+    void refusesOversizedSounds();
+    void boundsTheRequestsInFlight();
+    void stalledDownloadEndsAtItsDeadlineAndIsTriedAgain_data();
+    void stalledDownloadEndsAtItsDeadlineAndIsTriedAgain();
+    void cacheFolderIsPrivate_data();
+    void cacheFolderIsPrivate();
+    void foreignCacheFolderIsNeverUsed_data();
+    void foreignCacheFolderIsNeverUsed();
+    void cacheFilesAreNeverFollowed_data();
+    void cacheFilesAreNeverFollowed();
+    void defaultRootIsThePerUserCache();
     void hostileIds_data();
     void hostileIds();
     void idsArePercentEncoded();
     void initializeOnce();
-    void noTemporaryDirectory();
+    void noCacheLocation();
     void unwritableCacheDirectory();
     void withoutNetworkServesOnlyTheCache();
 
@@ -116,6 +203,8 @@ private:
     void serveSound(const QByteArray& playlist = kPlaylist);
 
     QList<QByteArray> m_segments;
+    QByteArray m_videoOnly;       // a transport stream with a picture and no sound
+    QByteArray m_audioPastTables; // real audio on PID 0x101 whose tables lie past the first 50 packets
     std::unique_ptr<QTemporaryDir> m_temp;
     std::unique_ptr<TestHttpServer> m_server;
     std::unique_ptr<QNetworkAccessManager> m_network;
@@ -139,6 +228,16 @@ void TestSoundCache::initTestCase() {
         m_segments.append(readFile(encoderDir.filePath(u"seg%1.ts"_qs.arg(i))));
         QVERIFY(m_segments.last().size() > 2000);
     }
+    m_videoOnly = encode({u"-f"_qs, u"lavfi"_qs, u"-i"_qs, u"testsrc=size=64x48:rate=10:duration=1"_qs,
+                          u"-c:v"_qs, u"mpeg2video"_qs, u"-f"_qs, u"mpegts"_qs},
+                         encoderDir.filePath(u"video.ts"_qs));
+    QVERIFY(m_videoOnly.size() > 2000);
+    m_audioPastTables =
+        nullPackets(60) +
+        encode({u"-f"_qs, u"lavfi"_qs, u"-i"_qs, u"sine=frequency=440:duration=1"_qs, u"-c:a"_qs, u"aac"_qs,
+                u"-mpegts_start_pid"_qs, u"0x101"_qs, u"-f"_qs, u"mpegts"_qs},
+               encoderDir.filePath(u"pid101.ts"_qs));
+    QVERIFY(m_audioPastTables.size() > 60 * 188 + 2000);
 }
 
 void TestSoundCache::init() {
@@ -226,15 +325,22 @@ void TestSoundCache::outcomes_data() {
     QTest::newRow("segment connection reset")
         << kPlaylist << 200 << QByteArray() << resetting() << false << withoutMiddle << incomplete
         << QStringList{downloading, segmentError, cached, missing};
-    // The server delivers it whole, but the file itself ends inside a packet: the stream is kept unchanged.
+    // The server delivers it whole, but the file itself ends inside a packet: the demultiplexer gives up, and
+    // the stream itself does not parse to its end either.
     QTest::newRow("segment file cut mid-packet")
-        << QByteArray("seg0.ts\nseg1.ts\n") << 200 << m_segments.at(1).left(1000) << ok << false
-        << QList<int>{0, 1} << cachedOutcome
+        << QByteArray("seg0.ts\nseg1.ts\n") << 200 << m_segments.at(1).left(1000) << ok << false << none
+        << nothing
         << QStringList{u"[SoundCacheService] Downloading 2 chunks for rain..."_qs,
-                       u"[SoundCacheService] Error demuxing TS: packet at offset "_qs, cached};
+                       u"[SoundCacheService] Error demuxing TS: packet at offset "_qs,
+                       u"[SoundCacheService] Not caching rain: the transport stream ends inside a packet"_qs};
     QTest::newRow("garbage instead of TS")
-        << QByteArray("seg1.ts\n") << 200 << garbage << ok << false << QList<int>{1} << cachedOutcome
-        << QStringList{u"[SoundCacheService] Downloading 1 chunks for rain..."_qs, cached};
+        << QByteArray("seg1.ts\n") << 200 << garbage << ok << false << none << nothing
+        << QStringList{u"[SoundCacheService] Downloading 1 chunks for rain..."_qs,
+                       u"[SoundCacheService] Not caching rain: no transport-stream packet at byte 0"_qs};
+    // Nothing to extract from the PID the tables name, but the stream is real audio: it is kept as it is.
+    QTest::newRow("audio past the table search")
+        << QByteArray("seg1.ts\n") << 200 << m_audioPastTables << ok << false << QList<int>{1}
+        << cachedOutcome << QStringList{u"[SoundCacheService] Downloading 1 chunks for rain..."_qs, cached};
     QTest::newRow("segment outside the sound's folder")
         << QByteArray("seg0.ts\n../snow/seg1.ts\nseg2.ts\n") << 200 << QByteArray() << ok << false
         << withoutMiddle << incomplete
@@ -358,6 +464,329 @@ void TestSoundCache::concurrentRequestsShareOneDownload() {
     QCOMPARE(capture.lines().count(u"[SoundCacheService] Fetching soundscape: nature/rain..."_qs), 1);
 }
 
+void TestSoundCache::keepsOnlyRealAudio_data() {
+    QTest::addColumn<QList<QByteArray>>("segments"); // the bodies of seg0.ts, seg1.ts, ...
+    QTest::addColumn<bool>("portal");                // a login page answers every request instead
+    QTest::addColumn<QString>("refusal");
+
+    const QString notCaching = u"[SoundCacheService] Not caching rain: "_qs;
+    QTest::newRow("captive portal page for every request")
+        << QList<QByteArray>() << true << notCaching + u"no transport-stream packet at byte 0"_qs;
+    QTest::newRow("random bytes") << QList<QByteArray>{randomBytes(5000), randomBytes(5000)} << false
+                                  << notCaching + u"no transport-stream packet at byte "_qs;
+    QTest::newRow("transport stream without audio")
+        << QList<QByteArray>{m_videoOnly} << false << notCaching + u"no ADTS frame header at byte 0"_qs;
+    // Whole packets, but the last frame of sound stops short.
+    QTest::newRow("audio cut inside a frame")
+        << QList<QByteArray>{m_segments.at(0), m_segments.at(1).left(188 * 12)} << false
+        << notCaching + u"the ADTS frame at byte "_qs;
+}
+
+void TestSoundCache::keepsOnlyRealAudio() {
+    QFETCH(QList<QByteArray>, segments);
+    QFETCH(bool, portal);
+    QFETCH(QString, refusal);
+
+    if (portal) {
+        m_server->serveFallback("<!DOCTYPE html>\n<html><head><title>Sign in to the network</title></head>\n"
+                                "<body><form method=\"post\" action=\"/login\"><input name=\"user\"></form>"
+                                "</body></html>\n");
+    } else {
+        m_server->serve(kPlaylistPath, playlistOf(int(segments.size())));
+        for (int i = 0; i < segments.size(); ++i)
+            m_server->serve(kSoundFolder + u"/seg%1.ts"_qs.arg(i), segments.at(i));
+    }
+    LogCapture capture;
+    QCOMPARE(fetch(), QString());
+    QVERIFY2(capture.lines().last().startsWith(refusal), qPrintable(capture.lines().join(u'\n')));
+    QCOMPARE(capture.lines().filter(u"Not caching"_qs).size(), 1);
+    QCOMPARE(QDir(m_service->cacheDirectory()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QVERIFY(!QFile::exists(incompletePath()));
+
+    // The network recovers: the next use fetches the sound again and keeps it.
+    serveSound();
+    m_server->resetCounters();
+    QCOMPARE(fetch(), cachePath());
+    QCOMPARE(m_server->requestCount(kPlaylistPath), 1);
+    QVERIFY(readFile(cachePath()) == expectedFileFor(m_segments.at(0) + m_segments.at(1) + m_segments.at(2)));
+}
+
+void TestSoundCache::playableAudio_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("transportStream"); // else ADTS
+    QTest::addColumn<QString>("problem");      // the start of the answer; empty: playable
+
+    const QByteArray stream = m_segments.at(0) + m_segments.at(1);
+    const QByteArray adts = TsDemuxer().extractElementaryAac(stream);
+    // Frames whose headers chain from start to end, but whose content is noise to the decoder.
+    QByteArray undecodable;
+    for (int i = 0; i < 40; ++i)
+        undecodable += adtsFrame(adts.left(7), randomBytes(193));
+
+    QTest::newRow("ADTS") << adts << false << QString();
+    QTest::newRow("ADTS cut inside its last frame")
+        << adts.chopped(10) << false << u"the ADTS frame at byte "_qs;
+    QTest::newRow("ADTS after a stray byte") << "x" + adts << false << u"no ADTS frame header at byte 0"_qs;
+    QTest::newRow("empty ADTS") << QByteArray() << false << u"no ADTS frame header at byte 0"_qs;
+    QTest::newRow("ADTS frames that do not decode")
+        << undecodable << false << u"its first frames do not decode"_qs;
+    QTest::newRow("transport stream") << stream << true << QString();
+    QTest::newRow("transport stream with its tables late") << m_audioPastTables << true << QString();
+    QTest::newRow("transport stream cut inside a packet")
+        << stream.chopped(100) << true << u"the transport stream ends inside a packet"_qs;
+    QTest::newRow("transport stream without audio")
+        << m_videoOnly << true << u"its first frames do not decode: "_qs;
+    QTest::newRow("empty transport stream")
+        << QByteArray() << true << u"no transport-stream packet at byte 0"_qs;
+    QTest::newRow("stray packet in a transport stream")
+        << stream.left(188 * 3) + randomBytes(188) + stream.mid(188 * 3) << true
+        << u"no transport-stream packet at byte 564"_qs;
+}
+
+void TestSoundCache::playableAudio() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, transportStream);
+    QFETCH(QString, problem);
+
+    const QString answer = transportStream ? playable_audio::problemWithTransportStream(bytes)
+                                           : playable_audio::problemWithAdts(bytes);
+    if (problem.isEmpty())
+        QCOMPARE(answer, QString());
+    else
+        QVERIFY2(answer.startsWith(problem), qPrintable(answer));
+}
+
+void TestSoundCache::refusesOversizedSounds_data() {
+    QTest::addColumn<QByteArray>("playlist");
+    QTest::addColumn<HttpBehaviour>("playlistBehaviour");
+    QTest::addColumn<HttpBehaviour>("segmentBehaviour"); // for every segment
+    QTest::addColumn<bool>("segmentsRequested");
+    QTest::addColumn<QString>("refusal");
+
+    const QString tooManyBytes =
+        u"[SoundCacheService] Refusing rain: its chunks come to more than %1 bytes"_qs.arg(
+            SoundDownload::kMaxSoundBytes);
+    const QString longPlaylist =
+        u"[SoundCacheService] Refusing rain: its playlist is larger than %1 bytes"_qs.arg(
+            SoundDownload::kMaxPlaylistBytes);
+    const HttpBehaviour ok;
+    constexpr qint64 terabyte = qint64(1) << 40;
+
+    QTest::newRow("playlist of 100,000 chunks") << playlistOf(100000) << ok << ok << false << longPlaylist;
+    QTest::newRow("playlist announcing a terabyte")
+        << QByteArray() << HttpBehaviour().withGeneratedBody(terabyte) << ok << false << longPlaylist;
+    QTest::newRow("endless playlist")
+        << QByteArray() << HttpBehaviour().withGeneratedBody(terabyte, false) << ok << false << longPlaylist;
+    QTest::newRow("one chunk more than the cap")
+        << playlistOf(SoundDownload::kMaxSegments + 1) << ok << ok << false
+        << u"[SoundCacheService] Refusing rain: its playlist names %1 chunks, more than %2"_qs
+               .arg(SoundDownload::kMaxSegments + 1)
+               .arg(SoundDownload::kMaxSegments);
+    QTest::newRow("chunk announcing a terabyte")
+        << kPlaylist << ok << HttpBehaviour().withGeneratedBody(terabyte) << true << tooManyBytes;
+    QTest::newRow("endless chunk") << kPlaylist << ok << HttpBehaviour().withGeneratedBody(terabyte, false)
+                                   << true << tooManyBytes;
+    // Each within the cap on its own; together beyond it.
+    QTest::newRow("chunks too large together")
+        << kPlaylist << ok << HttpBehaviour().withGeneratedBody(SoundDownload::kMaxSoundBytes / 2) << true
+        << tooManyBytes;
+}
+
+void TestSoundCache::refusesOversizedSounds() {
+    QFETCH(QByteArray, playlist);
+    QFETCH(HttpBehaviour, playlistBehaviour);
+    QFETCH(HttpBehaviour, segmentBehaviour);
+    QFETCH(bool, segmentsRequested);
+    QFETCH(QString, refusal);
+
+    m_service->setTransferTimeout(10000);
+    m_server->serve(kPlaylistPath, playlist, playlistBehaviour);
+    for (int i = 0; i < 3; ++i)
+        m_server->setBehaviour(kSoundFolder + u"/seg%1.ts"_qs.arg(i), segmentBehaviour);
+    LogCapture capture;
+    QCOMPARE(fetch(), QString());
+
+    QCOMPARE(capture.lines().last(), refusal);
+    QCOMPARE(capture.lines().filter(u"Refusing"_qs).size(), 1);
+    QCOMPARE(m_server->totalRequestCount() > 1, segmentsRequested);
+    QCOMPARE(QDir(m_service->cacheDirectory()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QVERIFY(!QFile::exists(incompletePath()));
+}
+
+void TestSoundCache::boundsTheRequestsInFlight() {
+    // Two sounds of nine chunks, switched on together, each chunk taking most of the transfer time-out to
+    // answer: three rounds of six. Were they all sent at once, the later ones would wait in Qt's queue while
+    // their time-out ran.
+    constexpr int transferTimeoutMs = 1500;
+    constexpr int chunks = 9;
+    m_service->setTransferTimeout(transferTimeoutMs);
+    QByteArray joined;
+    for (const QString& sound : {u"rain"_qs, u"snow"_qs}) {
+        const QString folder = u"/sounds/nature/"_qs + sound;
+        m_server->serve(folder + u"/playlist.m3u8"_qs, playlistOf(chunks));
+        for (int i = 0; i < chunks; ++i)
+            m_server->serve(folder + u"/seg%1.ts"_qs.arg(i), m_segments.at(i % 3),
+                            delayedBy(transferTimeoutMs * 6 / 10));
+    }
+    for (int i = 0; i < chunks; ++i)
+        joined += m_segments.at(i % 3);
+    LogCapture capture;
+    QFuture<QString> rain = m_service->getSoundFile(u"nature"_qs, u"rain"_qs);
+    QFuture<QString> snow = m_service->getSoundFile(u"nature"_qs, u"snow"_qs);
+    QTRY_VERIFY_WITH_TIMEOUT(rain.isFinished() && snow.isFinished(), 20000);
+
+    QCOMPARE(rain.result(), cachePath());
+    QCOMPARE(snow.result(), m_service->cacheDirectory() + u"/nature_snow.aac"_qs);
+    QCOMPARE(m_server->peakOpenRequests(), SoundDownload::kMaxRequestsInFlight);
+    QCOMPARE(m_server->totalRequestCount(), 2 * (chunks + 1));
+    QCOMPARE(capture.lines().filter(u"Error downloading segment"_qs), QStringList());
+    QVERIFY(readFile(rain.result()) == expectedFileFor(joined));
+    QVERIFY(readFile(snow.result()) == expectedFileFor(joined));
+}
+
+void TestSoundCache::stalledDownloadEndsAtItsDeadlineAndIsTriedAgain_data() {
+    QTest::addColumn<QString>("drippingPath");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("logLine");
+
+    QTest::newRow("playlist")
+        << kPlaylistPath << int(Outcome::Nothing)
+        << u"[SoundCacheService] Error caching sound rain: no whole answer within 1000 ms"_qs;
+    QTest::newRow("one chunk")
+        << kSoundFolder + u"/seg1.ts"_qs << int(Outcome::Incomplete)
+        << u"[SoundCacheService] Download of rain passed its deadline of 1000 ms: 1 chunks left out"_qs;
+}
+
+void TestSoundCache::stalledDownloadEndsAtItsDeadlineAndIsTriedAgain() {
+    QFETCH(QString, drippingPath);
+    QFETCH(int, outcome);
+    QFETCH(QString, logLine);
+
+    // One byte every 50 ms is progress enough for any transfer time-out; only the deadline ends it.
+    m_service->setTransferTimeout(10000);
+    m_service->setDownloadDeadline(1000);
+    serveSound();
+    m_server->setBehaviour(drippingPath, HttpBehaviour().dripping(50));
+    LogCapture capture;
+    const QString first = fetch();
+    QCOMPARE(first, Outcome(outcome) == Outcome::Nothing ? QString() : incompletePath());
+    QCOMPARE(capture.lines().filter(u"1000 ms"_qs), QStringList{logLine});
+
+    // Switched on again in the same run, once the server has recovered: fetched again, and kept.
+    m_server->clearBehaviour(drippingPath);
+    QCOMPARE(fetch(), cachePath());
+    QCOMPARE(m_server->requestCount(kPlaylistPath), 2);
+    QVERIFY(readFile(cachePath()) == expectedFileFor(m_segments.at(0) + m_segments.at(1) + m_segments.at(2)));
+}
+
+void TestSoundCache::cacheFolderIsPrivate_data() {
+    QTest::addColumn<bool>("existsOpen"); // left open to everyone by an earlier run
+    QTest::newRow("new") << false;
+    QTest::newRow("left open") << true;
+}
+
+void TestSoundCache::cacheFolderIsPrivate() {
+    QFETCH(bool, existsOpen);
+    const QString folder = m_temp->filePath(u"tavrin_ambient_sounds"_qs);
+    if (existsOpen) {
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    }
+    LogCapture capture;
+    QVERIFY(m_service->initialize());
+    QCOMPARE(m_service->cacheDirectory(), folder);
+    QVERIFY(S_ISDIR(modeOf(folder)));
+    QCOMPARE(modeOf(folder) & 07777, mode_t(0700));
+    QCOMPARE(ownerOf(folder), ::geteuid());
+    QCOMPARE(capture.lines(),
+             QStringList{u"[SoundCacheService] Cache directory initialized at "_qs + folder});
+
+    // A sound with missing chunks goes to a folder of the same kind.
+    serveSound();
+    m_server->setBehaviour(kSoundFolder + u"/seg1.ts"_qs, answering(404));
+    QCOMPARE(fetch(), incompletePath());
+    QCOMPARE(modeOf(QFileInfo(incompletePath()).path()) & 07777, mode_t(0700));
+}
+
+void TestSoundCache::foreignCacheFolderIsNeverUsed_data() {
+    QTest::addColumn<bool>("otherUsersFolder"); // else a symbolic link to a folder elsewhere
+    QTest::newRow("symbolic link") << false;
+    QTest::newRow("another user's folder") << true;
+}
+
+void TestSoundCache::foreignCacheFolderIsNeverUsed() {
+    QFETCH(bool, otherUsersFolder);
+    // Someone else made the folder first and put a "sound" of theirs in it.
+    const QString folder = m_temp->filePath(u"tavrin_ambient_sounds"_qs);
+    const QString elsewhere = m_temp->filePath(u"elsewhere"_qs);
+    const QByteArray planted = expectedFileFor(m_segments.at(2));
+    if (otherUsersFolder) {
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+        QVERIFY(writeFile(folder + u"/nature_rain.aac"_qs, planted));
+        if (!giveToOtherUser(folder) || !giveToOtherUser(folder + u"/nature_rain.aac"_qs))
+            QSKIP("only root can hand a folder to another user");
+    } else {
+        QVERIFY(QDir().mkpath(elsewhere));
+        QVERIFY(writeFile(elsewhere + u"/nature_rain.aac"_qs, planted));
+        QVERIFY(QFile::link(elsewhere, folder));
+    }
+    serveSound();
+
+    LogCapture capture;
+    QVERIFY(!m_service->initialize());
+    QCOMPARE(fetch(), QString());
+    QCOMPARE(m_server->totalRequestCount(), 0);
+    const QString reason = otherUsersFolder ? u" belongs to another user"_qs : u" is not a folder"_qs;
+    const QString line = u"[SoundCacheService] Error creating cache directory: "_qs + folder + reason;
+    QCOMPARE(capture.lines(), (QStringList{line, line}));
+    // Left as it was found.
+    QCOMPARE(readFile(folder + u"/nature_rain.aac"_qs), planted);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{u"nature_rain.aac"_qs});
+}
+
+void TestSoundCache::cacheFilesAreNeverFollowed_data() {
+    QTest::addColumn<int>("plantedSize");
+    QTest::addColumn<bool>("otherUsersFile"); // else a symbolic link to a file elsewhere
+    QTest::newRow("link to a small file of the user's") << 37 << false;
+    QTest::newRow("link to a large file elsewhere") << 5000 << false;
+    QTest::newRow("another user's file") << 5000 << true;
+}
+
+void TestSoundCache::cacheFilesAreNeverFollowed() {
+    QFETCH(int, plantedSize);
+    QFETCH(bool, otherUsersFile);
+    QVERIFY(m_service->initialize());
+    const QByteArray planted(plantedSize, 'p');
+    const QString target = m_temp->filePath(u"victim.txt"_qs);
+    if (otherUsersFile) {
+        QVERIFY(writeFile(cachePath(), planted));
+        if (!giveToOtherUser(cachePath()))
+            QSKIP("only root can hand a file to another user");
+    } else {
+        QVERIFY(writeFile(target, planted));
+        QVERIFY(QFile::link(target, cachePath()));
+    }
+    serveSound();
+
+    QCOMPARE(fetch(), cachePath());
+    QCOMPARE(m_server->requestCount(kPlaylistPath), 1);
+    // The entry itself was replaced by a file of the user's; whatever it pointed to is untouched.
+    QVERIFY(S_ISREG(modeOf(cachePath())));
+    QCOMPARE(ownerOf(cachePath()), ::geteuid());
+    QVERIFY(readFile(cachePath()) == expectedFileFor(m_segments.at(0) + m_segments.at(1) + m_segments.at(2)));
+    if (!otherUsersFile)
+        QCOMPARE(readFile(target), planted);
+}
+
+void TestSoundCache::defaultRootIsThePerUserCache() {
+    // Not the shared temporary folder, where another user could make the cache folder first.
+    QCOMPARE(SoundCacheService::defaultRootDirectory(),
+             QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    QVERIFY(!SoundCacheService::defaultRootDirectory().startsWith(QDir::tempPath()));
+}
+
 void TestSoundCache::hostileIds_data() {
     QTest::addColumn<QString>("categoryId");
     QTest::addColumn<QString>("soundId");
@@ -413,7 +842,7 @@ void TestSoundCache::initializeOnce() {
              QStringList{u"[SoundCacheService] Cache directory initialized at "_qs + expected});
 }
 
-void TestSoundCache::noTemporaryDirectory() {
+void TestSoundCache::noCacheLocation() {
     SoundCacheService service(m_network.get(), m_server->baseUrl().toString(), QString());
     serveSound();
     LogCapture capture;
@@ -422,25 +851,23 @@ void TestSoundCache::noTemporaryDirectory() {
     QCOMPARE(future.result(), QString());
     QCOMPARE(service.cacheDirectory(), QString());
     QCOMPARE(capture.lines(),
-             QStringList{u"[SoundCacheService] Error creating cache directory: no temporary directory"_qs});
+             QStringList{u"[SoundCacheService] Error creating cache directory: no cache location"_qs});
     QCOMPARE(m_server->totalRequestCount(), 0);
 }
 
 void TestSoundCache::unwritableCacheDirectory() {
-    // A plain file where the cache folder should be: the folder cannot be made, so the write fails later.
+    // A plain file where the cache folder should be: the folder cannot be made.
     QVERIFY(writeFile(m_temp->filePath(u"tavrin_ambient_sounds"_qs), "in the way"));
     serveSound();
     LogCapture capture;
     QVERIFY(!m_service->initialize());
     QCOMPARE(m_service->cacheDirectory(), m_temp->path() + u"/tavrin_ambient_sounds"_qs);
     QCOMPARE(fetch(), QString());
-    compareLog(capture.lines(),
-               {u"[SoundCacheService] Error creating cache directory: cannot create "_qs +
-                    m_service->cacheDirectory(),
-                u"[SoundCacheService] Fetching soundscape: nature/rain..."_qs,
-                u"[SoundCacheService] Downloading 3 chunks for rain..."_qs,
-                u"[SoundCacheService] Error caching sound rain: "_qs},
-               {});
+    // Tried again at every request, and nothing is downloaded while it fails.
+    const QString line = u"[SoundCacheService] Error creating cache directory: "_qs +
+                         m_service->cacheDirectory() + u" is not a folder"_qs;
+    QCOMPARE(capture.lines(), (QStringList{line, line}));
+    QCOMPARE(m_server->totalRequestCount(), 0);
     QCOMPARE(readFile(m_temp->filePath(u"tavrin_ambient_sounds"_qs)), QByteArray("in the way"));
 }
 
