@@ -6,6 +6,7 @@
 #include "features/playlists/services/playlist_storage_service.h"
 #include "features/playlists/view_models/playlist_view_model.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -15,6 +16,7 @@ AppServices::AppServices(QSettings* settings, Options options, QObject* parent)
     : QObject(parent)
     , m_settings(settings)
     , m_options(std::move(options))
+    , m_lastMix(settings)
     , m_localeService(settings, m_options.deviceLocaleName)
     , m_trayHost(makeTrayHost())
     , m_trayService(appIcon(), [host = m_trayHost.get()] { return host->isAvailable(); })
@@ -47,11 +49,17 @@ void AppServices::attachWindow(QWindow* window) {
 }
 
 HomeViewModel* AppServices::createHomeViewModel(QObject* owner) {
-    HomeViewModel::Services services{
-        &m_engine,           &m_media,   &m_alert,
-        &m_notifications,    m_settings, m_options.offline ? nullptr : &m_network,
-        m_options.cdnBaseUrl};
+    const HomeViewModel::Services services{.engine = &m_engine,
+                                           .media = &m_media,
+                                           .alert = &m_alert,
+                                           .notifications = &m_notifications,
+                                           .settings = m_settings,
+                                           .network = m_options.offline ? nullptr : &m_network,
+                                           .baseUrl = m_options.cdnBaseUrl,
+                                           .lastMix = m_lastMix.load()};
     auto* home = new HomeViewModel(services, nullptr, owner);
+    // Every way out ("Exit", Ctrl+Q, a signal, closing without a tray) passes here.
+    connect(qApp, &QCoreApplication::aboutToQuit, home, [this, home] { m_lastMix.save(home->mixState()); });
     // The tray's Play/Pause acts on the mix like the play button and shows what it would do.
     connect(&m_trayService, &AppTrayService::playPauseRequested, home, &HomeViewModel::togglePlayPause);
     connect(home, &HomeViewModel::isPlayingChanged, &m_trayService,

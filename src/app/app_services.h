@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/last_mix_store.h"
 #include "core/audio/audio_mixer.h"
 #include "core/platform/tray_host.h"
 #include "core/services/ambient_audio_engine.h"
@@ -28,6 +29,7 @@ class AppServices : public QObject {
     Q_OBJECT
     Q_PROPERTY(tavrin::LocaleService* localeService READ localeService CONSTANT)
     Q_PROPERTY(tavrin::l10n::AppLocalizations* localizations READ localizations CONSTANT)
+    Q_PROPERTY(tavrin::LastMixStore* lastMix READ lastMix CONSTANT)
 
 public:
     struct Options {
@@ -47,6 +49,7 @@ public:
     LocaleService* localeService() { return &m_localeService; }
     l10n::AppLocalizations* localizations() { return &m_localizations; }
     AppTrayService* trayService() { return &m_trayService; }
+    LastMixStore* lastMix() { return &m_lastMix; }
 
     // Made for the home view, which owns them and ends them when it goes.
     Q_INVOKABLE tavrin::HomeViewModel* createHomeViewModel(QObject* owner);
@@ -55,6 +58,7 @@ public:
 private:
     QSettings* m_settings;
     Options m_options;
+    LastMixStore m_lastMix;
     QNetworkAccessManager m_network;
     LocaleService m_localeService;
     l10n::AppLocalizations m_localizations;

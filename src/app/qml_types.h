@@ -23,6 +23,13 @@ struct AppServicesType {
     QML_UNCREATABLE("Made by the application")
 };
 
+struct LastMixStoreType {
+    Q_GADGET
+    QML_FOREIGN(tavrin::LastMixStore)
+    QML_NAMED_ELEMENT(LastMixStore)
+    QML_UNCREATABLE("Made by the application")
+};
+
 struct LocaleServiceType {
     Q_GADGET
     QML_FOREIGN(tavrin::LocaleService)

@@ -35,16 +35,20 @@ HomeViewModel::HomeViewModel(Services services, TickSource* tick, QObject* paren
     editAll(
         [this](const SoundBiomeItem& b) { return b.copyWith({.isFavorite = m_favorites.contains(b.id())}); });
 
-    // The start-up mix: the preset's layers, prepared but paused.
-    const auto preset = std::find_if(m_presets.cbegin(), m_presets.cend(),
-                                     [this](const PresetItem& p) { return p.id == m_activePresetId; });
-    editAll([&preset](const SoundBiomeItem& biome) {
-        const bool listed = preset->biomeIds.contains(biome.id());
-        return biome.copyWith({.isActive = listed,
-                               .isMuted = false,
-                               .isSolo = false,
-                               .volume = preset->volumeFor(biome.id(), listed ? 0.6 : kDefaultVolume)});
-    });
+    // The start-up mix, prepared but paused: the last one when asked for, else the preset's layers.
+    if (m_services.lastMix) {
+        restoreMix(*m_services.lastMix);
+    } else {
+        const auto preset = std::find_if(m_presets.cbegin(), m_presets.cend(),
+                                         [this](const PresetItem& p) { return p.id == m_activePresetId; });
+        editAll([&preset](const SoundBiomeItem& biome) {
+            const bool listed = preset->biomeIds.contains(biome.id());
+            return biome.copyWith({.isActive = listed,
+                                   .isMuted = false,
+                                   .isSolo = false,
+                                   .volume = preset->volumeFor(biome.id(), listed ? 0.6 : kDefaultVolume)});
+        });
+    }
 
     if (m_services.media) {
         const QPointer<HomeViewModel> self(this);
@@ -366,6 +370,35 @@ void HomeViewModel::loadPlaylistItem(const QStringList& biomeIds, const QString&
     });
     syncAudioEngine();
     notify();
+}
+
+MixState HomeViewModel::mixState() const {
+    MixState mix{.layers = {}, .masterVolume = m_isMasterMuted ? m_lastAudibleMasterVolume : m_masterVolume};
+    for (const SoundBiomeItem& b : std::as_const(m_biomes)) {
+        if (b.isActive())
+            mix.layers.append({b.id(), b.volume(), b.isMuted(), b.isSolo(), b.position()});
+    }
+    return mix;
+}
+
+void HomeViewModel::restoreMix(const MixState& mix) {
+    m_activePresetId.clear();
+    editAll([&mix](const SoundBiomeItem& b) {
+        const auto layer = std::find_if(mix.layers.cbegin(), mix.layers.cend(),
+                                        [&b](const LayerState& l) { return l.id == b.id(); });
+        if (layer == mix.layers.cend())
+            return b.copyWith({.isActive = false, .isMuted = false, .isSolo = false});
+        return b.copyWith({.isActive = true,
+                           .isMuted = layer->isMuted,
+                           .isSolo = layer->isSolo,
+                           .position = layer->position,
+                           .volume = std::clamp(layer->volume, 0.0, 1.0)});
+    });
+    resetMaster();
+    if (const double master = std::clamp(mix.masterVolume, 0.0, 1.0); master > 0) {
+        m_masterVolume = master;
+        m_lastAudibleMasterVolume = master;
+    }
 }
 
 // ---- Engine, media, catalogue, favourites ---------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/home/models/mix_state.h"
 #include "features/home/models/preset_item.h"
 #include "features/home/models/sound_biome_item.h"
 #include "features/home/view_models/biome_list_model.h"
@@ -54,6 +55,7 @@ public:
         QSettings* settings = nullptr;            // favourites; none: kept in memory only
         QNetworkAccessManager* network = nullptr; // none: the built-in catalogue stays
         QString baseUrl;
+        std::optional<MixState> lastMix = std::nullopt; // the start-up mix instead of the preset, paused
     };
 
     // tick: the timers' one-second tick; made here when none is given.
@@ -108,6 +110,8 @@ public:
     void applyPreset(const PresetItem& preset);
     void loadPlaylistItem(const QStringList& biomeIds, const QString& id,
                           const QHash<QString, QPointF>& positions, const QHash<QString, double>& volumes);
+    // The layers with their settings and the master volume: what lastMix brings back at the next start.
+    MixState mixState() const;
 
     // Cancels the timer, silences the alarm and releases every player.
     void dispose();
@@ -131,6 +135,8 @@ private:
     void editAll(const Edit& edit);
     void unmuteMasterForPlayback();
     void resetMaster();
+    // Layers the catalogue no longer has are left out.
+    void restoreMix(const MixState& mix);
     void syncAudioEngine();
     void syncWithCdn();
     void pauseForSleepTimer();
