@@ -11,3 +11,37 @@ function(tavrin_add_test)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;TAVRIN_SOURCE_DIR=${PROJECT_SOURCE_DIR};${ARG_ENVIRONMENT}"
         TIMEOUT 300)
 endfunction()
+
+# tavrin_add_qml_module(TARGET URI uri [QML_FILES ...] [SOURCES ...] [DEPENDENCIES uri...] [LIBS ...])
+# One QML module per UI folder, linked statically. QML files may sit in subfolders (ui/, widgets/, pages/)
+# and appear flat in the module under their file name. LIBS are the C++ libraries and the modules this one
+# uses; linking a module's target also links its plugin, so whoever links the top module gets them all.
+function(tavrin_add_qml_module target)
+    cmake_parse_arguments(ARG "" "URI" "QML_FILES;SOURCES;DEPENDENCIES;LIBS" ${ARGN})
+    foreach(file IN LISTS ARG_QML_FILES)
+        get_filename_component(name ${file} NAME)
+        set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${name})
+    endforeach()
+    string(REPLACE "." "/" module_path ${ARG_URI})
+    qt_add_qml_module(${target}
+        URI ${ARG_URI}
+        VERSION 1.0
+        STATIC
+        OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/${module_path}
+        QML_FILES ${ARG_QML_FILES}
+        SOURCES ${ARG_SOURCES}
+        DEPENDENCIES QtQuick ${ARG_DEPENDENCIES})
+    target_link_libraries(${target} PUBLIC Qt6::Quick ${ARG_LIBS})
+    # The generated type registrations include each header by its bare name.
+    foreach(source IN LISTS ARG_SOURCES)
+        get_filename_component(dir ${CMAKE_CURRENT_SOURCE_DIR}/${source} DIRECTORY)
+        target_include_directories(${target} PRIVATE ${dir})
+    endforeach()
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    # Whoever links the module gets its plugin, which registers the module with the QML engine.
+    foreach(lib IN LISTS ARG_LIBS)
+        if(TARGET ${lib}plugin)
+            target_link_libraries(${target} PUBLIC ${lib}plugin)
+        endif()
+    endforeach()
+endfunction()

@@ -312,7 +312,7 @@
     </message>
 </context>
 <context>
-    <name>AtmospherePlaceholderPage</name>
+    <name>AtmospherePage</name>
     <message>
         <source>Now playing</source>
         <translation>Sedang diputar</translation>

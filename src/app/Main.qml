@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import Tavrin
+import Tavrin.Theme
+import Tavrin.Types
+import Tavrin.Home
 
 // The application root: one window in the light theme showing the home view. A language change
 // retranslates every text in place.

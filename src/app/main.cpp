@@ -12,13 +12,11 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSettings>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <SDL.h>
 
 #include "tavrin_config.h"
 
-Q_IMPORT_QML_PLUGIN(TavrinPlugin)
 
 namespace {
 

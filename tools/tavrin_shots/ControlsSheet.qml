@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
-import Tavrin
+import Tavrin.Theme
+import Tavrin.Controls
 
 // Every shared control on one page: each button variant in each size and shape, the pill buttons, the
 // text field, cards at rest and under the pointer, the waveform and the sound icons.

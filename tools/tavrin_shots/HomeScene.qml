@@ -1,5 +1,8 @@
 import QtQuick
-import Tavrin
+import Tavrin.Theme
+import Tavrin.Controls
+import Tavrin.Types
+import Tavrin.Home
 
 // The real home view with the real view models, on a chosen workspace, scrolled and with a modal open.
 Window {

@@ -15,11 +15,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include "tavrin_config.h"
 
-Q_IMPORT_QML_PLUGIN(TavrinPlugin)
 
 namespace {
 

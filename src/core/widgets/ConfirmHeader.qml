@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
-import Tavrin
+import Tavrin.Theme
+import Tavrin.Controls
 
 // The head of a confirmation: the delete icon in a tinted tile, title and subtitle, and optionally a
 // close button.
@@ -23,7 +24,7 @@ RowLayout {
         color: AppTheme.accentTint
         TavrinGlyph {
             anchors.centerIn: parent
-            glyph: 60225
+            glyph: Glyphs.trash
             size: 20
             color: AppTheme.accent
         }
@@ -48,7 +49,7 @@ RowLayout {
     }
     TavrinIconButton {
         visible: header.closable
-        glyph: 60245
+        glyph: Glyphs.x
         iconSize: 16
         iconColor: AppTheme.mutedInk
         tooltip: "Close"

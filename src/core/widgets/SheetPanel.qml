@@ -1,5 +1,6 @@
 import QtQuick
-import Tavrin
+import Tavrin.Theme
+import Tavrin.Controls
 
 // The white panel of a bottom sheet: rounded top corners, square bottom ones.
 Item {

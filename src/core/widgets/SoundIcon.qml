@@ -1,5 +1,6 @@
 import QtQuick
-import Tavrin
+import Tavrin.Theme
+import Tavrin.Controls
 
 // A sound's icon: its line drawing when it has one, else (and until the drawing is ready) its glyph,
 // in one colour.

@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
-import Tavrin
+import Tavrin.Theme
+import Tavrin.Controls
 
 // A modal sheet that slides up from the bottom: handle, title and close button stay put while the
 // content scrolls. Never taller than 90 % of the window; dragging it down or tapping outside closes it.
@@ -61,7 +62,7 @@ T.Drawer {
                 }
             }
             TavrinIconButton {
-                glyph: 60245
+                glyph: Glyphs.x
                 iconSize: 18
                 iconColor: AppTheme.mutedInk
                 variant: ButtonVariant.Ghost

@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
-import Tavrin
+import Tavrin.Theme
+import Tavrin.Controls
 
 // The one button: variant, size and shape pick its look and metrics (ButtonStyle); a replacement
 // `child` component takes the place of the icon, label and badge.

@@ -1,5 +1,6 @@
 import QtQuick
-import Tavrin
+import Tavrin.Theme
+import Tavrin.Controls
 
 // The pill button of chips and toggles: its own variants mapped onto the button's, always small.
 TavrinButton {

@@ -1,5 +1,6 @@
 import QtQuick
-import Tavrin
+import Tavrin.Theme
+import Tavrin.Controls
 
 // The white rounded card. An interactive card (one that handles taps) lifts under the pointer: warm
 // off-white fill, accent border and the lifted shadow.

@@ -1,9 +1,10 @@
 import QtQuick
-import Tavrin
+import Tavrin.Theme
+import Tavrin.Controls
 
 // The close button of sheets and modals. Its texts have one form in every language.
 TavrinIconButton {
-    glyph: 60245
+    glyph: Glyphs.x
     iconSize: 16
     tooltip: "Close"
     semanticLabel: "Close"

@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
-import Tavrin
+import Tavrin.Theme
+import Tavrin.Controls
 
 // The confirmation prompt. show() opens a centred dialog in windows at least 600 wide and a bottom
 // sheet in narrower ones, and returns a promise of true (confirmed) or false (anything else). On
@@ -136,7 +137,7 @@ Item {
                 TavrinButton {
                     objectName: "confirmButton"
                     label: root.confirmLabel
-                    glyph: 60225
+                    glyph: Glyphs.trash
                     iconSize: 15
                     variant: ButtonVariant.Destructive
                     size: ButtonSize.Sm
@@ -199,7 +200,7 @@ Item {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     label: root.confirmLabel
-                    glyph: 60225
+                    glyph: Glyphs.trash
                     iconSize: 15
                     variant: ButtonVariant.Destructive
                     onClicked: root.confirm()

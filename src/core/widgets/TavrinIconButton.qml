@@ -1,5 +1,6 @@
 import QtQuick
-import Tavrin
+import Tavrin.Theme
+import Tavrin.Controls
 
 // A square icon button; screens use sides of 30, 32 and 34.
 TavrinButton {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
-import Tavrin
+import Tavrin.Theme
+import Tavrin.Controls
 
 // A scrollbar with a thin rounded thumb and no track. Hover or a drag thickens the thumb and turns it
 // accent. With thumbVisibility off the thumb shows only while the view moves or the pointer is on it.

@@ -1,5 +1,6 @@
 import QtQuick
-import Tavrin
+import Tavrin.Theme
+import Tavrin.Controls
 
 // Text in one entry of the type scale; the style's line height is a factor of the font size.
 Text {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
-import Tavrin
+import Tavrin.Theme
+import Tavrin.Controls
 
 // The single-line search and name field. `edited` carries the whole text after every edit by the user.
 T.TextField {

@@ -1,5 +1,6 @@
 import QtQuick
-import Tavrin
+import Tavrin.Theme
+import Tavrin.Controls
 
 // The volume control: a row of waveform bars, lit up to the value. A tap or drag reports the value
 // under the pointer through `moved`; the host passes it back in `value`. While `isAnimating` the lit

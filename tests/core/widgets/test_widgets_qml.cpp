@@ -2,10 +2,8 @@
 
 #include <QQmlEngine>
 #include <QQuickStyle>
-#include <QtQml/QQmlExtensionPlugin>
 #include <QtQuickTest/quicktest.h>
 
-Q_IMPORT_QML_PLUGIN(TavrinPlugin)
 
 // Same start as the app: Basic style, the compiled-in typefaces.
 class Setup : public QObject {

@@ -6,10 +6,8 @@
 #include <QQuickStyle>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QtQml/QQmlExtensionPlugin>
 #include <QtQuickTest/quicktest.h>
 
-Q_IMPORT_QML_PLUGIN(TavrinPlugin)
 
 // Each QML engine of the run retranslates when the shared services change language, as the app's does.
 class Setup : public QObject {

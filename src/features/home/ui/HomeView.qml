@@ -1,5 +1,8 @@
 import QtQuick
-import Tavrin
+import Tavrin.Theme
+import Tavrin.Controls
+import Tavrin.Types
+import Tavrin.Home
 
 // The one screen. Owns the mix and playlist view models and the ambient pulse for its whole life, shows
 // one workspace at a time, and picks the desktop or mobile layout by its width.
@@ -11,8 +14,8 @@ Item {
     readonly property HomeViewModel viewModel: services.createHomeViewModel(homeView)
     readonly property PlaylistViewModel playlistViewModel: services.createPlaylistViewModel(homeView)
 
-    // A StageMode value; starts on Atmosphere and is not remembered between runs.
-    property int currentMode: 0
+    // Starts on Atmosphere and is not remembered between runs.
+    property int currentMode: StageMode.Soundscapes
     // Mobile only: how far the shown workspace's outer scroll view has scrolled.
     property real scrollOffset: 0
     // 0 to 1 over 4500 ms, again and again, while the window is on screen.
@@ -82,12 +85,33 @@ Item {
 
     Component {
         id: desktopLayout
-        HomeDesktopLayout { home: homeView }
+        HomeDesktopLayout {
+            viewModel: homeView.viewModel
+            playlistViewModel: homeView.playlistViewModel
+            localizations: homeView.services.localizations
+            modes: homeView.modes
+            currentMode: homeView.currentMode
+            onModeSelected: mode => homeView.selectMode(mode, false)
+            onTimerRequested: homeView.showTimerDialog()
+            onSettingsRequested: homeView.showSettings()
+        }
     }
 
     Component {
         id: mobileLayout
-        HomeMobileLayout { home: homeView }
+        HomeMobileLayout {
+            viewModel: homeView.viewModel
+            playlistViewModel: homeView.playlistViewModel
+            localizations: homeView.services.localizations
+            modes: homeView.modes
+            currentMode: homeView.currentMode
+            scrollOffset: homeView.scrollOffset
+            ambientPulse: homeView.ambientPulse
+            onModeSelected: mode => homeView.selectMode(mode, true)
+            onScrolled: offset => homeView.scrollOffset = offset
+            onTimerRequested: homeView.showTimerDialog()
+            onSettingsRequested: homeView.showSettings()
+        }
     }
 
     TimerPlaceholderDialog {

@@ -5,6 +5,12 @@
 
 namespace tavrin {
 
+static_assert(StageModeKeys::Soundscapes == int(StageMode::soundscapes));
+static_assert(StageModeKeys::Playlists == int(StageMode::playlists));
+static_assert(StageModeKeys::SpatialStage == int(StageMode::spatialStage));
+static_assert(StageModeKeys::MixerConsole == int(StageMode::mixerConsole));
+static_assert(StageModeKeys::ZenBreathing == int(StageMode::zenBreathing));
+
 StageModes::StageModes(QObject* parent)
     : QObject(parent) {
     rebuild();

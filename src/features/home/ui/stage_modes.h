@@ -1,5 +1,7 @@
 #pragma once
 
+#include "l10n/app_localizations.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
@@ -7,9 +9,13 @@
 
 namespace tavrin {
 
-namespace l10n {
-class AppLocalizations;
-}
+// The workspaces as QML names them (QML wants enum keys that begin with a capital).
+namespace StageModeKeys {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(StageMode)
+enum Key { Soundscapes, Playlists, SpatialStage, MixerConsole, ZenBreathing };
+Q_ENUM_NS(Key)
+} // namespace StageModeKeys
 
 // The workspaces for the views, in order: each entry holds value, name, label, shortLabel, description
 // and icon. The texts come from C++, which the engine's retranslate does not reach, so the list is

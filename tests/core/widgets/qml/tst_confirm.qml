@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Window
 import QtTest
-import Tavrin
+import Tavrin.Theme
+import Tavrin.Controls
 
 Item {
     id: root

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
-import Tavrin
+import Tavrin.Theme
+import Tavrin.Controls
 
 Item {
     id: root

@@ -1,6 +1,9 @@
 import QtQuick
 import QtTest
-import Tavrin
+import Tavrin.Theme
+import Tavrin.Controls
+import Tavrin.Types
+import Tavrin.Home
 import TavrinTest
 
 Item {

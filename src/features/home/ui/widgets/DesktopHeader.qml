@@ -1,22 +1,29 @@
 import QtQuick
 import QtQuick.Layouts
-import Tavrin
+import Tavrin.Theme
+import Tavrin.Controls
+import Tavrin.Types
+import Tavrin.Home
 
 // The desktop header: the workspace (icon, label, the preset chip on Atmosphere, description) on the
 // left; status, timer, randomize and settings on the right.
 Rectangle {
     id: header
 
-    required property Item home // the HomeView
-    readonly property HomeViewModel viewModel: home.viewModel
-    readonly property var mode: home.currentModeInfo
+    required property HomeViewModel viewModel
+    required property AppLocalizations localizations
+    required property int currentMode
+    required property var mode // the current entry of StageModes.items
     // The built-in preset the mix still matches; read again when the language changes, for its name.
     readonly property var activePreset: {
-        header.home.services.localizations.languageCode
+        header.localizations.languageCode
         const id = viewModel.activePresetId
         return viewModel.presets.find(preset => preset.id === id) || null
     }
-    readonly property bool showsPresetChip: home.currentMode === 0 && activePreset !== null
+    readonly property bool showsPresetChip: currentMode === StageMode.Soundscapes && activePreset !== null
+
+    signal timerRequested
+    signal settingsRequested
 
     implicitHeight: 76
     color: AppTheme.surface
@@ -93,7 +100,9 @@ Rectangle {
             }
             HeaderButtons {
                 spacing: 10
-                home: header.home
+                viewModel: header.viewModel
+                onTimerRequested: header.timerRequested()
+                onSettingsRequested: header.settingsRequested()
             }
         }
     }

@@ -1,6 +1,9 @@
 import QtQuick
 import QtQuick.Layouts
-import Tavrin
+import Tavrin.Theme
+import Tavrin.Controls
+import Tavrin.Types
+import Tavrin.Home
 
 // Where the mobile floating dock goes: for now the bar's frame with what plays and the play button.
 Item {
@@ -45,7 +48,7 @@ Item {
         }
         TavrinIconButton {
             side: 40
-            glyph: dock.viewModel && dock.viewModel.isPlaying ? 60741 : 60742
+            glyph: dock.viewModel && dock.viewModel.isPlaying ? Glyphs.playerPause : Glyphs.playerPlay
             variant: dock.viewModel && dock.viewModel.isPlaying ? ButtonVariant.DefaultStyle : ButtonVariant.Outline
             tooltip: dock.viewModel && dock.viewModel.isPlaying ? "Pause" : "Play"
             onClicked: dock.viewModel.togglePlayPause()

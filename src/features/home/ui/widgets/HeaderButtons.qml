@@ -1,34 +1,39 @@
 import QtQuick
-import Tavrin
+import Tavrin.Theme
+import Tavrin.Controls
+import Tavrin.Types
+import Tavrin.Home
 
 // The timer, randomize and settings buttons of both home headers.
 Row {
     id: buttons
 
-    required property Item home // the HomeView
-    readonly property HomeViewModel viewModel: home.viewModel
+    required property HomeViewModel viewModel
     // A timer is set and has at least a second left.
+    signal timerRequested
+    signal settingsRequested
+
     readonly property bool timerRunning: viewModel.timers.isTimerActive && viewModel.timers.timerRemainingSeconds >= 1
 
     TavrinCapsuleButton {
         objectName: "timerButton"
-        glyph: 60016
+        glyph: Glyphs.clock
         label: buttons.viewModel.timers.sleepTimerFormatted
         capsuleVariant: buttons.timerRunning ? CapsuleButtonVariant.Subtle : CapsuleButtonVariant.Surface
-        onClicked: buttons.home.showTimerDialog()
+        onClicked: buttons.timerRequested()
     }
     TavrinCapsuleButton {
         objectName: "randomizeButton"
-        glyph: 61440
+        glyph: Glyphs.arrowsShuffle
         capsuleVariant: CapsuleButtonVariant.Surface
         tooltip: qsTr("Randomize Soundscape")
         onClicked: buttons.viewModel.randomizeMix()
     }
     TavrinCapsuleButton {
         objectName: "settingsButton"
-        glyph: 60192
+        glyph: Glyphs.settings
         capsuleVariant: CapsuleButtonVariant.Surface
         tooltip: qsTr("Settings")
-        onClicked: buttons.home.showSettings()
+        onClicked: buttons.settingsRequested()
     }
 }

@@ -1,13 +1,24 @@
 import QtQuick
 import QtQuick.Layouts
-import Tavrin
+import Tavrin.Theme
+import Tavrin.Controls
+import Tavrin.Types
+import Tavrin.Home
 
 // Desktop: sidebar, then the main column (header, faint divider, workspace), then the active-mix panel
 // where the width allows. Workspaces switch at once, without a transition.
 Item {
     id: layout
 
-    required property Item home // the HomeView
+    required property HomeViewModel viewModel
+    required property PlaylistViewModel playlistViewModel
+    required property AppLocalizations localizations
+    required property var modes // StageModes.items
+    required property int currentMode
+
+    signal modeSelected(int mode)
+    signal timerRequested
+    signal settingsRequested
 
     function scrollWorkspaceTo(pixels) {
         workspace.scrollTo(pixels)
@@ -20,9 +31,9 @@ Item {
         SidebarSlot {
             Layout.fillHeight: true
             Layout.preferredWidth: 270
-            modes: layout.home.modes
-            currentMode: layout.home.currentMode
-            onModeSelected: mode => layout.home.selectMode(mode, false)
+            modes: layout.modes
+            currentMode: layout.currentMode
+            onModeSelected: mode => layout.modeSelected(mode)
         }
 
         ColumnLayout {
@@ -32,7 +43,12 @@ Item {
 
             DesktopHeader {
                 Layout.fillWidth: true
-                home: layout.home
+                viewModel: layout.viewModel
+                localizations: layout.localizations
+                currentMode: layout.currentMode
+                mode: layout.modes[layout.currentMode]
+                onTimerRequested: layout.timerRequested()
+                onSettingsRequested: layout.settingsRequested()
             }
             Rectangle {
                 Layout.fillWidth: true
@@ -43,8 +59,10 @@ Item {
                 id: workspace
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                home: layout.home
-                mode: layout.home.currentMode
+                viewModel: layout.viewModel
+                playlistViewModel: layout.playlistViewModel
+                modeInfo: layout.modes[layout.currentMode]
+                mode: layout.currentMode
                 isDesktop: true
             }
         }
@@ -54,7 +72,7 @@ Item {
             Layout.fillHeight: true
             Layout.preferredWidth: 290
             visible: HomeLayout.showsActiveMixPanel(layout.width)
-            viewModel: layout.home.viewModel
+            viewModel: layout.viewModel
         }
     }
 }

@@ -1,16 +1,31 @@
 import QtQuick
-import Tavrin
+import Tavrin.Theme
+import Tavrin.Controls
+import Tavrin.Types
+import Tavrin.Home
 
 // Mobile: a column at most 600 wide (top header over the workspace, the floating dock above both) and
 // the bottom navigation across the whole width.
 Item {
     id: layout
 
-    required property Item home // the HomeView
-    readonly property bool dockShown: HomeLayout.isDockShown(home.currentMode, home.scrollOffset)
+    required property HomeViewModel viewModel
+    required property PlaylistViewModel playlistViewModel
+    required property AppLocalizations localizations
+    required property var modes // StageModes.items
+    required property int currentMode
+    required property real scrollOffset
+    required property real ambientPulse
+    readonly property bool dockShown: HomeLayout.isDockShown(currentMode, scrollOffset)
+
+    // The bottom navigation starts the new workspace scrolled to the top.
+    signal modeSelected(int mode)
+    signal scrolled(real offset)
+    signal timerRequested
+    signal settingsRequested
 
     function scrollWorkspaceTo(pixels) {
-        pages.itemAt(home.currentMode).item.scrollTo(pixels)
+        pages.itemAt(currentMode).item.scrollTo(pixels)
     }
 
     Item {
@@ -30,11 +45,11 @@ Item {
             // One page per workspace; a change cross-fades, the old page is let go once it has faded.
             Repeater {
                 id: pages
-                model: layout.home.modes.length
+                model: layout.modes.length
                 delegate: Loader {
                     id: slot
                     required property int index
-                    readonly property bool current: index === layout.home.currentMode
+                    readonly property bool current: index === layout.currentMode
 
                     anchors.fill: parent
                     opacity: current ? 1 : 0
@@ -48,7 +63,9 @@ Item {
                         }
                     }
                     sourceComponent: WorkspacePage {
-                        home: layout.home
+                        viewModel: layout.viewModel
+                        playlistViewModel: layout.playlistViewModel
+                        modeInfo: layout.modes[slot.index]
                         mode: slot.index
                         isDesktop: false
                     }
@@ -57,10 +74,10 @@ Item {
 
             // Only the shown page's outer scroll view counts; scroll views inside it are not watched.
             Connections {
-                target: pages.count > 0 && pages.itemAt(layout.home.currentMode).item
-                        ? pages.itemAt(layout.home.currentMode).item.flickable : null
+                target: pages.count > 0 && pages.itemAt(layout.currentMode).item
+                        ? pages.itemAt(layout.currentMode).item.flickable : null
                 function onContentYChanged() {
-                    layout.home.scrollOffset = target.contentY
+                    layout.scrolled(target.contentY)
                 }
             }
         }
@@ -68,7 +85,9 @@ Item {
         MobileTopHeader {
             id: header
             width: parent.width
-            home: layout.home
+            viewModel: layout.viewModel
+            onTimerRequested: layout.timerRequested()
+            onSettingsRequested: layout.settingsRequested()
         }
 
         FloatingDockSlot {
@@ -79,8 +98,8 @@ Item {
             y: layout.dockShown ? parent.height - 12 - height : parent.height + 80 - height
             opacity: layout.dockShown ? 1 : 0
             enabled: layout.dockShown
-            viewModel: layout.home.viewModel
-            pulse: layout.home.ambientPulse
+            viewModel: layout.viewModel
+            pulse: layout.ambientPulse
             Behavior on y { NumberAnimation { duration: 220; easing.type: Easing.InOutCubic } }
             Behavior on opacity { NumberAnimation { duration: 180; easing.type: Easing.InOutQuad } }
         }
@@ -91,8 +110,8 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        modes: layout.home.modes
-        currentMode: layout.home.currentMode
-        onModeSelected: mode => layout.home.selectMode(mode, true)
+        modes: layout.modes
+        currentMode: layout.currentMode
+        onModeSelected: mode => layout.modeSelected(mode)
     }
 }

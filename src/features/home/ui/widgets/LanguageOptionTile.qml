@@ -1,6 +1,9 @@
 import QtQuick
 import QtQuick.Layouts
-import Tavrin
+import Tavrin.Theme
+import Tavrin.Controls
+import Tavrin.Types
+import Tavrin.Home
 
 // One language choice of the settings panel: a badge (icon, else a short code), title and subtitle, and
 // a radio circle. The whole row is the tap target.
@@ -89,7 +92,7 @@ Rectangle {
             TavrinGlyph {
                 anchors.centerIn: parent
                 visible: tile.selected
-                glyph: 59998
+                glyph: Glyphs.check
                 size: 13
                 color: AppTheme.onAccent
             }

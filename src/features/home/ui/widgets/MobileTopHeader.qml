@@ -1,6 +1,9 @@
 import QtQuick
 import QtQuick.Layouts
-import Tavrin
+import Tavrin.Theme
+import Tavrin.Controls
+import Tavrin.Types
+import Tavrin.Home
 
 // The mobile top header: product mark, name and tagline, then the timer, randomize and settings buttons.
 // The workspace lies below the header, never behind it, so a backdrop blur would only ever blur the
@@ -9,7 +12,10 @@ import Tavrin
 Item {
     id: header
 
-    required property Item home // the HomeView
+    required property HomeViewModel viewModel
+
+    signal timerRequested
+    signal settingsRequested
 
     implicitHeight: 62
     z: 1
@@ -56,7 +62,9 @@ Item {
         }
         HeaderButtons {
             spacing: 8
-            home: header.home
+            viewModel: header.viewModel
+            onTimerRequested: header.timerRequested()
+            onSettingsRequested: header.settingsRequested()
         }
     }
 }

@@ -1,5 +1,8 @@
 import QtQuick
-import Tavrin
+import Tavrin.Theme
+import Tavrin.Controls
+import Tavrin.Types
+import Tavrin.Home
 
 // The product mark: the white wave glyph on an accent tile with the accent glow.
 Item {
@@ -24,7 +27,7 @@ Item {
     }
     TavrinGlyph {
         anchors.centerIn: parent
-        glyph: 60628
+        glyph: Glyphs.waveSine
         size: parent.glyphSize
         color: AppTheme.onAccent
     }

@@ -1,7 +1,10 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
-import Tavrin
+import Tavrin.Theme
+import Tavrin.Controls
+import Tavrin.Types
+import Tavrin.Home
 
 // The settings panel: the interface language and the version line. A choice applies at once, in the
 // panel too, and leaves the panel open; the X, the footer button and the dimmed backdrop close it.
@@ -93,7 +96,7 @@ T.Popup {
                     color: AppTheme.accentTint
                     TavrinGlyph {
                         anchors.centerIn: parent
-                        glyph: 60192
+                        glyph: Glyphs.settings
                         size: 19
                         color: AppTheme.accent
                     }
@@ -118,7 +121,7 @@ T.Popup {
                 TavrinIconButton {
                     objectName: "settingsCloseIcon"
                     side: 34
-                    glyph: 60245
+                    glyph: Glyphs.x
                     iconSize: 18
                     iconColor: AppTheme.mutedInk
                     variant: ButtonVariant.Ghost
@@ -139,7 +142,7 @@ T.Popup {
             RowLayout {
                 spacing: 6
                 TavrinGlyph {
-                    glyph: 60350
+                    glyph: Glyphs.language
                     size: 16
                     color: AppTheme.mutedInk
                 }
@@ -156,7 +159,7 @@ T.Popup {
                 spacing: 8
                 Repeater {
                     model: [
-                        { mode: LocaleService.System, glyph: 60041, code: "", name: "system",
+                        { mode: LocaleService.System, glyph: Glyphs.deviceDesktop, code: "", name: "system",
                           title: qsTr("System Default"), subtitle: qsTr("Follow device operating system language") },
                         { mode: LocaleService.En, glyph: 0, code: "EN", name: "en",
                           title: "English", subtitle: "English (United States)" },

@@ -1,6 +1,9 @@
 import QtQuick
 import QtQuick.Layouts
-import Tavrin
+import Tavrin.Theme
+import Tavrin.Controls
+import Tavrin.Types
+import Tavrin.Home
 
 // Where the desktop sidebar goes: for now the product mark and the five workspaces, so navigation works.
 Rectangle {

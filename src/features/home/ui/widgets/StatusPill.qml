@@ -1,5 +1,8 @@
 import QtQuick
-import Tavrin
+import Tavrin.Theme
+import Tavrin.Controls
+import Tavrin.Types
+import Tavrin.Home
 
 // What the mix is doing: the number of layers while playing, lit when something sounds; else paused.
 Rectangle {

@@ -1,7 +1,10 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
-import Tavrin
+import Tavrin.Theme
+import Tavrin.Controls
+import Tavrin.Types
+import Tavrin.Home
 
 // Stands in for the timer modal until it exists: the running timer, a few quick countdowns and a way
 // to clear it.
@@ -56,7 +59,7 @@ T.Popup {
                 color: AppTheme.accentTint
                 TavrinGlyph {
                     anchors.centerIn: parent
-                    glyph: 60016
+                    glyph: Glyphs.clock
                     size: 19
                     color: AppTheme.accent
                 }

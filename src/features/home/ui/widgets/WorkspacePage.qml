@@ -1,13 +1,20 @@
 import QtQuick
-import Tavrin
+import Tavrin.Types
+import Tavrin.Home
+import Tavrin.Playlists
+import Tavrin.Mixer
+import Tavrin.SpatialAudio
+import Tavrin.Breathing
 
-// The page of one workspace. Each page's outer scroll view is its `flickable`; the mobile layout reads
-// its offset for the dock.
+// The page of one workspace, each from its own module. Each page's outer scroll view is its `flickable`;
+// the mobile layout reads its offset for the dock.
 Item {
     id: page
 
-    required property Item home // the HomeView
-    property int mode: 0
+    required property HomeViewModel viewModel
+    required property PlaylistViewModel playlistViewModel
+    required property var modeInfo // one entry of StageModes.items
+    property int mode: StageMode.Soundscapes
     property bool isDesktop: true
     readonly property Flickable flickable: loader.item ? loader.item.flickable : null
 
@@ -19,22 +26,59 @@ Item {
     Loader {
         id: loader
         anchors.fill: parent
-        sourceComponent: page.mode === 0 ? atmosphere : placeholder
+        sourceComponent: [atmosphere, playlists, spatialStage, mixerConsole, zenBreathing][page.mode]
     }
 
     Component {
         id: atmosphere
-        AtmospherePlaceholderPage {
-            viewModel: page.home.viewModel
+        AtmospherePage {
+            viewModel: page.viewModel
             isDesktop: page.isDesktop
         }
     }
 
     Component {
-        id: placeholder
-        WorkspacePlaceholderPage {
-            modeInfo: page.home.modes[page.mode]
+        id: playlists
+        PlaylistsPage {
+            viewModel: page.viewModel
+            playlistViewModel: page.playlistViewModel
             isDesktop: page.isDesktop
+            glyph: page.modeInfo.icon
+            title: page.modeInfo.label
+            description: page.modeInfo.description
+        }
+    }
+
+    Component {
+        id: spatialStage
+        SpatialStagePage {
+            viewModel: page.viewModel
+            isDesktop: page.isDesktop
+            glyph: page.modeInfo.icon
+            title: page.modeInfo.label
+            description: page.modeInfo.description
+        }
+    }
+
+    Component {
+        id: mixerConsole
+        MixerConsolePage {
+            viewModel: page.viewModel
+            isDesktop: page.isDesktop
+            glyph: page.modeInfo.icon
+            title: page.modeInfo.label
+            description: page.modeInfo.description
+        }
+    }
+
+    Component {
+        id: zenBreathing
+        ZenSanctuaryPage {
+            viewModel: page.viewModel
+            isDesktop: page.isDesktop
+            glyph: page.modeInfo.icon
+            title: page.modeInfo.label
+            description: page.modeInfo.description
         }
     }
 }

@@ -1,12 +1,15 @@
 import QtQuick
 import QtQuick.Layouts
-import Tavrin
+import Tavrin.Theme
+import Tavrin.Controls
 
 // A workspace that is still being built: its icon, label and description.
 Flickable {
     id: page
 
-    property var modeInfo
+    property int glyph: 0
+    property string title: ""
+    property string description: ""
     property bool isDesktop: true
     readonly property Flickable flickable: page
 
@@ -30,7 +33,7 @@ Flickable {
             color: AppTheme.accentTint
             TavrinGlyph {
                 anchors.centerIn: parent
-                glyph: page.modeInfo ? page.modeInfo.icon : 0
+                glyph: page.glyph
                 size: 30
                 color: AppTheme.accent
             }
@@ -38,13 +41,13 @@ Flickable {
         TavrinText {
             objectName: "placeholderLabel"
             Layout.alignment: Qt.AlignHCenter
-            text: page.modeInfo ? page.modeInfo.label : ""
+            text: page.title
             textStyle: AppTypography.titleLarge
         }
         TavrinText {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
-            text: page.modeInfo ? page.modeInfo.description : ""
+            text: page.description
             textStyle: AppTypography.bodySmall
             wrapMode: Text.Wrap
         }

@@ -1,6 +1,9 @@
 import QtQuick
 import QtQuick.Layouts
-import Tavrin
+import Tavrin.Theme
+import Tavrin.Controls
+import Tavrin.Types
+import Tavrin.Home
 
 // Until the atmosphere page lands: play and pause, the layers that play with their volumes, and every
 // sound of the catalogue as a chip that switches it on or off.
@@ -33,7 +36,7 @@ Flickable {
             }
             TavrinButton {
                 objectName: "playPauseButton"
-                glyph: page.viewModel.isPlaying ? 60741 : 60742
+                glyph: page.viewModel.isPlaying ? Glyphs.playerPause : Glyphs.playerPlay
                 label: page.viewModel.isPlaying ? qsTr("Pause") : qsTr("Play")
                 variant: page.viewModel.isPlaying ? ButtonVariant.DefaultStyle : ButtonVariant.Outline
                 size: ButtonSize.Sm

@@ -1,0 +1,18 @@
+pragma Singleton
+import QtQuick
+
+// The Tabler Icons glyphs the views name, by their icon names. Data (sounds, categories, presets,
+// workspaces) carries its own code points; views use these. Keep the list in alphabetical order.
+QtObject {
+    readonly property int arrowsShuffle: 61440
+    readonly property int check: 59998
+    readonly property int clock: 60016
+    readonly property int deviceDesktop: 60041
+    readonly property int language: 60350
+    readonly property int playerPause: 60741
+    readonly property int playerPlay: 60742
+    readonly property int settings: 60192
+    readonly property int trash: 60225
+    readonly property int waveSine: 60628
+    readonly property int x: 60245
+}
