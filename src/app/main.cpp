@@ -86,6 +86,8 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setFont(textFont);
 
     QQmlApplicationEngine engine;
+    // The modules sit at the resource root (qrc:/Tavrin/...).
+    engine.addImportPath(u"qrc:/"_qs);
     QObject::connect(services.localizations(), &tavrin::l10n::AppLocalizations::languageChanged, &engine,
                      &QQmlEngine::retranslate);
     engine.setInitialProperties({{u"services"_qs, QVariant::fromValue(&services)}});
