@@ -51,6 +51,9 @@ public:
     AppTrayService* trayService() { return &m_trayService; }
     LastMixStore* lastMix() { return &m_lastMix; }
 
+    // Ends the program the way the tray's "Exit" does.
+    Q_INVOKABLE void quit() { m_trayService.exitApp(); }
+
     // Made for the home view, which owns them and ends them when it goes.
     Q_INVOKABLE tavrin::HomeViewModel* createHomeViewModel(QObject* owner);
     Q_INVOKABLE tavrin::PlaylistViewModel* createPlaylistViewModel(QObject* owner);

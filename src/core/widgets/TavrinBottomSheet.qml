@@ -16,6 +16,7 @@ T.Drawer {
     parent: T.Overlay.overlay
     edge: Qt.BottomEdge
     modal: true
+    focus: true // Escape closes it
     dim: true
     width: parent ? parent.width : 0
     height: Math.min(implicitHeight, parent ? parent.height * 0.9 : implicitHeight)

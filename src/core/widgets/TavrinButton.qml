@@ -16,6 +16,8 @@ T.AbstractButton {
     property string label: ""
     property string badge: ""
     property string tooltip: ""
+    // The key that does the same, shown after the tooltip.
+    property string shortcut: ""
     property string semanticLabel: ""
     property size customSize: Qt.size(0, 0)
     property Component child: null
@@ -46,8 +48,8 @@ T.AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: semanticLabel !== "" ? semanticLabel : (tooltip !== "" ? tooltip : label)
 
-    ToolTip.visible: tooltip !== "" && (hovered || pressAndHoldTip.active)
-    ToolTip.text: tooltip
+    ToolTip.visible: ToolTip.text !== "" && (hovered || pressAndHoldTip.active)
+    ToolTip.text: shortcut === "" ? tooltip : tooltip === "" ? shortcut : tooltip + " (" + shortcut + ")"
     ToolTip.delay: 500
 
     Behavior on implicitWidth {

@@ -77,6 +77,7 @@ Item {
         id: dialog
         parent: T.Overlay.overlay
         modal: true
+        focus: true // Escape closes it
         dim: true
         anchors.centerIn: parent
         width: Math.min(400, (parent ? parent.width : 400) - 48)
@@ -152,6 +153,7 @@ Item {
         parent: T.Overlay.overlay
         edge: Qt.BottomEdge
         modal: true
+        focus: true // Escape closes it
         dim: true
         width: parent ? parent.width : 0
         height: Math.min(implicitHeight, parent ? parent.height * 0.9 : implicitHeight)

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import QtTest
 import Tavrin.Theme
 import Tavrin.Controls
@@ -56,6 +57,22 @@ Item {
             compare(button.Accessible.name, "Start")
             button.semanticLabel = "Begin"
             compare(button.Accessible.name, "Begin")
+        }
+
+        // The key that does the same follows the tooltip; the accessible name stays the tooltip.
+        function test_buttonShortcutInTooltip_data() {
+            return [
+                { tag: "tooltip and key", tooltip: "Settings", shortcut: "Ctrl+,", shown: "Settings (Ctrl+,)" },
+                { tag: "key only", tooltip: "", shortcut: "Space", shown: "Space" },
+                { tag: "tooltip only", tooltip: "Close", shortcut: "", shown: "Close" },
+            ]
+        }
+
+        function test_buttonShortcutInTooltip(data) {
+            const button = createTemporaryObject(buttonComponent, root,
+                                                 { tooltip: data.tooltip, shortcut: data.shortcut })
+            compare(button.ToolTip.text, data.shown)
+            compare(button.Accessible.name, data.tooltip !== "" ? data.tooltip : "Play")
         }
 
         function test_iconOnlySmallButtonIsSquare() {

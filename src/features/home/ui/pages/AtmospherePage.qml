@@ -40,6 +40,7 @@ Flickable {
                 label: page.viewModel.isPlaying ? qsTr("Pause") : qsTr("Play")
                 variant: page.viewModel.isPlaying ? ButtonVariant.DefaultStyle : ButtonVariant.Outline
                 size: ButtonSize.Sm
+                shortcut: "Space"
                 onClicked: page.viewModel.togglePlayPause()
             }
         }

@@ -51,6 +51,7 @@ Item {
             glyph: dock.viewModel && dock.viewModel.isPlaying ? Glyphs.playerPause : Glyphs.playerPlay
             variant: dock.viewModel && dock.viewModel.isPlaying ? ButtonVariant.DefaultStyle : ButtonVariant.Outline
             tooltip: dock.viewModel && dock.viewModel.isPlaying ? "Pause" : "Play"
+            shortcut: "Space"
             onClicked: dock.viewModel.togglePlayPause()
         }
     }

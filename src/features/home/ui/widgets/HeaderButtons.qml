@@ -20,6 +20,7 @@ Row {
         glyph: Glyphs.clock
         label: buttons.viewModel.timers.sleepTimerFormatted
         capsuleVariant: buttons.timerRunning ? CapsuleButtonVariant.Subtle : CapsuleButtonVariant.Surface
+        shortcut: "Ctrl+T"
         onClicked: buttons.timerRequested()
     }
     TavrinCapsuleButton {
@@ -34,6 +35,7 @@ Row {
         glyph: Glyphs.settings
         capsuleVariant: CapsuleButtonVariant.Surface
         tooltip: qsTr("Settings")
+        shortcut: "Ctrl+,"
         onClicked: buttons.settingsRequested()
     }
 }

@@ -15,6 +15,8 @@ T.Popup {
 
     parent: T.Overlay.overlay
     modal: true
+    // Keys go to the open modal: Escape closes it, and nothing reaches the mix behind it.
+    focus: true
     dim: true
     closePolicy: T.Popup.CloseOnPressOutside | T.Popup.CloseOnEscape
     anchors.centerIn: parent
