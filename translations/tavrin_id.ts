@@ -296,6 +296,18 @@
         <translation>Mengikuti pengaturan bahasa sistem operasi perangkat</translation>
     </message>
     <message>
+        <source>Start-up</source>
+        <translation>Saat Dibuka</translation>
+    </message>
+    <message>
+        <source>Pick up where you left off</source>
+        <translation>Lanjutkan dari terakhir kali</translation>
+    </message>
+    <message>
+        <source>The last mix comes back paused when Tavrin starts</source>
+        <translation>Campuran terakhir kembali dalam keadaan jeda saat Tavrin dibuka</translation>
+    </message>
+    <message>
         <source>Version</source>
         <translation>Versi</translation>
     </message>

@@ -8,6 +8,7 @@ QtObject {
     readonly property int check: 59998
     readonly property int clock: 60016
     readonly property int deviceDesktop: 60041
+    readonly property int history: 60394
     readonly property int language: 60350
     readonly property int playerPause: 60741
     readonly property int playerPlay: 60742

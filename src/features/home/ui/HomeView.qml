@@ -122,6 +122,7 @@ Item {
     SettingsModal {
         id: settingsModal
         localeService: homeView.services.localeService
+        lastMix: homeView.services.lastMix
     }
 
     TavrinConfirmDialog {

@@ -12,6 +12,7 @@ T.Popup {
     id: modal
 
     required property LocaleService localeService
+    required property LastMixStore lastMix
 
     parent: T.Overlay.overlay
     modal: true
@@ -133,91 +134,129 @@ T.Popup {
             }
         }
 
-        ColumnLayout {
+        // The body scrolls when the window is too short for the whole panel; header and footer stay.
+        Flickable {
+            id: body
             Layout.fillWidth: true
-            Layout.leftMargin: 24
-            Layout.rightMargin: 24
-            Layout.topMargin: 20
-            Layout.bottomMargin: 16
-            spacing: 0
-
-            RowLayout {
-                spacing: 6
-                TavrinGlyph {
-                    glyph: Glyphs.language
-                    size: 16
-                    color: AppTheme.mutedInk
-                }
-                TavrinText {
-                    objectName: "languageLabel"
-                    text: qsTr("Language").toUpperCase()
-                    textStyle: AppTypography.spaced(AppTypography.adjusted(AppTypography.caption, 11, 700), 0.8)
-                }
-            }
+            Layout.fillHeight: true
+            implicitHeight: contentHeight
+            contentWidth: width
+            contentHeight: bodyColumn.implicitHeight + 36
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            interactive: contentHeight > height
+            T.ScrollBar.vertical: AppScrollBar { thumbVisibility: false }
 
             ColumnLayout {
-                Layout.fillWidth: true
-                Layout.topMargin: 12
-                spacing: 8
-                Repeater {
-                    model: [
-                        { mode: LocaleService.System, glyph: Glyphs.deviceDesktop, code: "", name: "system",
-                          title: qsTr("System Default"), subtitle: qsTr("Follow device operating system language") },
-                        { mode: LocaleService.En, glyph: 0, code: "EN", name: "en",
-                          title: "English", subtitle: "English (United States)" },
-                        { mode: LocaleService.Id, glyph: 0, code: "ID", name: "id",
-                          title: "Bahasa Indonesia", subtitle: "Bahasa Indonesia" }
-                    ]
-                    delegate: LanguageOptionTile {
-                        required property var modelData
-                        objectName: "languageOption_" + modelData.name
-                        Layout.fillWidth: true
-                        glyph: modelData.glyph
-                        code: modelData.code
-                        title: modelData.title
-                        subtitle: modelData.subtitle
-                        selected: modal.localeService.languageMode === modelData.mode
-                        onTapped: modal.localeService.languageMode = modelData.mode
-                    }
-                }
-            }
-
-            Rectangle {
-                Layout.fillWidth: true
-                Layout.topMargin: 20
-                implicitHeight: versionRow.implicitHeight + 24
-                radius: 12
-                color: AppTheme.canvas
-                border.width: 1
-                border.color: AppTheme.cardBorder
+                id: bodyColumn
+                x: 24
+                y: 20
+                width: body.width - 48
+                spacing: 0
 
                 RowLayout {
-                    id: versionRow
-                    anchors.fill: parent
-                    anchors.leftMargin: 16
-                    anchors.rightMargin: 16
-                    anchors.topMargin: 12
-                    anchors.bottomMargin: 12
-                    spacing: 12
-                    ProductMark {
-                        side: 28
-                        radius: 8
-                        glyphSize: 15
-                        glowing: false
+                    spacing: 6
+                    TavrinGlyph {
+                        glyph: Glyphs.language
+                        size: 16
+                        color: AppTheme.mutedInk
                     }
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        spacing: 1
-                        TavrinText {
-                            text: "Tavrin"
-                            textStyle: AppTypography.adjusted(AppTypography.actionSmall, 12, 700)
-                        }
-                        TavrinText {
-                            objectName: "versionLine"
+                    TavrinText {
+                        objectName: "languageLabel"
+                        text: qsTr("Language").toUpperCase()
+                        textStyle: AppTypography.spaced(AppTypography.adjusted(AppTypography.caption, 11, 700), 0.8)
+                    }
+                }
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.topMargin: 12
+                    spacing: 8
+                    Repeater {
+                        model: [
+                            { mode: LocaleService.System, glyph: Glyphs.deviceDesktop, code: "", name: "system",
+                              title: qsTr("System Default"), subtitle: qsTr("Follow device operating system language") },
+                            { mode: LocaleService.En, glyph: 0, code: "EN", name: "en",
+                              title: "English", subtitle: "English (United States)" },
+                            { mode: LocaleService.Id, glyph: 0, code: "ID", name: "id",
+                              title: "Bahasa Indonesia", subtitle: "Bahasa Indonesia" }
+                        ]
+                        delegate: LanguageOptionTile {
+                            required property var modelData
+                            objectName: "languageOption_" + modelData.name
                             Layout.fillWidth: true
-                            text: qsTr("Version") + " " + Qt.application.version + " • " + qsTr("Spatial Sound Sanctuary")
-                            textStyle: AppTypography.adjusted(AppTypography.caption, 10.5)
-                            elide: Text.ElideRight
+                            glyph: modelData.glyph
+                            code: modelData.code
+                            title: modelData.title
+                            subtitle: modelData.subtitle
+                            selected: modal.localeService.languageMode === modelData.mode
+                            onTapped: modal.localeService.languageMode = modelData.mode
+                        }
+                    }
+                }
+
+                RowLayout {
+                    Layout.topMargin: 20
+                    spacing: 6
+                    TavrinGlyph {
+                        glyph: Glyphs.history
+                        size: 16
+                        color: AppTheme.mutedInk
+                    }
+                    TavrinText {
+                        text: qsTr("Start-up").toUpperCase()
+                        textStyle: AppTypography.spaced(AppTypography.adjusted(AppTypography.caption, 11, 700), 0.8)
+                    }
+                }
+
+                SettingSwitchTile {
+                    objectName: "resumeLastMix"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 12
+                    glyph: Glyphs.history
+                    title: qsTr("Pick up where you left off")
+                    subtitle: qsTr("The last mix comes back paused when Tavrin starts")
+                    checked: modal.lastMix.enabled
+                    onToggled: modal.lastMix.enabled = !modal.lastMix.enabled
+                }
+
+                Rectangle {
+                    Layout.fillWidth: true
+                    Layout.topMargin: 20
+                    implicitHeight: versionRow.implicitHeight + 24
+                    radius: 12
+                    color: AppTheme.canvas
+                    border.width: 1
+                    border.color: AppTheme.cardBorder
+
+                    RowLayout {
+                        id: versionRow
+                        anchors.fill: parent
+                        anchors.leftMargin: 16
+                        anchors.rightMargin: 16
+                        anchors.topMargin: 12
+                        anchors.bottomMargin: 12
+                        spacing: 12
+                        ProductMark {
+                            side: 28
+                            radius: 8
+                            glyphSize: 15
+                            glowing: false
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 1
+                            TavrinText {
+                                text: "Tavrin"
+                                textStyle: AppTypography.adjusted(AppTypography.actionSmall, 12, 700)
+                            }
+                            TavrinText {
+                                objectName: "versionLine"
+                                Layout.fillWidth: true
+                                text: qsTr("Version") + " " + Qt.application.version + " • " + qsTr("Spatial Sound Sanctuary")
+                                textStyle: AppTypography.adjusted(AppTypography.caption, 10.5)
+                                elide: Text.ElideRight
+                            }
                         }
                     }
                 }

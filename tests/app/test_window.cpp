@@ -1,9 +1,10 @@
-// The keyboard shortcuts through the real window: the app's root QML with its services, keys sent to the
-// window as a person types them, effects read from the mix and the views.
+// The real window: the app's root QML with its services; keys sent as a person types them and controls
+// pressed through the accessibility interface, effects read from the mix, the views and the preferences.
 #include "app/app_services.h"
 #include "app/font_library.h"
 #include "features/home/view_models/home_view_model.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -16,7 +17,7 @@
 
 using namespace tavrin;
 
-class TestShortcuts : public QObject {
+class TestWindow : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -29,6 +30,7 @@ private Q_SLOTS:
     void controlDigitsPickWorkspaces();
     void modalsOpenAndEscapeCloses_data();
     void modalsOpenAndEscapeCloses();
+    void resumeSettingInTheSettingsModal();
     void controlQQuitsEvenOverAModal();
 
 private:
@@ -46,7 +48,7 @@ private:
     HomeViewModel* m_mix = nullptr;
 };
 
-void TestShortcuts::initTestCase() {
+void TestWindow::initTestCase() {
     QQuickStyle::setStyle(u"Basic"_qs);
     FontLibrary::load();
     m_settings = std::make_unique<QSettings>(m_scratch.filePath(u"prefs.ini"_qs), QSettings::IniFormat);
@@ -55,6 +57,9 @@ void TestShortcuts::initTestCase() {
         AppServices::Options{.cdnBaseUrl = {}, .deviceLocaleName = u"en_US"_qs, .offline = true});
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->addImportPath(u"qrc:/"_qs);
+    // As main does: a language change retranslates the views in place.
+    connect(m_services->localizations(), &l10n::AppLocalizations::languageChanged, m_engine.get(),
+            &QQmlEngine::retranslate);
     m_engine->setInitialProperties({{u"services"_qs, QVariant::fromValue(m_services.get())}});
     m_engine->load(QUrl(u"qrc:/Tavrin/Main.qml"_qs));
     QVERIFY(!m_engine->rootObjects().isEmpty());
@@ -69,19 +74,19 @@ void TestShortcuts::initTestCase() {
     QVERIFY(m_mix);
 }
 
-void TestShortcuts::init() {
+void TestWindow::init() {
     if (m_mix->isPlaying())
         m_mix->togglePlayPause();
 }
 
-void TestShortcuts::spaceTogglesPlayback() {
+void TestWindow::spaceTogglesPlayback() {
     press(Qt::Key_Space);
     QVERIFY(m_mix->isPlaying());
     press(Qt::Key_Space);
     QVERIFY(!m_mix->isPlaying());
 }
 
-void TestShortcuts::masterMuteAndVolume() {
+void TestWindow::masterMuteAndVolume() {
     m_mix->setMasterVolume(0.5);
     press(Qt::Key_Up);
     QCOMPARE(m_mix->masterVolume(), 0.55);
@@ -100,7 +105,7 @@ void TestShortcuts::masterMuteAndVolume() {
     QVERIFY(!m_mix->isPlaying());
 }
 
-void TestShortcuts::controlDigitsPickWorkspaces_data() {
+void TestWindow::controlDigitsPickWorkspaces_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("mode");
     // The workspaces in their order: Atmosphere, Playlists, Spatial stage, Mixer, Breathing.
@@ -108,7 +113,7 @@ void TestShortcuts::controlDigitsPickWorkspaces_data() {
         QTest::addRow("Ctrl+%d", i + 1) << int(Qt::Key_1) + i << i;
 }
 
-void TestShortcuts::controlDigitsPickWorkspaces() {
+void TestWindow::controlDigitsPickWorkspaces() {
     QFETCH(int, key);
     QFETCH(int, mode);
     m_home->setProperty("currentMode", mode == 0 ? 4 : 0);
@@ -116,7 +121,7 @@ void TestShortcuts::controlDigitsPickWorkspaces() {
     QCOMPARE(m_home->property("currentMode").toInt(), mode);
 }
 
-void TestShortcuts::modalsOpenAndEscapeCloses_data() {
+void TestWindow::modalsOpenAndEscapeCloses_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<QByteArray>("modal");
     QTest::newRow("Ctrl+, settings") << int(Qt::Key_Comma) << QByteArray("settingsModal");
@@ -125,7 +130,7 @@ void TestShortcuts::modalsOpenAndEscapeCloses_data() {
 
 // An open modal has the keys: Space does not reach the mix behind it, Escape closes it, and the
 // shortcuts work again afterwards.
-void TestShortcuts::modalsOpenAndEscapeCloses() {
+void TestWindow::modalsOpenAndEscapeCloses() {
     QFETCH(int, key);
     QFETCH(QByteArray, modal);
     QObject* popup = this->modal(modal.constData());
@@ -144,8 +149,39 @@ void TestShortcuts::modalsOpenAndEscapeCloses() {
     QVERIFY(m_mix->isPlaying());
 }
 
+// "Pick up where you left off": off at first, turned on from the settings panel and kept, in both languages.
+void TestWindow::resumeSettingInTheSettingsModal() {
+    QObject* settings = modal("settingsModal");
+    press(Qt::Key_Comma, Qt::ControlModifier);
+    QTRY_VERIFY(settings->property("opened").toBool());
+    auto* tile = m_home->findChild<QQuickItem*>(u"resumeLastMix"_qs);
+    QVERIFY(tile);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(tile);
+    QVERIFY(accessible && accessible->actionInterface());
+    QCOMPARE(accessible->role(), QAccessible::CheckBox);
+    QCOMPARE(accessible->text(QAccessible::Name), u"Pick up where you left off"_qs);
+    QVERIFY(!accessible->state().checked);
+
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(m_services->lastMix()->isEnabled());
+    QVERIFY(accessible->state().checked);
+    QCOMPARE(m_settings->value(LastMixStore::kEnabledKey).toString(), u"true"_qs);
+    QVERIFY(settings->property("opened").toBool());
+
+    m_services->localeService()->setLanguageMode(LocaleService::AppLanguageMode::Id);
+    QTRY_COMPARE(accessible->text(QAccessible::Name), u"Lanjutkan dari terakhir kali"_qs);
+    m_services->localeService()->setLanguageMode(LocaleService::AppLanguageMode::En);
+
+    QTest::mouseClick(m_window, Qt::LeftButton, {},
+                      tile->mapToScene(QPointF(tile->width() / 2, tile->height() / 2)).toPoint());
+    QVERIFY(!m_services->lastMix()->isEnabled());
+    QCOMPARE(m_settings->value(LastMixStore::kEnabledKey).toString(), u"false"_qs);
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!settings->property("visible").toBool());
+}
+
 // Ctrl+Q ends the program the way "Exit" does, also from inside a modal.
-void TestShortcuts::controlQQuitsEvenOverAModal() {
+void TestWindow::controlQQuitsEvenOverAModal() {
     press(Qt::Key_Comma, Qt::ControlModifier);
     QTRY_VERIFY(modal("settingsModal")->property("opened").toBool());
     QTimer::singleShot(0, this, [this] { press(Qt::Key_Q, Qt::ControlModifier); });
@@ -153,5 +189,5 @@ void TestShortcuts::controlQQuitsEvenOverAModal() {
     QCOMPARE(QCoreApplication::exec(), 0);
 }
 
-QTEST_MAIN(TestShortcuts)
-#include "test_shortcuts.moc"
+QTEST_MAIN(TestWindow)
+#include "test_window.moc"
