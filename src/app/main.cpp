@@ -17,7 +17,6 @@
 
 #include "tavrin_config.h"
 
-
 namespace {
 
 // The desktop's launch token, handed to the running copy so that its window may take the focus.
@@ -63,12 +62,11 @@ int main(int argc, char* argv[]) {
                                   .deviceLocaleName = deviceLocale == u"C" ? QString() : deviceLocale});
     // A logout, kill or Ctrl+C ends the program the way the tray's "Exit" does.
     tavrin::TerminationSignals terminationSignals;
-    QObject::connect(&terminationSignals, &tavrin::TerminationSignals::received, services.trayService(),
-                     [&services](int signalNumber) {
-                         qDebug().noquote()
-                             << tavrin::TerminationSignals::name(signalNumber) + u" received: exiting"_qs;
-                         services.trayService()->exitApp();
-                     });
+    QObject::connect(
+        &terminationSignals, &tavrin::TerminationSignals::received, &services, [&services](int signalNumber) {
+            qDebug().noquote() << tavrin::TerminationSignals::name(signalNumber) + u" received: exiting"_qs;
+            services.quit();
+        });
     QObject::connect(&instance, &tavrin::SingleInstance::activationRequested, services.trayService(),
                      [&services](const QVariantMap& platformData) {
                          // Wayland lets a window take the focus with the token of the launch that asked.
