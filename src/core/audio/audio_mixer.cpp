@@ -14,14 +14,20 @@ namespace tavrin {
 
 namespace {
 
-// The decoder tops up every ring this often even when nobody wakes it.
-constexpr auto kDecodePeriod = std::chrono::milliseconds(10);
+// While anything plays, the decoder tops up every ring this often even when nobody wakes it.
+constexpr auto kDecodePeriod = std::chrono::milliseconds(20);
+// Frames mixed at a time: what a rate converter takes in one call.
+constexpr int kBlockFrames = RateConverter::kMaxOutputFrames;
+// Source rates the mixer converts from.
+constexpr int kLowestRate = 8000;
+constexpr int kHighestRate = 192000;
 
 } // namespace
 
 AudioMixer::AudioMixer(Decoding decoding, QObject* parent)
     : QObject(parent)
-    , m_decoding(decoding) {
+    , m_decoding(decoding)
+    , m_groupOutput(std::size_t(kBlockFrames) * kChannels) {
     if (m_decoding == Decoding::background)
         m_decoderThread = std::thread([this] { decodeLoop(); });
 }
@@ -52,25 +58,39 @@ bool AudioMixer::startOutput(std::unique_ptr<AudioOutput> output, QString* error
     stopOutput();
     if (!output->start(this, error))
         return false;
-    m_output = std::move(output);
+    {
+        std::lock_guard lock(m_outputMutex);
+        m_output = std::move(output);
+        m_outputPaused = false;
+    }
+    // The decoder pauses it again if nothing plays.
+    wakeDecoder();
     return true;
 }
 
 void AudioMixer::stopOutput() {
+    std::lock_guard lock(m_outputMutex);
     if (m_output) {
         m_output->stop();
         m_output.reset();
     }
+    m_outputPaused = false;
 }
 
 QString AudioMixer::outputName() const {
+    std::lock_guard lock(m_outputMutex);
     return m_output ? m_output->name() : QString();
+}
+
+bool AudioMixer::isOutputPaused() const {
+    std::lock_guard lock(m_outputMutex);
+    return m_outputPaused;
 }
 
 void AudioMixer::render(float* interleaved, int frames) {
     if (m_decoding == Decoding::onRender) {
         // Offline: decode what this block needs first, in pieces the rings can hold.
-        constexpr int kPiece = AudioVoice::kRingFrames / 2;
+        constexpr int kPiece = kBlockFrames;
         for (int done = 0; done < frames; done += kPiece) {
             const int count = std::min(kPiece, frames - done);
             for (auto& slot : m_voices) {
@@ -90,12 +110,57 @@ void AudioMixer::render(float* interleaved, int frames) {
 
 void AudioMixer::mix(float* interleaved, int frames) {
     m_renderEpoch.fetch_add(1);
-    std::memset(interleaved, 0, sizeof(float) * std::size_t(frames) * kChannels);
-    for (auto& slot : m_voices) {
-        if (AudioVoice* voice = slot.load())
-            voice->mixInto(interleaved, frames);
-    }
+    for (int done = 0; done < frames; done += kBlockFrames)
+        mixBlock(interleaved + std::ptrdiff_t(done) * kChannels, std::min(kBlockFrames, frames - done));
     m_renderEpoch.fetch_add(1);
+}
+
+void AudioMixer::mixBlock(float* interleaved, int frames) {
+    std::memset(interleaved, 0, sizeof(float) * std::size_t(frames) * kChannels);
+    bool audible = false;
+    // Voices at the mixer's own rate add straight into the bus.
+    for (auto& slot : m_voices) {
+        AudioVoice* voice = slot.load();
+        if (voice && voice->sampleRate() == kSampleRate) {
+            audible = audible || !voice->isSilent();
+            voice->mixInto(interleaved, frames);
+        }
+    }
+    for (RateGroup& group : m_groups)
+        audible = mixGroup(group, interleaved, frames) || audible;
+    m_limiter.process(interleaved, frames);
+    m_quietBlocks.store(audible ? 0 : std::min(m_quietBlocks.load(std::memory_order_relaxed) + 1, 2),
+                        std::memory_order_relaxed);
+}
+
+bool AudioMixer::mixGroup(RateGroup& group, float* interleaved, int frames) {
+    const int rate = group.rate.load(std::memory_order_acquire);
+    if (rate == 0)
+        return false;
+    const bool audible = std::any_of(m_voices.begin(), m_voices.end(), [rate](const auto& slot) {
+        const AudioVoice* voice = slot.load();
+        return voice && voice->sampleRate() == rate && !voice->isSilent();
+    });
+    if (!audible) {
+        group.active = false;
+        return false;
+    }
+    // A group heard again starts from silence, not from what it held when it fell quiet.
+    if (!group.active)
+        group.converter->reset();
+    group.active = true;
+    // One sum at the voices' own rate, converted once.
+    group.converter->convert(m_groupOutput.data(), frames, [this, rate](float* in, int count) {
+        std::memset(in, 0, sizeof(float) * std::size_t(count) * kChannels);
+        for (auto& slot : m_voices) {
+            AudioVoice* voice = slot.load();
+            if (voice && voice->sampleRate() == rate)
+                voice->mixInto(in, count);
+        }
+    });
+    for (int i = 0; i < frames * kChannels; ++i)
+        interleaved[i] += m_groupOutput[std::size_t(i)];
+    return true;
 }
 
 int AudioMixer::voiceCount() const {
@@ -139,6 +204,53 @@ void AudioMixer::wakeDecoder() {
     m_decodeWake.notify_one();
 }
 
+bool AudioMixer::prepareRate(int rate) {
+    if (rate == kSampleRate)
+        return true;
+    if (rate < kLowestRate || rate > kHighestRate)
+        return false;
+    for (RateGroup& group : m_groups) {
+        if (group.rate.load(std::memory_order_acquire) == rate)
+            return true;
+    }
+    for (RateGroup& group : m_groups) {
+        if (group.rate.load(std::memory_order_acquire) == 0) {
+            group.converter = std::make_unique<RateConverter>(rate, kSampleRate);
+            group.rate.store(rate, std::memory_order_release);
+            return true;
+        }
+    }
+    return false;
+}
+
+void AudioMixer::voiceStarted() {
+    m_quietBlocks.store(0, std::memory_order_relaxed);
+    std::lock_guard lock(m_outputMutex);
+    if (m_output && m_outputPaused) {
+        m_output->setPaused(false);
+        m_outputPaused = false;
+    }
+}
+
+bool AudioMixer::anyVoiceRunning() const {
+    return std::any_of(m_voices.begin(), m_voices.end(), [](const auto& slot) {
+        const AudioVoice* voice = slot.load();
+        return voice && voice->isRunning();
+    });
+}
+
+bool AudioMixer::pauseOutputIfIdle() {
+    std::lock_guard lock(m_outputMutex);
+    if (!m_output || m_outputPaused)
+        return true;
+    // Let the last sound fade out and leave the limiter before the device stops pulling.
+    if (m_quietBlocks.load(std::memory_order_relaxed) < 2 || anyVoiceRunning())
+        return false;
+    m_output->setPaused(true);
+    m_outputPaused = true;
+    return true;
+}
+
 void AudioMixer::waitForRenderPass() {
     // A render that started before the voice left its slot may still hold it; wait it out.
     const unsigned epoch = m_renderEpoch.load();
@@ -150,9 +262,14 @@ void AudioMixer::waitForRenderPass() {
 
 void AudioMixer::decodeLoop() {
     std::unique_lock lock(m_decodeMutex);
+    const auto woken = [this] { return m_stopDecoder || m_decodeWakeRequested; };
     while (!m_stopDecoder) {
         fillVoices();
-        m_decodeWake.wait_for(lock, kDecodePeriod, [this] { return m_stopDecoder || m_decodeWakeRequested; });
+        // Nothing plays and the device is paused: sleep until a player changes something.
+        if (!anyVoiceRunning() && pauseOutputIfIdle())
+            m_decodeWake.wait(lock, woken);
+        else
+            m_decodeWake.wait_for(lock, kDecodePeriod, woken);
         m_decodeWakeRequested = false;
     }
 }

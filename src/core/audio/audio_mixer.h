@@ -1,5 +1,8 @@
 #pragma once
 
+#include "master_limiter.h"
+#include "rate_converter.h"
+
 #include <QObject>
 #include <QString>
 
@@ -9,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace tavrin {
 
@@ -16,9 +20,11 @@ class AudioOutput;
 class AudioVoice;
 
 // Sums every player's voice into one float stereo stream at 48 kHz and feeds one output.
-// render() is the audio callback: it only mixes (no lock, no allocation, no I/O). Decoding runs ahead
-// on one worker thread into each voice's ring buffer; in `onRender` mode there is no worker and
-// render() decodes what it needs first, on the caller's thread (offline rendering: tests, tools).
+// render() is the audio callback: it only mixes (no lock, no allocation, no I/O). Voices that share a
+// sample rate are summed at that rate and the sum converted once; a limiter guards the master bus.
+// Decoding runs ahead on one worker thread into each voice's ring buffer; in `onRender` mode there is no
+// worker and render() decodes what it needs first, on the caller's thread (offline rendering: tests,
+// tools). While nothing plays, the output device is paused and the worker sleeps.
 class AudioMixer : public QObject {
     Q_OBJECT
 
@@ -26,6 +32,10 @@ public:
     static constexpr int kSampleRate = 48000;
     static constexpr int kChannels = 2;
     static constexpr int kMaxVoices = 256;
+    // Distinct source rates that can play at once.
+    static constexpr int kMaxRates = 8;
+    // The master bus's look-ahead: everything rendered comes out this many frames later.
+    static constexpr int kLatencyFrames = MasterLimiter::kLookahead;
 
     enum class Decoding { background, onRender };
 
@@ -39,6 +49,8 @@ public:
     void stopOutput();
     // Name of the output in use, empty when none runs.
     QString outputName() const;
+    // The output is paused because nothing has played for a moment.
+    bool isOutputPaused() const;
 
     // Writes `frames` interleaved stereo frames of the mix (overwrites the buffer).
     void render(float* interleaved, int frames);
@@ -53,15 +65,38 @@ public:
     std::unique_lock<std::mutex> lockDecoder();
     // Wakes the decoder after a voice got a new source or position.
     void wakeDecoder();
+    // Makes ready to sum voices of this rate (UI thread); false when too many rates play at once.
+    bool prepareRate(int rate);
+    // A voice started running: the output plays again if it was paused.
+    void voiceStarted();
 
 private:
+    struct RateGroup {
+        std::atomic<int> rate{0};
+        std::unique_ptr<RateConverter> converter;
+        // Render thread: summed in the last block; a group that falls silent starts afresh.
+        bool active = false;
+    };
+
     void mix(float* interleaved, int frames);
+    void mixBlock(float* interleaved, int frames);
+    bool mixGroup(RateGroup& group, float* interleaved, int frames);
     void decodeLoop();
     void fillVoices();
     void waitForRenderPass();
+    bool anyVoiceRunning() const;
+    // Pauses the output once nothing has been audible for two blocks; true when it is paused or absent.
+    bool pauseOutputIfIdle();
 
     const Decoding m_decoding;
     std::array<std::atomic<AudioVoice*>, kMaxVoices> m_voices{};
+    std::array<RateGroup, kMaxRates> m_groups;
+    MasterLimiter m_limiter{kSampleRate};
+    // Render thread: one group's frames at its own rate, then converted.
+    std::vector<float> m_groupInput;
+    std::vector<float> m_groupOutput;
+    // Blocks rendered in a row with nothing audible.
+    std::atomic<int> m_quietBlocks{2};
     // Odd while render() runs: lets the UI thread free a voice only once the callback let go of it.
     std::atomic<unsigned> m_renderEpoch{0};
 
@@ -72,7 +107,10 @@ private:
     bool m_stopDecoder = false;
     std::thread m_decoderThread;
 
+    // Guards the output and whether it is paused (UI and decoder threads; never the render thread).
+    mutable std::mutex m_outputMutex;
     std::unique_ptr<AudioOutput> m_output;
+    bool m_outputPaused = false;
 };
 
 } // namespace tavrin

@@ -83,6 +83,8 @@ bool AudioPlayer::setSourceBytes(const QByteArray& bytes) {
 }
 
 bool AudioPlayer::install(std::unique_ptr<AudioSource> source) {
+    if (!m_mixer->prepareRate(source->sampleRate()))
+        return fail(u"Unsupported sample rate %1"_qs.arg(source->sampleRate()));
     source->setLooping(m_releaseMode == ReleaseMode::loop);
     m_voice->setRunning(false);
     {
@@ -117,6 +119,7 @@ bool AudioPlayer::resume() {
     }
     m_voice->setRunning(true);
     m_mixer->wakeDecoder();
+    m_mixer->voiceStarted();
     m_errorString.clear();
     if (m_releaseMode == ReleaseMode::stop)
         m_completionPoll.start();

@@ -1,75 +1,95 @@
 #include "audio_source.h"
 
-#include "audio_mixer.h"
+#include "loop_points.h"
 #include "media_decoder.h"
-
-extern "C" {
-#include <libavutil/channel_layout.h>
-#include <libavutil/opt.h>
-#include <libswresample/swresample.h>
-}
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstring>
-#include <numbers>
+#include <span>
 
 namespace tavrin {
 
 namespace {
 
-// Source frames per pass through the resampler.
-constexpr int kChunkFrames = 2048;
-// Frames decoded into a looping source's window at a time: larger pulls move the held-back tail less often.
-constexpr int kPullFrames = 4096;
-// How much near-silence the encoder may have padded at the end (at most a frame and a bit).
-constexpr int kMaxEndTrim = 2048;
-// How far before the end the seam may move to line the end up with the start.
-constexpr int kSeamSearch = 1024;
-// Samples below this share of the tail's peak count as padding.
-constexpr float kPaddingLevel = 0.05f;
+// Frames decoded at a time: large pieces keep the codec's tables warm and the calls few.
+constexpr int kDecodeFrames = 4096;
+// An AAC encoder pads its last frame with at most one frame of silence.
+constexpr int kMaxPadding = 1024;
+// Decoded frames kept behind the newest one for the end's analysis: the padding, the level before it
+// and the stretch a continuation of the end is looked for in.
+constexpr std::int64_t kKeepFrames = 3072;
+// Cycles up to three minutes at 48 kHz are kept in memory (16 bits, about 33 MiB at most); longer
+// ones are decoded again on every repeat.
+constexpr std::int64_t kMaxCachedFrames = 3 * 60 * 48000;
+
+int seamFrames(int rate) {
+    return std::max(16, rate / 200); // 5 ms
+}
 
 } // namespace
 
-// Converts float stereo from the source's rate to the mixer's, keeping its state across loops.
-class Resampler {
+// One cycle in memory as 16-bit samples, each block with its own scale, so that a loud decoded peak
+// above full scale keeps its shape and a 16-bit source comes back exactly.
+class AudioSource::CycleStore {
 public:
-    explicit Resampler(int inputRate)
-        : m_inputRate(inputRate) {
-        AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
-        swr_alloc_set_opts2(&m_swr, &stereo, AV_SAMPLE_FMT_FLT, AudioMixer::kSampleRate, &stereo,
-                            AV_SAMPLE_FMT_FLT, inputRate, 0, nullptr);
-        // Half the default filter length halves the multiply-adds of every layer; with the pass band
-        // ending a little lower (0.9 of the source's Nyquist) the images stay about 90 dB down, below
-        // what a 16-bit source carries anyway.
-        if (m_swr) {
-            av_opt_set_int(m_swr, "filter_size", 16, 0);
-            av_opt_set_double(m_swr, "cutoff", 0.9, 0);
+    static constexpr int kBlockFrames = 4096;
+
+    void append(const float* frames, int count) {
+        while (count > 0) {
+            const int take = std::min(count, kBlockFrames - int(m_staging.size() / 2));
+            m_staging.insert(m_staging.end(), frames, frames + std::ptrdiff_t(take) * 2);
+            frames += std::ptrdiff_t(take) * 2;
+            count -= take;
+            if (m_staging.size() == std::size_t(kBlockFrames) * 2)
+                seal();
         }
-        if (m_swr && swr_init(m_swr) < 0)
-            swr_free(&m_swr);
-    }
-    ~Resampler() { swr_free(&m_swr); }
-
-    // Source frames that make about `frames` output frames.
-    int inputFor(int frames) const {
-        return int(std::int64_t(frames) * m_inputRate / AudioMixer::kSampleRate) + 1;
     }
 
-    // Writes at most maxFrames converted frames to out. Input that does not fit stays in the converter
-    // and comes out first next time (pass frames 0); a null input drains the filter's tail.
-    int convert(const float* in, int frames, float* out, int maxFrames) {
-        if (!m_swr)
-            return 0;
-        auto* target = reinterpret_cast<uint8_t*>(out);
-        auto* source = reinterpret_cast<const uint8_t*>(in);
-        return std::max(swr_convert(m_swr, &target, maxFrames, in ? &source : nullptr, frames), 0);
+    // Keeps exactly `length` frames.
+    void finish(std::int64_t length) {
+        if (!m_staging.empty())
+            seal();
+        m_blocks.resize(std::size_t((length + kBlockFrames - 1) / kBlockFrames));
+        m_staging = {};
+    }
+
+    void read(std::int64_t position, float* out, int count) const {
+        while (count > 0) {
+            const Block& block = m_blocks[std::size_t(position / kBlockFrames)];
+            const int offset = int(position % kBlockFrames);
+            const int take = std::min(count, kBlockFrames - offset);
+            const std::int16_t* in = block.samples.get() + std::ptrdiff_t(offset) * 2;
+            for (int i = 0; i < take * 2; ++i)
+                out[i] = float(in[i]) * block.scale;
+            out += std::ptrdiff_t(take) * 2;
+            position += take;
+            count -= take;
+        }
     }
 
 private:
-    SwrContext* m_swr = nullptr;
-    const int m_inputRate;
+    struct Block {
+        float scale = 0.0f;
+        std::unique_ptr<std::int16_t[]> samples;
+    };
+
+    void seal() {
+        float peak = 0.0f;
+        for (float sample : m_staging)
+            peak = std::max(peak, std::fabs(sample));
+        Block block;
+        block.scale = peak <= 1.0f ? 1.0f / 32768.0f : peak / 32767.0f;
+        block.samples = std::make_unique<std::int16_t[]>(std::size_t(kBlockFrames) * 2);
+        const float inverse = 1.0f / block.scale;
+        for (std::size_t i = 0; i < m_staging.size(); ++i)
+            block.samples[i] = std::int16_t(std::clamp(std::lrintf(m_staging[i] * inverse), -32768L, 32767L));
+        m_blocks.push_back(std::move(block));
+        m_staging.clear();
+    }
+
+    std::vector<Block> m_blocks;
+    std::vector<float> m_staging;
 };
 
 std::unique_ptr<AudioSource> AudioSource::openFile(const QString& path, QString* error) {
@@ -83,173 +103,164 @@ std::unique_ptr<AudioSource> AudioSource::openBytes(const QByteArray& bytes, QSt
 }
 
 AudioSource::AudioSource(std::unique_ptr<MediaDecoder> decoder)
-    : m_decoder(std::move(decoder)) {
-    if (m_decoder->sampleRate() != AudioMixer::kSampleRate)
-        m_resampler = std::make_unique<Resampler>(m_decoder->sampleRate());
-}
+    : m_decoder(std::move(decoder))
+    , m_store(std::make_unique<CycleStore>())
+    , m_sampleRate(m_decoder->sampleRate())
+    , m_trimsEnd(m_decoder->padsEnd()) {}
 
 AudioSource::~AudioSource() = default;
 
 int AudioSource::read(float* out, int maxFrames) {
-    if (!m_resampler)
-        return readNative(out, maxFrames);
-    // Resampled straight into `out`, and only as much source as that needs.
-    m_chunk.resize(kChunkFrames * 2);
-    int written = 0;
-    while (written < maxFrames) {
-        const int room = maxFrames - written;
-        float* target = out + std::ptrdiff_t(written) * 2;
-        // What the converter still holds comes out first.
-        int made = m_resampler->convert(m_drained ? nullptr : m_chunk.data(), 0, target, room);
-        if (made == 0 && !m_drained) {
-            const int count = readNative(m_chunk.data(), std::min(kChunkFrames, m_resampler->inputFor(room)));
-            m_drained = count == 0;
-            made = m_resampler->convert(m_drained ? nullptr : m_chunk.data(), count, target, room);
-        }
-        if (made == 0 && m_drained)
-            break;
-        written += made;
-    }
+    int written = m_length < 0 ? readFirstPass(out, maxFrames) : 0;
+    if (m_length >= 0 && written < maxFrames)
+        written += readCycle(out + std::ptrdiff_t(written) * 2, maxFrames - written);
     return written;
 }
 
 void AudioSource::rewind() {
-    m_decoder->rewind();
-    m_ended = false;
-    m_window.clear();
-    m_readPosition = 0;
-    m_readyEnd = 0;
-    m_drained = false;
-    if (m_resampler)
-        m_resampler = std::make_unique<Resampler>(m_decoder->sampleRate());
+    if (m_length < 0) {
+        restartFirstPass();
+        return;
+    }
+    m_position = 0;
+    m_repeat = false;
+    if (!m_cached) {
+        m_decoder->rewind();
+        m_decoderPosition = 0;
+    }
 }
 
-int AudioSource::readNative(float* out, int maxFrames) {
-    if (!m_looping && m_window.empty())
-        return m_decoder->read(out, maxFrames);
+int AudioSource::readFirstPass(float* out, int maxFrames) {
     int written = 0;
     while (written < maxFrames) {
-        if (m_readPosition == m_readyEnd) {
-            if (m_ended || !pullIntoWindow())
-                break;
+        // Until the end is found, the last frames decoded may still turn out to be padding.
+        const std::int64_t ready = m_end >= 0 ? m_end : m_decoded - (m_trimsEnd ? kMaxPadding : 0);
+        if (m_emitted < ready) {
+            const int count = int(std::min<std::int64_t>(maxFrames - written, ready - m_emitted));
+            std::memcpy(out + std::ptrdiff_t(written) * 2,
+                        m_recent.data() + std::ptrdiff_t(m_emitted - m_recentStart) * 2,
+                        sizeof(float) * std::size_t(count) * 2);
+            m_emitted += count;
+            written += count;
             continue;
         }
-        const int count = std::min(int((m_readyEnd - m_readPosition) / 2), maxFrames - written);
-        std::memcpy(out + written * 2, m_window.data() + m_readPosition, sizeof(float) * count * 2);
-        m_readPosition += std::size_t(count) * 2;
+        if (m_end >= 0) {
+            finishFirstPass();
+            break;
+        }
+        if (!decodeBlock())
+            findEnd();
+    }
+    return written;
+}
+
+bool AudioSource::decodeBlock() {
+    const std::size_t start = m_recent.size();
+    m_recent.resize(start + std::size_t(kDecodeFrames) * 2);
+    const int count = m_decoder->read(m_recent.data() + start, kDecodeFrames);
+    m_recent.resize(start + std::size_t(count) * 2);
+    if (count == 0)
+        return false;
+    const float* frames = m_recent.data() + start;
+    const int headWanted = std::clamp(int(seamFrames(m_sampleRate) - m_decoded), 0, count);
+    m_head.insert(m_head.end(), frames, frames + std::ptrdiff_t(headWanted) * 2);
+    if (m_store) {
+        m_store->append(frames, count);
+        // Too long to keep: repeats are decoded again.
+        if (m_decoded + count > kMaxCachedFrames)
+            m_store.reset();
+    }
+    m_decoded += count;
+
+    // Drop what was handed out and is no longer needed for the end, a stretch at a time.
+    const std::int64_t keepFrom = std::min(m_emitted, m_decoded - kKeepFrames);
+    if (keepFrom - m_recentStart >= kKeepFrames) {
+        m_recent.erase(m_recent.begin(), m_recent.begin() + std::ptrdiff_t(keepFrom - m_recentStart) * 2);
+        m_recentStart = keepFrom;
+    }
+    return true;
+}
+
+void AudioSource::findEnd() {
+    const std::span<const float> recent(m_recent);
+    m_end = m_trimsEnd ? estimateSoundEnd(recent, m_decoded, m_sampleRate, kMaxPadding) : m_decoded;
+    m_end = std::max(m_end, m_emitted);
+    const auto endFrames = std::size_t(m_end - m_recentStart);
+    const std::size_t headFrames = std::min(m_head.size() / 2, std::size_t(m_end));
+    m_seam = makeSeamHead(recent.first(endFrames * 2), std::span<const float>(m_head).first(headFrames * 2),
+                          seamFrames(m_sampleRate));
+    if (m_store)
+        m_store->finish(m_end);
+}
+
+void AudioSource::finishFirstPass() {
+    m_length = m_end;
+    m_position = m_end;
+    m_repeat = false;
+    m_recent = {};
+    m_head = {};
+    // The whole cycle is in memory: the decoder and its buffers can go.
+    m_cached = m_store != nullptr;
+    if (m_cached)
+        m_decoder.reset();
+}
+
+int AudioSource::readCycle(float* out, int maxFrames) {
+    int written = 0;
+    while (written < maxFrames) {
+        if (m_position >= m_length) {
+            if (!m_looping || m_length == 0)
+                break;
+            m_position = 0;
+            m_repeat = true;
+            if (!m_cached) {
+                if (!m_decoder->rewind())
+                    break;
+                m_decoderPosition = 0;
+            }
+        }
+        float* target = out + std::ptrdiff_t(written) * 2;
+        int count = int(std::min<std::int64_t>(maxFrames - written, m_length - m_position));
+        const auto seam = std::int64_t(m_repeat ? m_seam.size() / 2 : 0);
+        if (m_position < seam) {
+            count = int(std::min<std::int64_t>(count, seam - m_position));
+            std::memcpy(target, m_seam.data() + m_position * 2, sizeof(float) * std::size_t(count) * 2);
+        } else if (m_cached) {
+            m_store->read(m_position, target, count);
+        } else {
+            count = readDecoded(target, count);
+            // The file ran out early: the cycle ends here.
+            if (count == 0)
+                m_length = m_position;
+        }
+        m_position += count;
         written += count;
     }
     return written;
 }
 
-bool AudioSource::pullIntoWindow() {
-    // Everything before the read position is spent; only the held-back tail moves to the front.
-    m_window.erase(m_window.begin(), m_window.begin() + std::ptrdiff_t(m_readPosition));
-    m_readyEnd -= m_readPosition;
-    m_readPosition = 0;
-
-    const int rate = m_decoder->sampleRate();
-    const std::size_t keep = std::size_t(kMaxEndTrim + kSeamSearch + crossfadeFrames(rate)) * 2;
-    const std::size_t start = m_window.size();
-    m_window.resize(start + kPullFrames * 2);
-    const int count = m_decoder->read(m_window.data() + start, kPullFrames);
-    m_window.resize(start + std::size_t(count) * 2);
-    if (count > 0) {
-        if (m_window.size() > keep)
-            m_readyEnd = std::max(m_readyEnd, m_window.size() - keep);
-        return true;
+int AudioSource::readDecoded(float* out, int frames) {
+    // A repeat's first frames come from the seam: the decoder skips them.
+    while (m_decoderPosition < m_position) {
+        m_discard.resize(std::size_t(kDecodeFrames) * 2);
+        const int skip = int(std::min<std::int64_t>(kDecodeFrames, m_position - m_decoderPosition));
+        const int skipped = m_decoder->read(m_discard.data(), skip);
+        if (skipped == 0)
+            return 0;
+        m_decoderPosition += skipped;
     }
-    // The end of the stream: a play-once source hands out its rest; a loop joins end and start.
-    if (!m_looping || m_window.size() == m_readyEnd) {
-        m_readyEnd = m_window.size();
-        m_ended = true;
-        return m_readyEnd > 0;
-    }
-    joinSeam();
-    return true;
+    const int count = m_decoder->read(out, frames);
+    m_decoderPosition += count;
+    return count;
 }
 
-int AudioSource::crossfadeFrames(int rate) {
-    return std::max(16, rate / 200); // 5 ms
-}
-
-void AudioSource::joinSeam() {
-    // The held-back end (everything before it has been read).
-    std::vector<float> tail(m_window.begin() + std::ptrdiff_t(m_readyEnd), m_window.end());
-    m_window.clear();
-    m_readPosition = 0;
-    m_readyEnd = 0;
-    int end = int(tail.size() / 2);
-    const bool lossy = m_decoder->padsEnd();
-    if (lossy) {
-        float peak = 0.0f;
-        for (float sample : tail)
-            peak = std::max(peak, std::fabs(sample));
-        const float level = std::max(peak * kPaddingLevel, 1e-5f);
-        const int earliest = std::max(0, end - kMaxEndTrim);
-        while (end > earliest && std::fabs(tail[std::size_t(end - 1) * 2]) < level &&
-               std::fabs(tail[std::size_t(end - 1) * 2 + 1]) < level)
-            --end;
-        // All of it quiet: keep it, every pass must give out at least one frame.
-        if (end == 0)
-            end = int(tail.size() / 2);
-    }
-
-    if (!m_decoder->rewind()) {
-        m_window.assign(tail.begin(), tail.begin() + std::ptrdiff_t(end) * 2);
-        m_readyEnd = m_window.size();
-        m_ended = true;
-        return;
-    }
-    const int fade = lossy ? std::min(crossfadeFrames(m_decoder->sampleRate()), end / 2) : 0;
-    std::vector<float> head(std::size_t(fade) * 2);
-    const int headFrames = fade > 0 ? m_decoder->read(head.data(), fade) : 0;
-    if (headFrames < fade || fade == 0) {
-        // Too short to crossfade, or sample-exact (PCM): butt the start against the end.
-        m_window.assign(tail.begin(), tail.begin() + std::ptrdiff_t(end) * 2);
-        m_window.insert(m_window.end(), head.begin(), head.begin() + std::ptrdiff_t(headFrames) * 2);
-        m_readyEnd = m_window.size();
-        return;
-    }
-
-    // Move the seam to where the end's last few milliseconds look most like the start, so that
-    // the crossfade joins two waves in step instead of cancelling them.
-    double headEnergy = 0.0;
-    for (float sample : head)
-        headEnergy += double(sample) * sample;
-    int bestShift = 0;
-    double bestScore = -2.0;
-    const int maxShift = std::min(kSeamSearch, end - fade);
-    for (int shift = 0; shift <= maxShift; ++shift) {
-        const float* window = tail.data() + std::size_t(end - shift - fade) * 2;
-        double dot = 0.0;
-        double energy = 0.0;
-        for (int i = 0; i < fade * 2; ++i) {
-            dot += double(window[i]) * head[std::size_t(i)];
-            energy += double(window[i]) * window[i];
-        }
-        const double norm = std::sqrt(energy * headEnergy);
-        const double score = norm > 0.0 ? dot / norm : 0.0;
-        if (score > bestScore) {
-            bestScore = score;
-            bestShift = shift;
-        }
-    }
-
-    const int cut = end - bestShift - fade;
-    m_window.assign(tail.begin(), tail.begin() + std::ptrdiff_t(cut) * 2);
-    // Correlated ends keep their amplitude with a linear fade; unrelated ones keep their power.
-    const bool correlated = bestScore > 0.5;
-    for (int i = 0; i < fade; ++i) {
-        const double w = (i + 0.5) / fade;
-        const double fadeOut = correlated ? 1.0 - w : std::cos(w * std::numbers::pi / 2);
-        const double fadeIn = correlated ? w : std::sin(w * std::numbers::pi / 2);
-        for (int c = 0; c < 2; ++c) {
-            const std::size_t k = std::size_t(i) * 2 + std::size_t(c);
-            m_window.push_back(float(tail[std::size_t(cut) * 2 + k] * fadeOut + head[k] * fadeIn));
-        }
-    }
-    m_readyEnd = m_window.size();
+void AudioSource::restartFirstPass() {
+    m_decoder->rewind();
+    m_store = std::make_unique<CycleStore>();
+    m_recent.clear();
+    m_head.clear();
+    m_recentStart = m_decoded = m_emitted = 0;
+    m_end = -1;
 }
 
 } // namespace tavrin

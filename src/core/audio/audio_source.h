@@ -3,17 +3,19 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace tavrin {
 
 class MediaDecoder;
-class Resampler;
 
-// One decoded sound as 48 kHz float stereo, read in pieces on the decoder thread.
-// Looping is seamless: the lossy codec's priming and end padding are trimmed, and the seam is
-// crossfaded over a few milliseconds at the offset where the end best matches the start.
+// One decoded sound as float stereo at its own sample rate, read in pieces on the decoder thread.
+// A loop repeats exactly the sound: the lossy codec's priming and end padding are removed and nothing
+// else, and every repeat opens with a few milliseconds that crossfade from a continuation of the end
+// into the start (loop_points.h). The first pass is decoded; a cycle that fits in memory is then kept
+// there, so that a loop is decoded once and its decoder released.
 class AudioSource {
 public:
     // Null with the reason in *error when the data cannot be opened or decoded.
@@ -21,6 +23,8 @@ public:
     static std::unique_ptr<AudioSource> openBytes(const QByteArray& bytes, QString* error);
     ~AudioSource();
 
+    // The rate of the frames read(); the mixer converts after summing.
+    int sampleRate() const { return m_sampleRate; }
     void setLooping(bool looping) { m_looping = looping; }
     bool looping() const { return m_looping; }
 
@@ -29,27 +33,47 @@ public:
     // Back to the first sample.
     void rewind();
 
+    // Frames in one cycle, -1 until the end was first reached.
+    std::int64_t cycleFrames() const { return m_length; }
+    // The cycle is held in memory and the decoder is released.
+    bool isCached() const { return m_cached; }
+
 private:
+    class CycleStore;
+
     explicit AudioSource(std::unique_ptr<MediaDecoder> decoder);
-    // Frames at the source's own rate, looped when asked.
-    int readNative(float* out, int maxFrames);
-    bool pullIntoWindow();
-    void joinSeam();
-    static int crossfadeFrames(int rate);
+    // The first pass, while the end is unknown: frames are handed out once they cannot be padding.
+    int readFirstPass(float* out, int maxFrames);
+    bool decodeBlock();
+    void findEnd();
+    void finishFirstPass();
+    // A repeat or a replay, with the length known.
+    int readCycle(float* out, int maxFrames);
+    int readDecoded(float* out, int frames);
+    void restartFirstPass();
 
     std::unique_ptr<MediaDecoder> m_decoder;
-    std::unique_ptr<Resampler> m_resampler;
+    std::unique_ptr<CycleStore> m_store;
+    int m_sampleRate = 0;
+    bool m_trimsEnd = false;
     bool m_looping = false;
-    bool m_ended = false;
-    // Looping: decoded frames pass through this window. Those before m_readyEnd are cleared for output;
-    // the last ones stay held back until the end is known, so that the padding can be trimmed and the
-    // seam crossfaded.
-    std::vector<float> m_window;
-    std::size_t m_readPosition = 0;
-    std::size_t m_readyEnd = 0;
-    // Source frames on their way into the resampler.
-    std::vector<float> m_chunk;
-    bool m_drained = false;
+
+    // First pass: the latest decoded frames [m_recentStart, m_decoded), kept for the end's analysis.
+    std::vector<float> m_recent;
+    std::int64_t m_recentStart = 0;
+    std::int64_t m_decoded = 0;
+    std::int64_t m_emitted = 0;
+    std::int64_t m_end = -1;
+    std::vector<float> m_head;
+
+    // Once the end is known.
+    std::int64_t m_length = -1;
+    std::int64_t m_position = 0;
+    bool m_repeat = false;
+    std::vector<float> m_seam;
+    bool m_cached = false;
+    std::int64_t m_decoderPosition = 0;
+    std::vector<float> m_discard;
 };
 
 } // namespace tavrin

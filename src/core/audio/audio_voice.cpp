@@ -18,6 +18,7 @@ bool AudioVoice::hasCompleted() const {
 
 void AudioVoice::replaceSource(std::unique_ptr<AudioSource>& source) {
     m_source.swap(source);
+    m_sampleRate.store(m_source->sampleRate(), std::memory_order_relaxed);
     m_sourceEnded.store(false, std::memory_order_relaxed);
     m_staleBefore.store(m_ring.writePosition(), std::memory_order_release);
     m_restarts.fetch_add(1, std::memory_order_release);
@@ -60,6 +61,10 @@ bool AudioVoice::fill() {
     }
 }
 
+bool AudioVoice::isSilent() const {
+    return m_rampLeft == 0 && m_left == 0.0f && m_right == 0.0f && !isRunning();
+}
+
 void AudioVoice::mixInto(float* out, int frames) {
     skipStale();
     const unsigned restarts = m_restarts.load(std::memory_order_acquire);
@@ -67,6 +72,7 @@ void AudioVoice::mixInto(float* out, int frames) {
         m_seenRestarts = restarts;
         m_left = m_right = m_targetLeft = m_targetRight = 0.0f;
         m_rampLeft = 0;
+        m_rampFrames = std::max(1, m_sampleRate.load(std::memory_order_relaxed) / 100);
     }
     const bool running = m_running.load(std::memory_order_acquire);
     const float gain = running ? m_gain.load(std::memory_order_relaxed) : 0.0f;
@@ -76,9 +82,9 @@ void AudioVoice::mixInto(float* out, int frames) {
     if (left != m_targetLeft || right != m_targetRight) {
         m_targetLeft = left;
         m_targetRight = right;
-        m_rampLeft = kRampFrames;
-        m_stepLeft = (left - m_left) / kRampFrames;
-        m_stepRight = (right - m_right) / kRampFrames;
+        m_rampLeft = m_rampFrames;
+        m_stepLeft = (left - m_left) / float(m_rampFrames);
+        m_stepRight = (right - m_right) / float(m_rampFrames);
     }
     // Paused and faded out: hold the position.
     if (m_rampLeft == 0 && m_left == 0.0f && m_right == 0.0f && !running)

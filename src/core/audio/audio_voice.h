@@ -17,11 +17,9 @@ class AudioSource;
 class AudioVoice {
 public:
     static constexpr int kRingFrames = 8192;
-    // Gain and balance changes glide over 10 ms at 48 kHz.
-    static constexpr int kRampFrames = 480;
-    // The decoder leaves a ring alone until this much of it is free, and tops it up this much at a time.
-    static constexpr int kMinFill = 256;
-    static constexpr int kFillFrames = 1024;
+    // The decoder leaves a ring alone until this much of it is free, then tops it up in large pieces.
+    static constexpr int kMinFill = 2048;
+    static constexpr int kFillFrames = 4096;
 
     AudioVoice();
     ~AudioVoice();
@@ -30,6 +28,9 @@ public:
     void setGain(float gain) { m_gain.store(gain, std::memory_order_relaxed); }
     void setBalance(float balance) { m_balance.store(balance, std::memory_order_relaxed); }
     void setRunning(bool running) { m_running.store(running, std::memory_order_release); }
+    bool isRunning() const { return m_running.load(std::memory_order_acquire); }
+    // The rate of the frames in the ring: the mixer sums voices of one rate before converting.
+    int sampleRate() const { return m_sampleRate.load(std::memory_order_acquire); }
     // A play-once source was decoded to its end and every frame of it has been mixed.
     bool hasCompleted() const;
 
@@ -40,8 +41,10 @@ public:
     // Decodes until the ring is full or the source ended; true when it wrote anything.
     bool fill();
 
-    // Render thread. Adds this voice into `out`.
+    // Render thread. Adds this voice into `out` (frames at the voice's own rate).
     void mixInto(float* out, int frames);
+    // Paused or stopped and faded out: mixInto() would add nothing.
+    bool isSilent() const;
     // Drops frames decoded before the last rewind (also done by mixInto).
     void skipStale() { m_ring.skipTo(m_staleBefore.load(std::memory_order_acquire)); }
 
@@ -52,6 +55,7 @@ private:
     std::atomic<float> m_gain{1.0f};
     std::atomic<float> m_balance{0.0f};
     std::atomic<bool> m_running{false};
+    std::atomic<int> m_sampleRate{48000};
     std::atomic<std::uint64_t> m_staleBefore{0};
     // Counts rewinds and new sources: render() cuts the old sound instead of gliding over the new one.
     std::atomic<unsigned> m_restarts{0};
@@ -66,6 +70,8 @@ private:
     float m_stepLeft = 0.0f;
     float m_stepRight = 0.0f;
     int m_rampLeft = 0;
+    // Gain and balance changes glide over 10 ms.
+    int m_rampFrames = 480;
     unsigned m_seenRestarts = 0;
 };
 

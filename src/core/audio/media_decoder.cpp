@@ -143,8 +143,8 @@ bool MediaDecoder::open(QString* error) {
     if (!m_packet || !m_frame)
         return failWith(u"Out of memory"_qs);
 
-    const AVCodecDescriptor* descriptor = avcodec_descriptor_get(parameters->codec_id);
-    m_padsEnd = descriptor && (descriptor->props & AV_CODEC_PROP_LOSSY);
+    // ADTS and transport streams carry no end trim; MP3's gapless header is applied by libavformat.
+    m_padsEnd = parameters->codec_id == AV_CODEC_ID_AAC;
     m_priming = parameters->codec_id == AV_CODEC_ID_AAC
                     ? (parameters->initial_padding > 0 ? parameters->initial_padding : kAacPriming)
                     : 0;

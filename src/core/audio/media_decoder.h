@@ -25,7 +25,7 @@ public:
     ~MediaDecoder();
 
     int sampleRate() const { return m_sampleRate; }
-    // The codec pads its last frame: a seamless loop has to trim the end.
+    // The codec pads its last frame and the container does not say by how much: the end has to be found.
     bool padsEnd() const { return m_padsEnd; }
 
     // Up to maxFrames frames; 0 at the end of the stream.

@@ -2,7 +2,8 @@
 
 #include "audio_output.h"
 
-#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -17,13 +18,17 @@ public:
 
     bool start(AudioMixer* mixer, QString* error) override;
     void stop() override;
+    void setPaused(bool paused) override;
     QString name() const override;
 
 private:
     void run();
 
     AudioMixer* m_mixer = nullptr;
-    std::atomic<bool> m_running{false};
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_running = false;
+    bool m_paused = false;
     std::thread m_thread;
     std::vector<float> m_block;
 };

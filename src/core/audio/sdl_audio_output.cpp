@@ -50,6 +50,11 @@ void SdlAudioOutput::stop() {
     }
 }
 
+void SdlAudioOutput::setPaused(bool paused) {
+    if (m_device != 0)
+        SDL_PauseAudioDevice(m_device, paused ? 1 : 0);
+}
+
 QString SdlAudioOutput::name() const {
     const char* driver = SDL_GetCurrentAudioDriver();
     return u"SDL2 "_qs + QString::fromUtf8(driver ? driver : "");

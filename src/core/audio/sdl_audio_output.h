@@ -14,6 +14,7 @@ public:
 
     bool start(AudioMixer* mixer, QString* error) override;
     void stop() override;
+    void setPaused(bool paused) override;
     QString name() const override;
 
 private:

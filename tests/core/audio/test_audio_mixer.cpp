@@ -236,7 +236,7 @@ private Q_SLOTS:
         QVERIFY(player.playBytes(constantWav(0.25f, kRate / 5)));
         const auto out = renderFrames(mixer, kRate / 2);
         QCOMPARE(out[std::size_t(kRate / 10) * 2], 0.25f);
-        QCOMPARE(out[std::size_t(kRate / 5 + 10) * 2], 0.0f);
+        QCOMPARE(out[std::size_t(kRate / 5 + AudioMixer::kLatencyFrames + 10) * 2], 0.0f);
         QCOMPARE(out.back(), 0.0f);
         QTRY_COMPARE(player.state(), PlayerState::completed);
         QCOMPARE(states.last().at(0).value<PlayerState>(), PlayerState::completed);
@@ -254,6 +254,7 @@ private Q_SLOTS:
         renderFrames(mixer, 10000);
         player.stop();
         QCOMPARE(player.state(), PlayerState::stopped);
+        renderFrames(mixer, AudioMixer::kLatencyFrames); // what the master bus still held
         QVERIFY(renderFrames(mixer, 2048) == std::vector<float>(4096, 0.0f));
         QVERIFY(player.resume());
         QVERIFY(renderFrames(mixer, 4096) == first);

@@ -280,6 +280,7 @@ private Q_SLOTS:
         QCOMPARE(player->state(), PlayerState::playing);
         alert.stopAlarm();
         QCOMPARE(player->state(), PlayerState::stopped);
+        renderPeaks(mixer, 512); // what the rate converter and the master bus still held
         QCOMPARE(renderPeaks(mixer, 4800).first, 0.0f);
     }
 };
