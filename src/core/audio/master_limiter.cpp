@@ -108,17 +108,22 @@ void MasterLimiter::limit(int frames) {
         const float lowest = m_minValues[std::size_t(m_minHead)];
 
         // Falls at once to what is wanted, holds a while (so that the peaks of a low tone do not make
-        // the gain ripple with it), then recovers slowly.
-        if (lowest < m_envelope) {
-            m_envelope = lowest;
+        // the gain ripple with it), then recovers slowly. A peak as loud as the one held (within
+        // 0.01 dB) renews the hold. The reduction below unity is what decays, so that it keeps its
+        // precision all the way back to exactly 1.
+        if (lowest < 1.0f && lowest < m_envelope * 1.001f) {
+            m_envelope = std::min(m_envelope, lowest);
+            m_reduction = 1.0f - m_envelope;
             m_holdLeft = m_holdFrames;
         } else if (m_holdLeft > 0) {
             --m_holdLeft;
         } else {
-            float released = 1.0f - (1.0f - m_envelope) * m_release;
-            if (1.0f - released < 1e-6f)
-                released = 1.0f;
-            m_envelope = std::min(lowest, released);
+            m_reduction *= m_release;
+            if (m_reduction < 1e-6f)
+                m_reduction = 0.0f;
+            if (lowest < 1.0f - m_reduction)
+                m_reduction = 1.0f - lowest;
+            m_envelope = 1.0f - m_reduction;
         }
 
         // Averaged over the look-ahead, the fall becomes a smooth ramp that is complete at the peak.

@@ -55,6 +55,7 @@ private:
     double m_envelopeSum = kWindow;
     int m_reduced = 0;
     float m_envelope = 1.0f;
+    float m_reduction = 0.0f;
     int m_holdLeft = 0;
     float m_previousPeak = 0.0f;
     float m_gain = 1.0f;

@@ -2,7 +2,13 @@
 
 #include "core/audio/audio_mixer.h"
 #include "core/audio/audio_player.h"
+#include "core/audio/audio_source.h"
+#include "core/audio/master_limiter.h"
+#include "core/audio/null_audio_output.h"
 
+#include <QDir>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -19,6 +25,8 @@ using tavrin::testing::makeWav;
 namespace {
 
 constexpr int kRate = AudioMixer::kSampleRate;
+// The limiter's threshold, -1 dBFS, give or take a float's rounding.
+constexpr float kLimit = MasterLimiter::kThreshold * 1.0001f;
 
 std::vector<float> renderFrames(AudioMixer& mixer, int frames) {
     std::vector<float> out(std::size_t(frames) * 2);
@@ -63,6 +71,68 @@ QByteArray sineWav(double seconds, float amplitude = 0.5f, double frequency = 37
 
 QByteArray constantWav(float value, int frames) {
     return makeWav(std::vector<float>(std::size_t(frames) * 2, value), 2, kRate);
+}
+
+// Stereo white noise of the given peak, as 16-bit values (so that a WAV of it reads back exactly).
+std::vector<float> noise(int frames, float peak, quint32 seed) {
+    QRandomGenerator random(seed);
+    std::vector<float> samples(std::size_t(frames) * 2);
+    for (float& sample : samples)
+        sample = float(std::lround((random.generateDouble() * 2.0 - 1.0) * peak * 32767.0)) / 32768.0f;
+    return samples;
+}
+
+float peakOf(const std::vector<float>& samples) {
+    float peak = 0.0f;
+    for (float sample : samples)
+        peak = std::max(peak, std::fabs(sample));
+    return peak;
+}
+
+// The true peak as a meter finds it: every channel interpolated 8x with a long windowed sinc.
+float truePeak(const std::vector<float>& interleaved) {
+    constexpr int kOversampling = 8;
+    constexpr int kReach = 32;
+    float peak = peakOf(interleaved);
+    const auto frames = int(interleaved.size() / 2);
+    for (int c = 0; c < 2; ++c) {
+        for (int i = kReach; i + kReach < frames; ++i) {
+            for (int p = 1; p < kOversampling; ++p) {
+                const double t = i + double(p) / kOversampling;
+                double value = 0.0;
+                for (int j = i - kReach + 1; j <= i + kReach; ++j) {
+                    const double d = t - j;
+                    const double window = 0.5 + 0.5 * std::cos(std::numbers::pi * d / kReach);
+                    value += interleaved[std::size_t(j) * 2 + std::size_t(c)] *
+                             std::sin(std::numbers::pi * d) / (std::numbers::pi * d) * window;
+                }
+                peak = std::max(peak, float(std::fabs(value)));
+            }
+        }
+    }
+    return peak;
+}
+
+// Runs a signal through a limiter in uneven blocks, as devices ask for them.
+std::vector<float> limited(MasterLimiter& limiter, std::vector<float> samples) {
+    const int blocks[] = {1024, 37, 500, 1};
+    std::size_t done = 0;
+    for (int b = 0; done < samples.size() / 2; b = (b + 1) % 4) {
+        const int count = int(std::min<std::size_t>(std::size_t(blocks[b]), samples.size() / 2 - done));
+        limiter.process(samples.data() + done * 2, count);
+        done += std::size_t(count);
+    }
+    return samples;
+}
+
+std::vector<float> sine(int frames, double frequency, double amplitude) {
+    std::vector<float> samples;
+    for (int i = 0; i < frames; ++i) {
+        const auto value = float(amplitude * std::sin(2.0 * std::numbers::pi * frequency * i / kRate));
+        samples.push_back(value);
+        samples.push_back(value);
+    }
+    return samples;
 }
 
 } // namespace
@@ -349,6 +419,231 @@ private Q_SLOTS:
         QTest::qWait(200);
         QVERIFY(player.resume());
         QVERIFY(renderFrames(live, 4096) == expected);
+    }
+
+    // A loop repeats with exactly the length of its sound: not a frame of padding more, not a frame of
+    // sound less, whatever the rate and whether or not the end meets the start.
+    void loopRepeatsWithExactlyTheSourceLength_data() {
+        QTest::addColumn<QString>("lavfi");
+        QTest::addColumn<int>("sourceRate");
+        QTest::addColumn<int>("sourceFrames");
+        QTest::newRow("pink noise, 48 kHz")
+            << u"anoisesrc=c=pink:r=48000:a=0.3:d=1.5:s=7"_qs << 48000 << 72000;
+        QTest::newRow("tone cut mid-wave, 44.1 kHz")
+            << u"aevalsrc=0.4*sin(2*PI*437.3*t):s=44100:d=2.5"_qs << 44100 << 110250;
+        QTest::newRow("a 24 s brown-noise bed, 44.1 kHz")
+            << u"anoisesrc=c=brown:r=44100:a=0.5:d=24:s=3"_qs << 44100 << 1058400;
+    }
+    void loopRepeatsWithExactlyTheSourceLength() {
+        QFETCH(QString, lavfi);
+        QFETCH(int, sourceRate);
+        QFETCH(int, sourceFrames);
+        const QString file = fixture(u"cycle-%1.aac"_qs.arg(sourceFrames));
+        QVERIFY(makeFixture(
+            lavfi, {u"-ac"_qs, u"2"_qs, u"-c:a"_qs, u"aac"_qs, u"-b:a"_qs, u"128k"_qs, u"-f"_qs, u"adts"_qs},
+            file));
+
+        QString error;
+        auto source = AudioSource::openFile(file, &error);
+        QVERIFY2(source, qPrintable(error));
+        source->setLooping(true);
+        std::vector<float> scratch(8192);
+        while (source->cycleFrames() < 0)
+            source->read(scratch.data(), 4096);
+        QCOMPARE(source->cycleFrames(), std::int64_t(sourceFrames));
+        QVERIFY(source->isCached());
+
+        AudioMixer mixer(AudioMixer::Decoding::onRender);
+        AudioPlayer player(&mixer, u"cycle"_qs);
+        QVERIFY(player.playFile(file));
+        const int period = int(std::int64_t(sourceFrames) * kRate / sourceRate);
+        const auto out = renderFrames(mixer, 3 * period + 8192);
+        // The second and the third pass, seams included, are the same to the bit; one frame off is not.
+        const auto second = out.begin() + std::ptrdiff_t(period + 4096) * 2;
+        QVERIFY(std::equal(second, second + std::ptrdiff_t(period) * 2, second + std::ptrdiff_t(period) * 2));
+        QVERIFY(!std::equal(second, second + std::ptrdiff_t(period) * 2,
+                            second + std::ptrdiff_t(period - 1) * 2));
+    }
+
+    // The demo library's sounds start at their full level and keep their last milliseconds: a loop of
+    // one is exactly 24 s long and no 5 ms around its seam falls below the sound.
+    void demoLibraryLoopsCleanly() {
+        const QString generator = qEnvironmentVariable("TAVRIN_SOURCE_DIR") + u"/tools/make-demo-library"_qs;
+        QVERIFY(QFile::exists(generator));
+        QProcess make;
+        make.start(u"bash"_qs, {generator, u"--one"_qs, m_dir.path(), u"noise"_qs, u"pink-noise"_qs,
+                                u"bed:pink:0:0:0.35"_qs});
+        QVERIFY(make.waitForFinished(120000));
+        QCOMPARE(make.exitCode(), 0);
+        QDir folder(m_dir.filePath(u"sounds/noise/pink-noise"_qs));
+        QByteArray stream;
+        for (const QString& segment : folder.entryList({u"*.ts"_qs}, QDir::Files, QDir::Name)) {
+            QFile part(folder.filePath(segment));
+            QVERIFY(part.open(QIODevice::ReadOnly));
+            stream += part.readAll();
+        }
+
+        QString error;
+        auto source = AudioSource::openBytes(stream, &error);
+        QVERIFY2(source, qPrintable(error));
+        source->setLooping(true);
+        constexpr int kFrames = 24 * 44100;
+        std::vector<float> twoPasses(std::size_t(kFrames) * 4);
+        for (std::size_t done = 0; done < twoPasses.size() / 2;)
+            done += std::size_t(source->read(twoPasses.data() + done * 2,
+                                             int(std::min<std::size_t>(4096, twoPasses.size() / 2 - done))));
+        QCOMPARE(source->cycleFrames(), std::int64_t(kFrames));
+
+        const auto left = channel(twoPasses, 0);
+        const double overall = rms(left, 0, left.size());
+        constexpr std::size_t kFive = 44100 / 200;
+        double quietest = overall;
+        for (std::size_t at = kFrames - 4410; at < std::size_t(kFrames) + 4410; at += kFive / 2)
+            quietest = std::min(quietest, rms(left, at, kFive));
+        quietest = std::min(quietest, rms(left, 0, kFive));
+        QVERIFY2(quietest >= overall / 2,
+                 qPrintable(u"%1 dB below the sound"_qs.arg(20 * std::log10(overall / quietest))));
+    }
+
+    // Below its threshold the limiter hands the mix on bit for bit, only later.
+    void limiterPassesAQuietMixUnchanged_data() {
+        QTest::addColumn<double>("peak");
+        QTest::addColumn<double>("frequency");
+        QTest::newRow("noise at -12 dBFS") << 0.25 << 0.0;
+        QTest::newRow("a tone at -1.5 dBFS") << 0.84 << 1000.0;
+        QTest::newRow("near silence") << 0.0001 << 0.0;
+    }
+    void limiterPassesAQuietMixUnchanged() {
+        QFETCH(double, peak);
+        QFETCH(double, frequency);
+        const auto input = frequency > 0 ? sine(kRate, frequency, peak) : noise(kRate, float(peak), 11);
+        MasterLimiter limiter(kRate);
+        const auto output = limited(limiter, input);
+        const auto delay = std::ptrdiff_t(MasterLimiter::kLookahead) * 2;
+        QVERIFY(std::all_of(output.begin(), output.begin() + delay, [](float v) { return v == 0.0f; }));
+        QVERIFY(std::equal(output.begin() + delay, output.end(), input.begin()));
+    }
+
+    // However loud the sum, no sample leaves full scale and the true peak stays near -1 dBTP.
+    void limiterHoldsEveryPeakBelowFullScale_data() {
+        QTest::addColumn<std::vector<float>>("input");
+        QTest::newRow("a tone at +12 dB") << sine(kRate / 2, 997.0, 4.0);
+        // Decoded layers carry little near the Nyquist frequency: the noise is smoothed as a codec would.
+        auto loudNoise = noise(kRate / 2, 8.0f, 5);
+        for (std::size_t i = loudNoise.size() - 1; i >= 4; --i)
+            loudNoise[i] = 0.25f * loudNoise[i] + 0.5f * loudNoise[i - 2] + 0.25f * loudNoise[i - 4];
+        QTest::newRow("noise at +18 dB") << loudNoise;
+        auto impulse = noise(kRate / 2, 0.1f, 3);
+        impulse[std::size_t(kRate / 4) * 2] = 20.0f;
+        QTest::newRow("one click of +26 dB in quiet noise") << impulse;
+        auto steps = sine(kRate / 2, 5000.0, 0.2);
+        for (std::size_t i = std::size_t(kRate / 8) * 2; i < std::size_t(kRate / 4) * 2; ++i)
+            steps[i] *= 15.0f;
+        QTest::newRow("a high tone jumping by 24 dB") << steps;
+    }
+    void limiterHoldsEveryPeakBelowFullScale() {
+        QFETCH(std::vector<float>, input);
+        MasterLimiter limiter(kRate);
+        const auto output = limited(limiter, input);
+        QVERIFY2(peakOf(output) <= kLimit, qPrintable(QString::number(peakOf(output))));
+        const double truePeakDb = 20.0 * std::log10(truePeak(output));
+        QVERIFY2(truePeakDb <= -0.8, qPrintable(u"%1 dBTP"_qs.arg(truePeakDb)));
+    }
+
+    // The gain ramps down ahead of a burst, stays steady while it lasts, even on a low tone, and comes
+    // back to unity without a step; from then on the signal passes untouched again.
+    void limiterNeitherClicksNorPumps_data() {
+        QTest::addColumn<double>("frequency");
+        QTest::newRow("200 Hz") << 200.0;
+        QTest::newRow("50 Hz") << 50.0;
+    }
+    void limiterNeitherClicksNorPumps() {
+        QFETCH(double, frequency);
+        auto input = sine(kRate * 5, frequency, 0.3);
+        for (std::size_t i = std::size_t(kRate / 2) * 2; i < std::size_t(kRate) * 2; ++i)
+            input[i] *= 6.0f;
+        MasterLimiter limiter(kRate);
+        std::vector<float> gains;
+        auto output = input;
+        for (std::size_t i = 0; i < output.size() / 2; ++i) {
+            limiter.process(output.data() + i * 2, 1);
+            gains.push_back(limiter.gain());
+        }
+        float largestStep = 0.0f;
+        for (std::size_t i = 1; i < gains.size(); ++i)
+            largestStep = std::max(largestStep, std::fabs(gains[i] - gains[i - 1]));
+        QVERIFY2(largestStep < 0.01f, qPrintable(QString::number(largestStep)));
+
+        const auto lag = std::size_t(MasterLimiter::kLookahead);
+        const auto loudFrom = gains.begin() + std::ptrdiff_t(kRate / 2 + kRate / 20 + lag);
+        const auto loudTo = gains.begin() + std::ptrdiff_t(kRate + lag);
+        const auto [low, high] = std::minmax_element(loudFrom, loudTo);
+        QVERIFY2(*high - *low < 0.005f, qPrintable(u"%1 .. %2"_qs.arg(*low).arg(*high)));
+        QVERIFY(std::is_sorted(loudTo, gains.end()));
+        QCOMPARE(gains.back(), 1.0f);
+        const auto tail = std::ptrdiff_t(kRate / 2) * 2;
+        QVERIFY(std::equal(output.end() - tail, output.end(), input.end() - tail - std::ptrdiff_t(lag) * 2));
+    }
+
+    // 89 loud layers at full volume: the master bus never leaves full scale.
+    void manyLoudLayersNeverExceedFullScale() {
+        const QByteArray loudNoise = makeWav(noise(kRate, 0.9f, 1), 2, kRate);
+        const QByteArray loudTone = sineWav(1.0, 0.9f, 375.0);
+        AudioMixer mixer(AudioMixer::Decoding::onRender);
+        std::vector<std::unique_ptr<AudioPlayer>> players;
+        for (int i = 0; i < 89; ++i) {
+            auto player = std::make_unique<AudioPlayer>(&mixer, u"layer%1"_qs.arg(i));
+            player->setBalance(double(i % 5 - 2) / 2.0);
+            if (i % 3 == 2)
+                QVERIFY(player->playFile(fixture(u"noise.aac"_qs)));
+            else
+                QVERIFY(player->playBytes(i % 3 == 0 ? loudNoise : loudTone));
+            players.push_back(std::move(player));
+        }
+        const auto out = renderFrames(mixer, kRate * 2);
+        QVERIFY2(peakOf(out) <= kLimit, qPrintable(QString::number(peakOf(out))));
+        QVERIFY(peakOf(out) > 0.8f);
+    }
+
+    // Two layers well below full scale come out as their exact sum.
+    void aQuietMixComesOutUnchanged() {
+        const auto rain = noise(kRate, 0.25f, 21);
+        const auto tone = sine(kRate, 375.0, 0.3);
+        AudioMixer mixer(AudioMixer::Decoding::onRender);
+        AudioPlayer first(&mixer, u"rain"_qs);
+        AudioPlayer second(&mixer, u"tone"_qs);
+        QVERIFY(first.playBytes(makeWav(rain, 2, kRate)));
+        QVERIFY(second.playBytes(makeWav(tone, 2, kRate)));
+        const auto out = renderFrames(mixer, kRate / 2);
+        std::vector<float> toneRead;
+        for (float sample : tone)
+            toneRead.push_back(float(std::lround(sample * 32768.0f)) / 32768.0f);
+        // Past the opening glide: what the bus adds up, frame for frame, only later.
+        for (std::size_t i = 1000; i < std::size_t(kRate / 2 - AudioMixer::kLatencyFrames); ++i) {
+            for (std::size_t c = 0; c < 2; ++c) {
+                const std::size_t k = i * 2 + c;
+                const float expected = 0.0f + rain[k] + toneRead[k];
+                QCOMPARE(out[k + std::size_t(AudioMixer::kLatencyFrames) * 2], expected);
+            }
+        }
+    }
+
+    // Nothing playing: the device is paused; a player starting resumes it, one pausing lets it rest again.
+    void theOutputRestsWhileNothingPlays() {
+        AudioMixer mixer;
+        QVERIFY(mixer.startOutput(std::make_unique<NullAudioOutput>()));
+        QTRY_VERIFY_WITH_TIMEOUT(mixer.isOutputPaused(), 5000);
+        AudioPlayer player(&mixer, u"resting"_qs);
+        QVERIFY(player.setSourceBytes(sineWav(1.0)));
+        QTRY_VERIFY_WITH_TIMEOUT(mixer.isOutputPaused(), 5000);
+        QVERIFY(player.resume());
+        QVERIFY(!mixer.isOutputPaused());
+        player.pause();
+        QTRY_VERIFY_WITH_TIMEOUT(mixer.isOutputPaused(), 5000);
+        QVERIFY(player.resume());
+        QVERIFY(!mixer.isOutputPaused());
+        player.dispose();
+        QTRY_VERIFY_WITH_TIMEOUT(mixer.isOutputPaused(), 5000);
     }
 
     void withoutADeviceASilentOutputKeepsTime() {
