@@ -2,6 +2,124 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="id_ID" sourcelanguage="en">
 <context>
+    <name>ActiveTimerBanner</name>
+    <message>
+        <source>Clear Timer</source>
+        <translation>Hapus Pengatur Waktu</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopActiveMixPanel</name>
+    <message>
+        <source>Active Mix</source>
+        <translation>Campuran Aktif</translation>
+    </message>
+    <message>
+        <source> layers running</source>
+        <translation> lapisan aktif</translation>
+    </message>
+    <message>
+        <source>Save mix as playlist</source>
+        <translation>Simpan campuran sebagai playlist</translation>
+    </message>
+    <message>
+        <source>Clear all active sounds</source>
+        <translation>Hapus semua suara aktif</translation>
+    </message>
+    <message>
+        <source>No sounds playing</source>
+        <translation>Tidak ada suara berputar</translation>
+    </message>
+    <message>
+        <source>Activate sounds from atmosphere or select a preset</source>
+        <translation>Aktifkan suara dari atmosfer atau pilih preset</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSidebar</name>
+    <message>
+        <source>Spatial Sound Sanctuary</source>
+        <translation>Suaka Suara Spasial</translation>
+    </message>
+    <message>
+        <source>WORKSPACES</source>
+        <translation>RUANG KERJA</translation>
+    </message>
+    <message>
+        <source>PRESETS</source>
+        <translation>PRESET</translation>
+    </message>
+    <message>
+        <source> layers</source>
+        <translation> lapisan</translation>
+    </message>
+</context>
+<context>
+    <name>SaveMixPlaceholder</name>
+    <message>
+        <source>Saving mixes is not available yet.</source>
+        <translation>Menyimpan campuran belum tersedia.</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarFooter</name>
+    <message>
+        <source>Pause</source>
+        <translation>Jeda</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Putar</translation>
+    </message>
+    <message>
+        <source> Playing</source>
+        <translation> Berputar</translation>
+    </message>
+    <message>
+        <source>PAUSED</source>
+        <translation>JEDA</translation>
+    </message>
+    <message>
+        <source>Master Muted</source>
+        <translation>Master Disenyapkan</translation>
+    </message>
+    <message>
+        <source>Muted</source>
+        <translation>Tersenyap</translation>
+    </message>
+    <message>
+        <source>Mute</source>
+        <translation>Senyap</translation>
+    </message>
+    <message>
+        <source>Unmute sound</source>
+        <translation>Nyalakan suara</translation>
+    </message>
+    <message>
+        <source>Mute all sounds</source>
+        <translation>Senyapkan semua suara</translation>
+    </message>
+</context>
+<context>
+    <name>SidebarTimerCard</name>
+    <message>
+        <source>Sleep Timer</source>
+        <translation>Pengatur Waktu Tidur</translation>
+    </message>
+    <message>
+        <source>Off (Tap to set)</source>
+        <translation>Mati (Ketuk untuk atur)</translation>
+    </message>
+    <message>
+        <source>Clear timer</source>
+        <translation>Hapus pengatur waktu</translation>
+    </message>
+    <message>
+        <source>remaining</source>
+        <translation>tersisa</translation>
+    </message>
+</context>
+<context>
     <name>SoundCategory</name>
     <message>
         <source>Animals &amp; Wildlife</source>
@@ -317,13 +435,6 @@
     </message>
 </context>
 <context>
-    <name>ActiveMixPanelSlot</name>
-    <message>
-        <source>Active Mix</source>
-        <translation>Campuran Aktif</translation>
-    </message>
-</context>
-<context>
     <name>AtmospherePage</name>
     <message>
         <source>Now playing</source>
@@ -343,21 +454,135 @@
     </message>
 </context>
 <context>
-    <name>FloatingDockSlot</name>
+    <name>TavrinTimerModal</name>
     <message>
-        <source> layers</source>
-        <translation> lapisan</translation>
+        <source>Timer Sanctuary</source>
+        <translation>Suaka Pengatur Waktu</translation>
+    </message>
+    <message>
+        <source>Choose your desired timer flow</source>
+        <translation>Pilih alur pengatur waktu yang Anda inginkan</translation>
     </message>
 </context>
 <context>
-    <name>TimerPlaceholderDialog</name>
+    <name>TimerModalContent</name>
     <message>
-        <source> min</source>
-        <translation> mnt</translation>
+        <source>Quick Countdown Presets</source>
+        <translation>Preset Hitung Mundur Cepat</translation>
     </message>
     <message>
-        <source>Clear Timer</source>
-        <translation>Hapus Timer</translation>
+        <source>Select a quick duration to start counting down immediately.</source>
+        <translation>Pilih durasi cepat untuk segera memulai hitungan mundur.</translation>
+    </message>
+    <message>
+        <source>%1 Countdown</source>
+        <translation>Hitung Mundur %1</translation>
+    </message>
+    <message>
+        <source>Custom Time Countdown</source>
+        <translation>Hitung Mundur Waktu Kustom</translation>
+    </message>
+    <message>
+        <source>Set custom hours, minutes, and seconds for your personalized countdown.</source>
+        <translation>Atur jam, menit, dan detik kustom untuk hitungan mundur yang Anda inginkan.</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Jam</translation>
+    </message>
+    <message>
+        <source>hr</source>
+        <translation>jam</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Menit</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>mnt</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Detik</translation>
+    </message>
+    <message>
+        <source>sec</source>
+        <translation>dtk</translation>
+    </message>
+    <message>
+        <source>Start Custom Countdown (%1)</source>
+        <translation>Mulai Hitung Mundur (%1)</translation>
+    </message>
+    <message>
+        <source>Sleep Timer</source>
+        <translation>Pengatur Waktu Tidur</translation>
+    </message>
+    <message>
+        <source>Ambient soundscape will gently pause when the timer reaches zero.</source>
+        <translation>Lanskap suara ambien akan berhenti perlahan saat pengatur waktu mencapai nol.</translation>
+    </message>
+    <message>
+        <source>Pomodoro Focus Sanctuary</source>
+        <translation>Suaka Fokus Pomodoro</translation>
+    </message>
+    <message>
+        <source>Alternate between focused deep work and refreshing relaxation breaks.</source>
+        <translation>Bergantian antara kerja mendalam terfokus dan istirahat penyegaran.</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>Short Break</source>
+        <translation>Istirahat Singkat</translation>
+    </message>
+    <message>
+        <source>Long Break</source>
+        <translation>Istirahat Panjang</translation>
+    </message>
+    <message>
+        <source>Total Focus Rounds</source>
+        <translation>Total Putaran Fokus</translation>
+    </message>
+    <message>
+        <source>Cycles before completing session</source>
+        <translation>Siklus sebelum sesi selesai</translation>
+    </message>
+    <message>
+        <source>%1 rounds</source>
+        <translation>%1 putaran</translation>
+    </message>
+    <message>
+        <source>Start Pomodoro (%1 m Focus)</source>
+        <translation>Mulai Pomodoro (%1 m Fokus)</translation>
+    </message>
+</context>
+<context>
+    <name>TimerStepperRow</name>
+    <message>
+        <source>Decrease %1</source>
+        <translation>Kurangi %1</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>Tambah %1</translation>
+    </message>
+</context>
+<context>
+    <name>TimerTabs</name>
+    <message>
+        <source>Predefined</source>
+        <translation>Tersedia</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Kustom</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <translation>Tidur</translation>
     </message>
 </context>
 </TS>

@@ -4,27 +4,60 @@ import Tavrin.Controls
 import Tavrin.Types
 import Tavrin.Home
 
-// The real home view with the real view models, on a chosen workspace, scrolled and with a modal open.
+// The real home view with the real view models, on a chosen workspace, scrolled and with a modal open,
+// over the start-up mix as asked (playing, a sound soloed or muted) and a running timer.
 Window {
     id: scene
 
     required property AppServices services
     property int workspace: 0
     property string modal: ""
+    property string tab: ""
     property real scroll: 0
+    property string timer: ""
+    property bool play: false
+    property string solo: ""
+    property string mute: ""
 
     visible: true
     color: AppTheme.canvas
 
     // Called once the first frame is on screen, so layouts and pages exist.
     function prepare() {
+        const vm = home.viewModel
+        if (scene.play && !vm.isPlaying)
+            vm.togglePlayPause()
+        if (scene.solo !== "")
+            vm.toggleBiomeSolo(scene.solo)
+        if (scene.mute !== "")
+            vm.toggleBiomeMute(scene.mute)
+        startTimer(vm.timers)
         home.scrollWorkspaceTo(scene.scroll)
         if (scene.modal === "settings")
             home.showSettings()
         else if (scene.modal === "timer")
-            home.showTimerDialog()
+            showTimerModal()
         else if (scene.modal === "confirm")
             home.confirmClearMix()
+    }
+
+    // Each timer as it is right after its start.
+    function startTimer(timers) {
+        if (scene.timer === "countdown")
+            timers.startPredefinedCountdown(30 * 60)
+        else if (scene.timer === "custom")
+            timers.startCustomCountdown(3725)
+        else if (scene.timer === "sleep")
+            timers.startSleepTimer(45 * 60)
+        else if (scene.timer === "pomodoro")
+            timers.startPomodoro(25 * 60, 5 * 60, 15 * 60, 4)
+    }
+
+    function showTimerModal() {
+        home.showTimerDialog()
+        const tabs = ["predefined", "custom", "sleep", "pomodoro"]
+        if (scene.tab !== "" && home.timerDialog.content)
+            home.timerDialog.content.selectedTabIndex = tabs.indexOf(scene.tab)
     }
 
     HomeView {

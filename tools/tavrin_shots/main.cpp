@@ -18,11 +18,10 @@
 
 #include "tavrin_config.h"
 
-
 namespace {
 
 // Time for enter transitions and the first hover to settle before the frame is taken.
-constexpr int kSettleMs = 600;
+constexpr int kSettleMs = 1500;
 
 // A scene may name a point to hover, so hover looks can be shot.
 void hoverScenePoint(QQuickWindow* window) {
@@ -80,7 +79,12 @@ int main(int argc, char* argv[]) {
         properties.insert({{u"services"_qs, QVariant::fromValue(&services)},
                            {u"workspace"_qs, options.workspace},
                            {u"modal"_qs, options.modal},
-                           {u"scroll"_qs, options.scroll}});
+                           {u"tab"_qs, options.tab},
+                           {u"scroll"_qs, options.scroll},
+                           {u"timer"_qs, options.timer},
+                           {u"play"_qs, options.play},
+                           {u"solo"_qs, options.solo},
+                           {u"mute"_qs, options.mute}});
     }
     engine.setInitialProperties(properties);
     engine.load(QUrl(tavrin::shots::sceneUrl(options)));

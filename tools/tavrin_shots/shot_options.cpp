@@ -38,9 +38,16 @@ ParseResult parseShotOptions(const QStringList& arguments) {
                                        u"name"_qs, u"soundscapes"_qs);
     const QCommandLineOption modal(u"modal"_qs, u"A modal over the home view: "_qs + shotModals().join(u", "),
                                    u"name"_qs);
+    const QCommandLineOption tab(u"tab"_qs, u"The timer modal's tab: "_qs + shotTimerTabs().join(u", "),
+                                 u"name"_qs);
     const QCommandLineOption scroll(u"scroll"_qs, u"Scroll the workspace by this many pixels"_qs,
                                     u"pixels"_qs, u"0"_qs);
-    parser.addOptions({size, out, language, sheet, workspace, modal, scroll});
+    const QCommandLineOption timer(u"timer"_qs, u"A running timer: "_qs + shotTimers().join(u", "),
+                                   u"name"_qs);
+    const QCommandLineOption play(u"play"_qs, u"Play the mix"_qs);
+    const QCommandLineOption solo(u"solo"_qs, u"Solo this sound of the mix"_qs, u"id"_qs);
+    const QCommandLineOption mute(u"mute"_qs, u"Mute this sound of the mix"_qs, u"id"_qs);
+    parser.addOptions({size, out, language, sheet, workspace, modal, tab, scroll, timer, play, solo, mute});
     parser.addHelpOption();
     if (!parser.parse(arguments))
         return {std::nullopt, parser.errorText()};
@@ -66,6 +73,17 @@ ParseResult parseShotOptions(const QStringList& arguments) {
     options.modal = parser.value(modal);
     if (!options.modal.isEmpty() && !shotModals().contains(options.modal))
         return {std::nullopt, u"--modal must be one of: "_qs + shotModals().join(u", ")};
+    options.tab = parser.value(tab);
+    if (!options.tab.isEmpty() && options.modal != u"timer")
+        return {std::nullopt, u"--tab goes with --modal timer"_qs};
+    if (!options.tab.isEmpty() && !shotTimerTabs().contains(options.tab))
+        return {std::nullopt, u"--tab must be one of: "_qs + shotTimerTabs().join(u", ")};
+    options.timer = parser.value(timer);
+    if (!options.timer.isEmpty() && !shotTimers().contains(options.timer))
+        return {std::nullopt, u"--timer must be one of: "_qs + shotTimers().join(u", ")};
+    options.play = parser.isSet(play);
+    options.solo = parser.value(solo);
+    options.mute = parser.value(mute);
     bool isNumber = false;
     options.scroll = parser.value(scroll).toDouble(&isNumber);
     if (!isNumber || options.scroll < 0)
@@ -76,6 +94,16 @@ ParseResult parseShotOptions(const QStringList& arguments) {
 const QStringList& shotModals() {
     static const QStringList modals{u"settings"_qs, u"timer"_qs, u"confirm"_qs};
     return modals;
+}
+
+const QStringList& shotTimers() {
+    static const QStringList timers{u"countdown"_qs, u"custom"_qs, u"sleep"_qs, u"pomodoro"_qs};
+    return timers;
+}
+
+const QStringList& shotTimerTabs() {
+    static const QStringList tabs{u"predefined"_qs, u"custom"_qs, u"sleep"_qs, u"pomodoro"_qs};
+    return tabs;
 }
 
 QString sceneUrl(const ShotOptions& options) {

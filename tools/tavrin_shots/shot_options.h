@@ -9,7 +9,8 @@
 namespace tavrin::shots {
 
 // What to render: a sheet (a page of shared controls), or the home view on a workspace, scrolled and
-// with a modal open. Later modals become more names in the --modal list and cases in the scene.
+// with a modal open, over a mix and a timer of its own. Later modals become more names in the --modal
+// list and cases in the scene.
 struct ShotOptions {
     QSize size{1280, 800};
     QString out;
@@ -17,7 +18,12 @@ struct ShotOptions {
     QString sheet;
     int workspace = 0; // a StageMode value
     QString modal;
+    QString tab; // the timer modal's tab
     qreal scroll = 0;
+    QString timer; // a running timer, one of shotTimers()
+    bool play = false;
+    QString solo; // sound ids
+    QString mute;
 };
 
 struct ParseResult {
@@ -29,6 +35,9 @@ ParseResult parseShotOptions(const QStringList& arguments);
 
 // The modals the home scene can open.
 const QStringList& shotModals();
+// The timers the home scene can start, and the timer modal's tabs.
+const QStringList& shotTimers();
+const QStringList& shotTimerTabs();
 
 // The QML file that shows the chosen scene.
 QString sceneUrl(const ShotOptions& options);

@@ -23,6 +23,10 @@ QList<ShadowLayer> shadowLayers(ShadowSet::Kind kind) {
         return {{argb(0x14000000), {0, 10}, 24, -2}};
     case ShadowSet::Modal:
         return {{argb(0x29000000), {0, 16}, 36, 0}};
+    case ShadowSet::Dock:
+        return {{argb(0x1F000000), {0, 8}, 20, 0}};
+    case ShadowSet::DockLit:
+        return {{argb(0x1F000000), {0, 8}, 20, 0}, {argb(0x1ADE6B48), {0, 4}, 16, 0}};
     }
     return {};
 }

@@ -30,7 +30,9 @@ enum Kind {
     Outline,     // the outline button
     Destructive, // the destructive button
     Panel,       // dialogs and bottom sheets
-    Modal        // the centred settings panel
+    Modal,       // the centred settings panel
+    Dock,        // the mobile floating dock
+    DockLit      // the mobile floating dock while the mix plays
 };
 Q_ENUM_NS(Kind)
 

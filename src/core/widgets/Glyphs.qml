@@ -4,16 +4,28 @@ import QtQuick
 // The Tabler Icons glyphs the views name, by their icon names. Data (sounds, categories, presets,
 // workspaces) carries its own code points; views use these. Keep the list in alphabetical order.
 QtObject {
+    readonly property int adjustments: 59907
+    readonly property int adjustmentsHorizontal: 60472
     readonly property int arrowsShuffle: 61440
+    readonly property int bookmark: 59962
     readonly property int check: 59998
+    readonly property int chevronRight: 60001
     readonly property int clock: 60016
+    readonly property int clockHour4: 62233
     readonly property int deviceDesktop: 60041
+    readonly property int flame: 60460
     readonly property int history: 60394
     readonly property int language: 60350
+    readonly property int minus: 60146
+    readonly property int moon: 60152
+    readonly property int musicOff: 61798
     readonly property int playerPause: 60741
     readonly property int playerPlay: 60742
+    readonly property int plus: 60171
     readonly property int settings: 60192
     readonly property int trash: 60225
+    readonly property int volume: 60241
+    readonly property int volume3: 60240
     readonly property int waveSine: 60628
     readonly property int x: 60245
 }

@@ -11,7 +11,7 @@ T.Drawer {
 
     property string title: ""
     property string subtitle: ""
-    default property alias content: body.contentData
+    default property alias content: body.flickableData
 
     parent: T.Overlay.overlay
     edge: Qt.BottomEdge

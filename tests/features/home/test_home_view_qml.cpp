@@ -1,5 +1,6 @@
 #include "app/app_services.h"
 #include "app/font_library.h"
+#include "manual_clock.h"
 
 #include <QApplication>
 #include <QQmlEngine>
@@ -7,7 +8,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtQuickTest/quicktest.h>
-
 
 // Each QML engine of the run retranslates when the shared services change language, as the app's does.
 class Setup : public QObject {
@@ -40,6 +40,7 @@ int main(int argc, char* argv[]) {
     tavrin::AppServices services(&settings,
                                  {.cdnBaseUrl = {}, .deviceLocaleName = u"en_US"_qs, .offline = true});
     qmlRegisterSingletonInstance("TavrinTest", 1, 0, "TestServices", &services);
+    qmlRegisterType<tavrin::testing::ManualClock>("TavrinTest", 1, 0, "ManualClock");
 
     Setup setup(&services);
     return quick_test_main_with_setup(argc, argv, "home_view", QUICK_TEST_SOURCE_DIR, &setup);

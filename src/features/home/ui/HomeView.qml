@@ -36,11 +36,15 @@ Item {
     }
 
     function showTimerDialog() {
-        timerDialog.open()
+        timerDialog.show()
     }
 
     function showSettings() {
         settingsModal.open()
+    }
+
+    function showSaveMix() {
+        saveMixPlaceholder.open()
     }
 
     // The one clear-mix prompt, shared by the active-mix panel and the mixer.
@@ -94,6 +98,8 @@ Item {
             onModeSelected: mode => homeView.selectMode(mode, false)
             onTimerRequested: homeView.showTimerDialog()
             onSettingsRequested: homeView.showSettings()
+            onSaveMixRequested: homeView.showSaveMix()
+            onClearMixRequested: homeView.confirmClearMix()
         }
     }
 
@@ -114,7 +120,7 @@ Item {
         }
     }
 
-    TimerPlaceholderDialog {
+    TavrinTimerModal {
         id: timerDialog
         viewModel: homeView.viewModel
     }
@@ -127,5 +133,9 @@ Item {
 
     TavrinConfirmDialog {
         id: confirmPrompt
+    }
+
+    SaveMixPlaceholder {
+        id: saveMixPlaceholder
     }
 }

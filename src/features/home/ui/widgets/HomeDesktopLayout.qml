@@ -19,6 +19,8 @@ Item {
     signal modeSelected(int mode)
     signal timerRequested
     signal settingsRequested
+    signal saveMixRequested
+    signal clearMixRequested
 
     function scrollWorkspaceTo(pixels) {
         workspace.scrollTo(pixels)
@@ -28,12 +30,16 @@ Item {
         anchors.fill: parent
         spacing: 0
 
-        SidebarSlot {
+        DesktopSidebar {
+            objectName: "sidebar"
             Layout.fillHeight: true
             Layout.preferredWidth: 270
+            viewModel: layout.viewModel
+            localizations: layout.localizations
             modes: layout.modes
             currentMode: layout.currentMode
             onModeSelected: mode => layout.modeSelected(mode)
+            onTimerRequested: layout.timerRequested()
         }
 
         ColumnLayout {
@@ -67,12 +73,15 @@ Item {
             }
         }
 
-        ActiveMixPanelSlot {
+        DesktopActiveMixPanel {
             objectName: "activeMixPanel"
             Layout.fillHeight: true
             Layout.preferredWidth: 290
             visible: HomeLayout.showsActiveMixPanel(layout.width)
             viewModel: layout.viewModel
+            playlistViewModel: layout.playlistViewModel
+            onSaveRequested: layout.saveMixRequested()
+            onClearRequested: layout.clearMixRequested()
         }
     }
 }

@@ -17,6 +17,8 @@ Item {
     required property real scrollOffset
     required property real ambientPulse
     readonly property bool dockShown: HomeLayout.isDockShown(currentMode, scrollOffset)
+    // The dock's height, its gap to the bottom and a little air.
+    readonly property real dockClearance: dock.height + 12 + 12
 
     // The bottom navigation starts the new workspace scrolled to the top.
     signal modeSelected(int mode)
@@ -62,7 +64,15 @@ Item {
                             easing.type: slot.current ? Easing.OutCubic : Easing.InCubic
                         }
                     }
+                    // The page scrolls on past its end by the dock's height, so its last row can rise
+                    // above the dock.
+                    Binding {
+                        target: slot.item ? (slot.item as WorkspacePage).flickable : null
+                        property: "bottomMargin"
+                        value: layout.dockClearance
+                    }
                     sourceComponent: WorkspacePage {
+                        objectName: "workspacePage_" + slot.index
                         viewModel: layout.viewModel
                         playlistViewModel: layout.playlistViewModel
                         modeInfo: layout.modes[slot.index]
@@ -90,7 +100,7 @@ Item {
             onSettingsRequested: layout.settingsRequested()
         }
 
-        FloatingDockSlot {
+        MobileFloatingPlayingDock {
             id: dock
             objectName: "floatingDock"
             x: 16
@@ -99,7 +109,8 @@ Item {
             opacity: layout.dockShown ? 1 : 0
             enabled: layout.dockShown
             viewModel: layout.viewModel
-            pulse: layout.ambientPulse
+            ambientPulse: layout.ambientPulse
+            backdrop: workspaceArea
             Behavior on y { NumberAnimation { duration: 220; easing.type: Easing.InOutCubic } }
             Behavior on opacity { NumberAnimation { duration: 180; easing.type: Easing.InOutQuad } }
         }

@@ -20,7 +20,8 @@ Item {
 
     function scrollTo(pixels) {
         if (flickable)
-            flickable.contentY = Math.max(0, Math.min(pixels, flickable.contentHeight - flickable.height))
+            flickable.contentY = Math.max(0, Math.min(pixels, flickable.contentHeight + flickable.bottomMargin
+                                                              - flickable.height))
     }
 
     Loader {

@@ -1,0 +1,71 @@
+#include "features/home/ui/mix_summary.h"
+
+#include <algorithm>
+
+namespace tavrin {
+
+QString dockTitle(const QList<PresetItem>& presets, const QString& activePresetId,
+                  const QList<SoundBiomeItem>& activeBiomes) {
+    for (const PresetItem& preset : presets) {
+        if (!activePresetId.isEmpty() && preset.id == activePresetId)
+            return preset.name;
+    }
+    return activeBiomes.isEmpty() ? u"Silence in Focus"_qs : activeBiomes.constFirst().label() + u" Mix"_qs;
+}
+
+MixSummary::MixSummary(QObject* parent)
+    : QObject(parent)
+    , m_title(dockTitle({}, {}, {})) {}
+
+void MixSummary::setViewModel(HomeViewModel* viewModel) {
+    if (m_viewModel == viewModel)
+        return;
+    if (m_viewModel) {
+        m_viewModel->disconnect(this);
+        m_viewModel->activeBiomesModel()->disconnect(this);
+    }
+    m_viewModel = viewModel;
+    if (viewModel) {
+        connect(viewModel, &HomeViewModel::activePresetIdChanged, this, &MixSummary::refresh);
+        // The first layer and the solo flags change when layers come or go, and its label when the catalogue
+        // is swapped.
+        const BiomeListModel* layers = viewModel->activeBiomesModel();
+        connect(layers, &QAbstractItemModel::modelReset, this, &MixSummary::refresh);
+        connect(layers, &QAbstractItemModel::rowsInserted, this, &MixSummary::refresh);
+        connect(layers, &QAbstractItemModel::rowsRemoved, this, &MixSummary::refresh);
+        connect(layers, &QAbstractItemModel::rowsMoved, this, &MixSummary::refresh);
+        connect(layers, &QAbstractItemModel::dataChanged, this, &MixSummary::refresh);
+    }
+    Q_EMIT viewModelChanged();
+    refresh();
+}
+
+void MixSummary::refresh() {
+    const QList<SoundBiomeItem> layers =
+        m_viewModel ? m_viewModel->activeBiomesModel()->biomes() : QList<SoundBiomeItem>();
+    const QString title = m_viewModel
+                              ? dockTitle(m_viewModel->presets(), m_viewModel->activePresetId(), layers)
+                              : dockTitle({}, {}, {});
+    if (title != m_title) {
+        m_title = title;
+        Q_EMIT titleChanged();
+    }
+    const bool hasSolo = std::any_of(layers.cbegin(), layers.cend(),
+                                     [](const SoundBiomeItem& layer) { return layer.isSolo(); });
+    if (hasSolo != m_hasSolo) {
+        m_hasSolo = hasSolo;
+        Q_EMIT hasSoloChanged();
+    }
+}
+
+int layerSeed(const QString& label) {
+    // FNV-1a over the UTF-16 units: stable across runs and platforms, unlike qHash.
+    quint32 hash = 2166136261u;
+    for (const QChar unit : label) {
+        hash ^= unit.unicode();
+        hash *= 16777619u;
+    }
+    return int(hash & 0x7fffffffu);
+}
+
+} // namespace tavrin

@@ -1,0 +1,90 @@
+#include "shot_options.h"
+
+#include <QTest>
+
+using namespace tavrin::shots;
+
+// tavrin-shots takes what it is given or says plainly what is wrong.
+class TestShotOptions : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void defaults();
+    void homeScene();
+    void refused_data();
+    void refused();
+};
+
+namespace {
+
+ParseResult parse(QStringList arguments) {
+    arguments.prepend(u"tavrin-shots"_qs);
+    return parseShotOptions(arguments);
+}
+
+} // namespace
+
+void TestShotOptions::defaults() {
+    const ParseResult result = parse({u"--out"_qs, u"a.png"_qs});
+    QVERIFY2(result.options, qPrintable(result.error));
+    QCOMPARE(result.options->size, QSize(1280, 800));
+    QCOMPARE(result.options->language, u"en"_qs);
+    QCOMPARE(result.options->workspace, 0);
+    QVERIFY(result.options->timer.isEmpty());
+    QVERIFY(!result.options->play);
+    QCOMPARE(sceneUrl(*result.options), u"qrc:/shots/HomeScene.qml"_qs);
+}
+
+void TestShotOptions::homeScene() {
+    const ParseResult result = parse(
+        {u"--out"_qs,       u"a.png"_qs,        u"--size"_qs,  u"1440x900"_qs, u"--language"_qs, u"id"_qs,
+         u"--workspace"_qs, u"mixerConsole"_qs, u"--modal"_qs, u"timer"_qs,    u"--tab"_qs,      u"sleep"_qs,
+         u"--timer"_qs,     u"pomodoro"_qs,     u"--play"_qs,  u"--solo"_qs,   u"birds"_qs,      u"--mute"_qs,
+         u"campfire"_qs,    u"--scroll"_qs,     u"120"_qs});
+    QVERIFY2(result.options, qPrintable(result.error));
+    const ShotOptions& options = *result.options;
+    QCOMPARE(options.size, QSize(1440, 900));
+    QCOMPARE(options.language, u"id"_qs);
+    QCOMPARE(options.workspace, 3);
+    QCOMPARE(options.modal, u"timer"_qs);
+    QCOMPARE(options.tab, u"sleep"_qs);
+    QCOMPARE(options.timer, u"pomodoro"_qs);
+    QVERIFY(options.play);
+    QCOMPARE(options.solo, u"birds"_qs);
+    QCOMPARE(options.mute, u"campfire"_qs);
+    QCOMPARE(options.scroll, 120.0);
+}
+
+void TestShotOptions::refused_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("no output") << QStringList{} << u"--out FILE.png is required"_qs;
+    QTest::newRow("size") << QStringList{u"--size"_qs, u"big"_qs} << u"--size must look like 1280x800"_qs;
+    QTest::newRow("language") << QStringList{u"--language"_qs, u"fr"_qs} << u"--language must be en or id"_qs;
+    QTest::newRow("workspace") << QStringList{u"--workspace"_qs, u"garden"_qs}
+                               << u"--workspace must be one of: soundscapes, playlists, spatialStage, "
+                                  u"mixerConsole, zenBreathing"_qs;
+    QTest::newRow("modal") << QStringList{u"--modal"_qs, u"about"_qs}
+                           << u"--modal must be one of: settings, timer, confirm"_qs;
+    QTest::newRow("tab without the timer modal")
+        << QStringList{u"--tab"_qs, u"sleep"_qs} << u"--tab goes with --modal timer"_qs;
+    QTest::newRow("tab") << QStringList{u"--modal"_qs, u"timer"_qs, u"--tab"_qs, u"alarm"_qs}
+                         << u"--tab must be one of: predefined, custom, sleep, pomodoro"_qs;
+    QTest::newRow("timer") << QStringList{u"--timer"_qs, u"egg"_qs}
+                           << u"--timer must be one of: countdown, custom, sleep, pomodoro"_qs;
+    QTest::newRow("scroll") << QStringList{u"--scroll=-5"_qs}
+                            << u"--scroll must be a number of pixels, 0 or more"_qs;
+}
+
+void TestShotOptions::refused() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    if (!arguments.isEmpty())
+        arguments << u"--out"_qs << u"a.png"_qs;
+    const ParseResult result = parse(arguments);
+    QVERIFY(!result.options);
+    QCOMPARE(result.error, error);
+}
+
+QTEST_GUILESS_MAIN(TestShotOptions)
+#include "test_shot_options.moc"
