@@ -83,7 +83,8 @@ T.Drawer {
             Layout.fillHeight: true
             implicitHeight: contentHeight
             contentWidth: width
-            contentHeight: contentChildren.length > 0 ? contentChildren[0].implicitHeight : 0
+            // The content arrives after this binding is first read, so follow its geometry.
+            contentHeight: contentItem.childrenRect.height
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             T.ScrollBar.vertical: AppScrollBar { thumbVisibility: false }

@@ -237,8 +237,14 @@ Item {
 
         function test_modalForm(data) {
             const h = makeHome(data.width)
-            openTimerModal(h)
+            const content = openTimerModal(h)
             compare(h.timerDialog.isDialog, data.dialog)
+            // The tabs are on screen, in both forms.
+            const tabs = findIn(content, "timerTab_sleep")
+            const place = tabs.mapToItem(h, 0, 0)
+            verify(place.y > 0 && place.y + tabs.height < h.height, "the tabs are off screen")
+            mouseClick(tabs)
+            compare(content.selectedTabIndex, 2)
             h.timerDialog.close()
             tryCompare(h.timerDialog, "isOpen", false)
         }
