@@ -144,7 +144,7 @@ void TestWindow::modalsOpenAndEscapeCloses() {
     QCOMPARE(m_home->property("currentMode").toInt(), 0);
 
     press(Qt::Key_Escape);
-    QTRY_VERIFY(!popup->property("opened").toBool());
+    QTRY_VERIFY(!popup->property("visible").toBool());
     press(Qt::Key_Space);
     QVERIFY(m_mix->isPlaying());
 }

@@ -25,6 +25,9 @@ Item {
     property TimerModalContent sheetItem: null
     readonly property real windowWidth: Window.window ? Window.window.width : 0
 
+    // Shown while either form is: the window's keys treat it like any other open modal.
+    visible: isOpen
+
     function show() {
         if (HomeLayout.isDesktop(windowWidth))
             dialog.open()
