@@ -44,7 +44,7 @@ std::optional<MixState> parse(const QString& text, QString* error) {
         *error = u"no layers"_qs;
         return std::nullopt;
     }
-    for (const QJsonValue& value : layers.toArray()) {
+    for (const auto& value : layers.toArray()) {
         const QJsonObject layer = value.toObject();
         const QString id = layer.value(u"id").toString();
         if (id.isEmpty() || !isVolume(layer.value(u"volume")) || !layer.value(u"muted").isBool() ||

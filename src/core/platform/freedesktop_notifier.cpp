@@ -75,7 +75,7 @@ void FreedesktopNotifier::onActionInvoked(uint serverId, const QString& actionKe
     if (it == m_shown.cend())
         return;
     // Copy first: a handler may show another notification and rehash the table.
-    const DesktopNotification notification = *it;
+    const DesktopNotification notification = *it; // NOLINT(performance-unnecessary-copy-initialization)
     if (actionKey == kDefaultActionKey) {
         if (notification.onClick)
             notification.onClick();

@@ -35,7 +35,7 @@ QString AppNotificationService::showNotification(const QString& title, const QSt
     // A failed set-up is logged by initialize(); the attempt to show goes on and reports its own failure.
     if (!m_initialized)
         initialize();
-    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     if (!m_notifier) {
         logFailure(kNoNotifier);
         return id;

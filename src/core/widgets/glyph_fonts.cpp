@@ -53,7 +53,7 @@ QPainterPath GlyphFonts::path(int codePoint, qreal size) const {
     if (face == GlyphFace::none || size <= 0)
         return {};
     const QRawFont& font = face == GlyphFace::outline ? m_outline : m_filled;
-    const char32_t character = char32_t(codePoint);
+    const auto character = char32_t(codePoint);
     const QList<quint32> indexes = font.glyphIndexesForString(QString::fromUcs4(&character, 1));
     if (indexes.isEmpty())
         return {};

@@ -27,7 +27,7 @@ QString description(StageMode mode);
 int icon(StageMode mode);
 
 // The workspace with that name; none for anything else.
-std::optional<StageMode> fromName(QStringView name);
+std::optional<StageMode> fromName(QStringView text);
 
 } // namespace stageMode
 } // namespace tavrin

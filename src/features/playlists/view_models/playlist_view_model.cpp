@@ -60,7 +60,7 @@ QVariantList PlaylistViewModel::categories() const {
 }
 
 QList<int> PlaylistViewModel::iconChoices() const {
-    return QList<int>(PlaylistItem::kKnownIcons.begin(), PlaylistItem::kKnownIcons.begin() + 16);
+    return {PlaylistItem::kKnownIcons.begin(), PlaylistItem::kKnownIcons.begin() + 16};
 }
 
 void PlaylistViewModel::selectCategory(PresetCategory category) {
