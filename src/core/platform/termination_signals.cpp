@@ -23,7 +23,7 @@ struct sigaction g_previous[kSignals.size()];
 
 void onSignal(int signalNumber) {
     const int savedErrno = errno;
-    const unsigned char byte = static_cast<unsigned char>(signalNumber);
+    const auto byte = static_cast<unsigned char>(signalNumber);
     if (g_writeEnd >= 0) [[maybe_unused]]
         const ssize_t written = ::write(g_writeEnd, &byte, 1);
     errno = savedErrno;

@@ -134,7 +134,7 @@ QString SoundCacheService::store(const QString& key, const QString& soundId, con
 
     const QString fileName = key + u".aac"_qs;
     const QString folder = complete ? m_cacheDirectory : incompleteFolder(m_cacheDirectory);
-    const QString path = QFileInfo(folder + u'/' + fileName).absoluteFilePath();
+    QString path = QFileInfo(folder + u'/' + fileName).absoluteFilePath();
     QString error;
     if ((!complete && !files::makePrivateDirectory(folder, &error)) ||
         !files::writeWholeFile(path, bytes, &error)) {

@@ -122,7 +122,7 @@ QImage shadowImage(ShadowSet::Kind kind, const QSizeF& box, qreal radius, qreal 
     QMutexLocker lock(&cacheMutex);
     if (const QImage* cached = cache.object(key))
         return *cached;
-    const QImage image = render(kind, QSizeF(key.width, key.height), radius, devicePixelRatio);
+    QImage image = render(kind, QSizeF(key.width, key.height), radius, devicePixelRatio);
     cache.insert(key, new QImage(image), int(std::min<qsizetype>(image.sizeInBytes(), INT_MAX)));
     return image;
 }

@@ -232,7 +232,7 @@ QPointF SoundManifestService::defaultPositionForSound(const QString& id, SoundCa
     case SoundCategory::transport:
         return id == u"train" || id == u"inside-a-train" ? QPointF(0.6, -0.3) : QPointF(-0.6, -0.4);
     case SoundCategory::urban:
-        return QPointF(0.5, 0.3);
+        return {0.5, 0.3};
     case SoundCategory::things:
         return id == u"keyboard" ? QPointF(-0.35, 0.2)
                : id == u"clock"  ? QPointF(0.4, 0.3)
