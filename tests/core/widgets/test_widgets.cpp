@@ -1,9 +1,12 @@
 #include "core/services/sound_svg_registry.h"
 #include "core/theme/app_typography.h"
+#include "core/widgets/aura.h"
+#include "core/widgets/aura_item.h"
 #include "core/widgets/button_style.h"
 #include "core/widgets/glyph_fonts.h"
 #include "core/widgets/shadow_image.h"
 #include "core/widgets/sound_drawing.h"
+#include "core/widgets/volume_slider.h"
 #include "core/widgets/waveform.h"
 
 #include <QGuiApplication>
@@ -48,6 +51,16 @@ private Q_SLOTS:
     void soundDrawingIsTinted();
 
     void shadowIsBlurredAndCached();
+
+    void volumeSliderValueAt_data();
+    void volumeSliderValueAt();
+    void volumeSliderThumb_data();
+    void volumeSliderThumb();
+
+    void auraFrame_data();
+    void auraFrame();
+    void auraDependsOnlyOnPulseAndActive();
+    void auraDrawingSpillsAndFades();
 };
 
 void TestWidgets::buttonMetrics_data() {
@@ -395,6 +408,134 @@ void TestWidgets::shadowIsBlurredAndCached() {
     QCOMPARE(qAlpha(soft.pixel(0, 0)), 0);
     QCOMPARE(shadowImage(ShadowSet::Soft, QSizeF(100, 60), 24, 1).cacheKey(), soft.cacheKey());
     QVERIFY(shadowImage(ShadowSet::None, QSizeF(100, 60), 24, 1).isNull());
+}
+
+void TestWidgets::volumeSliderValueAt_data() {
+    QTest::addColumn<qreal>("width");
+    QTest::addColumn<qreal>("x");
+    QTest::addColumn<qreal>("expected"); // -1: nothing reported
+
+    // T = 100 on a 111-wide strip: the thumb's centre runs from 5.5 to 105.5.
+    QTest::newRow("left end of travel") << 111.0 << 5.5 << 0.0;
+    QTest::newRow("middle") << 111.0 << 55.5 << 0.5;
+    QTest::newRow("beyond the right") << 111.0 << 200.0 << 1.0;
+    QTest::newRow("beyond the left") << 111.0 << -20.0 << 0.0;
+    QTest::newRow("on the strip's first pixel") << 111.0 << 0.0 << 0.0;
+    QTest::newRow("right end of travel") << 111.0 << 105.5 << 1.0;
+    QTest::newRow("no width") << 0.0 << 5.0 << -1.0;
+    QTest::newRow("narrower than the thumb") << 10.0 << 5.0 << -1.0;
+    QTest::newRow("exactly the thumb: no travel") << 11.0 << 5.5 << -1.0;
+    QTest::newRow("negative width") << -30.0 << 5.0 << -1.0;
+}
+
+void TestWidgets::volumeSliderValueAt() {
+    QFETCH(qreal, width);
+    QFETCH(qreal, x);
+    QFETCH(qreal, expected);
+    const std::optional<qreal> value = volumeSlider::valueAt(x, width);
+    if (expected < 0) {
+        QVERIFY(!value);
+        return;
+    }
+    QVERIFY(value);
+    QCOMPARE(*value, expected);
+}
+
+void TestWidgets::volumeSliderThumb_data() {
+    QTest::addColumn<qreal>("width");
+    QTest::addColumn<qreal>("value");
+    QTest::addColumn<qreal>("left");
+
+    QTest::newRow("silent") << 111.0 << 0.0 << 0.0;
+    QTest::newRow("half") << 111.0 << 0.5 << 50.0;
+    QTest::newRow("full") << 111.0 << 1.0 << 100.0;
+    QTest::newRow("above full stays at the end") << 111.0 << 1.4 << 100.0;
+    QTest::newRow("below zero stays at the start") << 111.0 << -0.2 << 0.0;
+    QTest::newRow("no travel") << 8.0 << 0.7 << 0.0;
+}
+
+void TestWidgets::volumeSliderThumb() {
+    QFETCH(qreal, width);
+    QFETCH(qreal, value);
+    QFETCH(qreal, left);
+    QCOMPARE(volumeSlider::thumbLeft(value, width), left);
+    // A tap on the thumb's centre reports the value it shows.
+    if (width > volumeSlider::kThumbDiameter && value >= 0 && value <= 1)
+        QCOMPARE(*volumeSlider::valueAt(left + volumeSlider::kThumbDiameter / 2, width), value);
+}
+
+void TestWidgets::auraFrame_data() {
+    QTest::addColumn<qreal>("t");
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<qreal>("glowRadius");
+    QTest::addColumn<qreal>("centreAlpha");
+    QTest::addColumn<qreal>("middleAlpha");
+
+    // At a quarter cycle the active glow is at its fullest (b = 1).
+    QTest::newRow("active, quarter") << 0.25 << true << 151.0 << 0.65 << 0.26;
+    QTest::newRow("active, start") << 0.0 << true << 143.0 << 0.575 << 0.22;
+    QTest::newRow("active, three quarters") << 0.75 << true << 135.0 << 0.5 << 0.18;
+    QTest::newRow("inactive, quarter") << 0.25 << false << 135.0 << 0.16 << 0.05;
+    QTest::newRow("inactive, start") << 0.0 << false << 135.0 << 0.16 << 0.05;
+}
+
+void TestWidgets::auraFrame() {
+    QFETCH(qreal, t);
+    QFETCH(bool, active);
+    QFETCH(qreal, glowRadius);
+    QFETCH(qreal, centreAlpha);
+    QFETCH(qreal, middleAlpha);
+    const AuraFrame frame = tavrin::auraFrame(t, active);
+    QCOMPARE(frame.glowRadius, glowRadius);
+    QVERIFY(qFuzzyCompare(frame.centreAlpha, centreAlpha));
+    QVERIFY(qFuzzyCompare(frame.middleAlpha, middleAlpha));
+    for (int i = 1; i <= 3; ++i) {
+        const AuraRing& ring = frame.rings[i - 1];
+        const qreal s = (std::sin(0.85 * i + 2 * M_PI * t) + 1) / 2;
+        if (active) {
+            QVERIFY(qFuzzyCompare(ring.radius, 38 + 28 * i + 7 * s));
+            QVERIFY(qFuzzyCompare(ring.alpha, (1 - i / 4.0) * 0.14 * (0.4 * s + 0.6) + 0.08));
+        } else {
+            // Fixed radii; only a faint flicker of alpha.
+            QCOMPARE(ring.radius, 38.0 + 28 * i);
+            QVERIFY(ring.alpha >= 0.04 && ring.alpha <= 0.06);
+        }
+        QVERIFY(ring.alpha >= 0.02 && ring.alpha <= 0.35);
+        QVERIFY(ring.radius < kAuraReach);
+    }
+    QVERIFY(frame.glowRadius < kAuraReach);
+}
+
+void TestWidgets::auraDependsOnlyOnPulseAndActive() {
+    // Inactive, the glow holds still through the whole cycle, while active it breathes.
+    QList<qreal> inactive, active;
+    for (qreal t = 0; t < 1; t += 0.125) {
+        inactive.append(tavrin::auraFrame(t, false).glowRadius);
+        active.append(tavrin::auraFrame(t, true).glowRadius);
+    }
+    QVERIFY(std::all_of(inactive.begin(), inactive.end(), [](qreal r) { return r == 135; }));
+    QCOMPARE(*std::max_element(active.begin(), active.end()), 151.0);
+    QCOMPARE(*std::min_element(active.begin(), active.end()), 135.0);
+    // The rings swell out of phase with one another.
+    const AuraFrame frame = tavrin::auraFrame(0.1, true);
+    QVERIFY(frame.rings[0].radius - 66 != frame.rings[1].radius - 94);
+}
+
+void TestWidgets::auraDrawingSpillsAndFades() {
+    const QImage full = AuraItem::render(0.25, true, 1);
+    const QImage faint = AuraItem::render(0.25, false, 1);
+    QCOMPARE(full.size(), QSize(2 * kAuraReach, 2 * kAuraReach));
+    const int c = int(kAuraReach);
+    // The centre shows the accent tint at the glow's centre alpha.
+    QVERIFY(std::abs(qAlpha(full.pixel(c, c)) - qRound(0.65 * 255)) <= 2);
+    QVERIFY(std::abs(qAlpha(faint.pixel(c, c)) - qRound(0.16 * 255)) <= 2);
+    // Far beyond any button, still some glow; nothing past the glow's rim.
+    QVERIFY(qAlpha(full.pixel(c + 120, c)) > 0);
+    QCOMPARE(qAlpha(full.pixel(c + 151, c + 10)), 0);
+    QCOMPARE(qAlpha(full.pixel(0, 0)), 0);
+    // The rings darken their line over the glow around them.
+    const int innerRing = int(std::round(tavrin::auraFrame(0.25, false).rings[0].radius));
+    QVERIFY(qAlpha(faint.pixel(c + innerRing, c)) > qAlpha(faint.pixel(c + innerRing + 6, c)));
 }
 
 int main(int argc, char* argv[]) {

@@ -1,7 +1,6 @@
 #include "features/home/ui/stage_modes.h"
 
 #include "features/home/models/stage_mode.h"
-#include "l10n/app_localizations.h"
 
 namespace tavrin {
 
@@ -12,22 +11,11 @@ static_assert(StageModeKeys::MixerConsole == int(StageMode::mixerConsole));
 static_assert(StageModeKeys::ZenBreathing == int(StageMode::zenBreathing));
 
 StageModes::StageModes(QObject* parent)
-    : QObject(parent) {
+    : LocalizedList(parent) {
     rebuild();
 }
 
-void StageModes::setLocalizations(l10n::AppLocalizations* localizations) {
-    if (m_localizations == localizations)
-        return;
-    if (m_localizations)
-        disconnect(m_localizations, nullptr, this, nullptr);
-    m_localizations = localizations;
-    if (m_localizations)
-        connect(m_localizations, &l10n::AppLocalizations::languageChanged, this, &StageModes::rebuild);
-    Q_EMIT localizationsChanged();
-}
-
-void StageModes::rebuild() {
+QVariantList StageModes::build() const {
     QVariantList items;
     for (StageMode mode : kStageModes) {
         items.append(QVariantMap{{u"value"_qs, static_cast<int>(mode)},
@@ -37,8 +25,7 @@ void StageModes::rebuild() {
                                  {u"description"_qs, stageMode::description(mode)},
                                  {u"icon"_qs, stageMode::icon(mode)}});
     }
-    m_items = items;
-    Q_EMIT itemsChanged();
+    return items;
 }
 
 } // namespace tavrin

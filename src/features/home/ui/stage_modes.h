@@ -1,10 +1,7 @@
 #pragma once
 
-#include "l10n/app_localizations.h"
+#include "features/home/ui/localized_list.h"
 
-#include <QObject>
-#include <QPointer>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace tavrin {
@@ -18,31 +15,16 @@ Q_ENUM_NS(Key)
 } // namespace StageModeKeys
 
 // The workspaces for the views, in order: each entry holds value, name, label, shortLabel, description
-// and icon. The texts come from C++, which the engine's retranslate does not reach, so the list is
-// rebuilt whenever the localization changes.
-class StageModes : public QObject {
+// and icon.
+class StageModes : public LocalizedList {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tavrin::l10n::AppLocalizations* localizations READ localizations WRITE setLocalizations NOTIFY
-                   localizationsChanged)
-    Q_PROPERTY(QVariantList items READ items NOTIFY itemsChanged)
 
 public:
     explicit StageModes(QObject* parent = nullptr);
 
-    l10n::AppLocalizations* localizations() const { return m_localizations; }
-    void setLocalizations(l10n::AppLocalizations* localizations);
-    QVariantList items() const { return m_items; }
-
-Q_SIGNALS:
-    void localizationsChanged();
-    void itemsChanged();
-
-private:
-    void rebuild();
-
-    QPointer<l10n::AppLocalizations> m_localizations;
-    QVariantList m_items;
+protected:
+    QVariantList build() const override;
 };
 
 } // namespace tavrin

@@ -5,6 +5,13 @@
 namespace tavrin {
 
 void BiomeListModel::setBiomes(const QList<SoundBiomeItem>& biomes) {
+    const QString previousFirstLabel = firstLabel();
+    replaceRows(biomes);
+    if (firstLabel() != previousFirstLabel)
+        Q_EMIT firstLabelChanged();
+}
+
+void BiomeListModel::replaceRows(const QList<SoundBiomeItem>& biomes) {
     const bool sameRows =
         biomes.size() == m_biomes.size() &&
         std::equal(biomes.begin(), biomes.end(), m_biomes.begin(),

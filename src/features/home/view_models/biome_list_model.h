@@ -12,6 +12,8 @@ namespace tavrin {
 class BiomeListModel : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+    // The first element's label, empty when there is none: what names a mix after its first layer.
+    Q_PROPERTY(QString firstLabel READ firstLabel NOTIFY firstLabelChanged)
 
 public:
     enum Role {
@@ -35,6 +37,7 @@ public:
 
     void setBiomes(const QList<SoundBiomeItem>& biomes);
     const QList<SoundBiomeItem>& biomes() const { return m_biomes; }
+    QString firstLabel() const { return m_biomes.isEmpty() ? QString() : m_biomes.constFirst().label(); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -42,8 +45,11 @@ public:
 
 Q_SIGNALS:
     void countChanged();
+    void firstLabelChanged();
 
 private:
+    void replaceRows(const QList<SoundBiomeItem>& biomes);
+
     QList<SoundBiomeItem> m_biomes;
 };
 

@@ -1,0 +1,26 @@
+#include "core/widgets/aura.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace tavrin {
+
+AuraFrame auraFrame(qreal t, bool active) {
+    const qreal a = 2 * std::numbers::pi * t;
+    const qreal b = active ? (std::sin(a) + 1) / 2 : 0;
+    AuraFrame frame;
+    frame.glowRadius = 135 + 16 * b;
+    frame.centreAlpha = active ? 0.5 + 0.15 * b : 0.16;
+    frame.middleAlpha = active ? 0.18 + 0.08 * b : 0.05;
+    for (int i = 1; i <= 3; ++i) {
+        const qreal s = (std::sin(0.85 * i + a) + 1) / 2;
+        AuraRing& ring = frame.rings[i - 1];
+        ring.radius = 38 + 28 * i + (active ? 7 * s : 0);
+        const qreal alpha = active ? (1 - i / 4.0) * 0.14 * (0.4 * s + 0.6) + 0.08 : 0.04 + 0.02 * s;
+        ring.alpha = std::clamp(alpha, 0.02, 0.35);
+    }
+    return frame;
+}
+
+} // namespace tavrin
