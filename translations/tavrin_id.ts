@@ -437,20 +437,45 @@
 <context>
     <name>AtmospherePage</name>
     <message>
-        <source>Now playing</source>
-        <translation>Sedang diputar</translation>
+        <source> items</source>
+        <translation> item</translation>
     </message>
     <message>
-        <source>Pause</source>
-        <translation>Jeda</translation>
+        <source>All Sound Elements</source>
+        <translation>Semua Elemen Suara</translation>
     </message>
     <message>
-        <source>Play</source>
-        <translation>Putar</translation>
+        <source>Sound Elements</source>
+        <translation>Elemen Suara</translation>
+    </message>
+</context>
+<context>
+    <name>BiomeTile</name>
+    <message>
+        <source>Muted</source>
+        <translation>Tersenyap</translation>
     </message>
     <message>
-        <source>Sounds</source>
-        <translation>Suara</translation>
+        <source>Tap to activate</source>
+        <translation>Ketuk untuk aktifkan</translation>
+    </message>
+</context>
+<context>
+    <name>BreathingModalHost</name>
+    <message>
+        <source>The guided breathing exercise is being prepared and will open here once it is ready.</source>
+        <translation>Latihan pernapasan terpandu sedang disiapkan dan akan terbuka di sini setelah siap.</translation>
+    </message>
+    <message>
+        <source>Zen Sanctuary</source>
+        <translation>Suaka Zen</translation>
+    </message>
+</context>
+<context>
+    <name>CategoryFilterChips</name>
+    <message>
+        <source>All</source>
+        <translation>Semua</translation>
     </message>
 </context>
 <context>
@@ -462,6 +487,55 @@
     <message>
         <source>Choose your desired timer flow</source>
         <translation>Pilih alur pengatur waktu yang Anda inginkan</translation>
+    </message>
+</context>
+<context>
+    <name>HeroStatusPill</name>
+    <message>
+        <source> LAYERS PLAYING</source>
+        <translation> LAPISAN BERPUTAR</translation>
+    </message>
+    <message>
+        <source>STANDBY</source>
+        <translation>SIAGA</translation>
+    </message>
+</context>
+<context>
+    <name>HeroSummary</name>
+    <message>
+        <source>%1 Mix</source>
+        <translation>Campuran %1</translation>
+    </message>
+    <message>
+        <source> active sound elements orbiting</source>
+        <translation> elemen suara aktif mengorbit</translation>
+    </message>
+    <message>
+        <source>Select sounds or choose an atmosphere below</source>
+        <translation>Pilih suara atau atmosfer di bawah</translation>
+    </message>
+    <message>
+        <source>Silence in Focus</source>
+        <translation>Keheningan dalam Fokus</translation>
+    </message>
+</context>
+<context>
+    <name>PresetsBentoDeck</name>
+    <message>
+        <source> layers</source>
+        <translation> lapisan</translation>
+    </message>
+    <message>
+        <source>Atmosphere Presets</source>
+        <translation>Preset Atmosfer</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>AKTIF</translation>
+    </message>
+    <message>
+        <source>View all</source>
+        <translation>Lihat semua</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,8 @@ import Tavrin.Types
 import Tavrin.Home
 
 // The real home view with the real view models, on a chosen workspace, scrolled and with a modal open,
-// over the start-up mix as asked (playing, a sound soloed or muted) and a running timer.
+// over the start-up mix as asked (playing, a sound soloed or muted, a sound category selected) and a
+// running timer.
 Window {
     id: scene
 
@@ -18,6 +19,7 @@ Window {
     property bool play: false
     property string solo: ""
     property string mute: ""
+    property string category: ""
 
     visible: true
     color: AppTheme.canvas
@@ -31,6 +33,8 @@ Window {
             vm.toggleBiomeSolo(scene.solo)
         if (scene.mute !== "")
             vm.toggleBiomeMute(scene.mute)
+        if (scene.category !== "")
+            vm.selectCategory(scene.category)
         startTimer(vm.timers)
         home.scrollWorkspaceTo(scene.scroll)
         if (scene.modal === "settings")

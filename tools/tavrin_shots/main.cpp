@@ -84,7 +84,8 @@ int main(int argc, char* argv[]) {
                            {u"timer"_qs, options.timer},
                            {u"play"_qs, options.play},
                            {u"solo"_qs, options.solo},
-                           {u"mute"_qs, options.mute}});
+                           {u"mute"_qs, options.mute},
+                           {u"category"_qs, options.category}});
     }
     engine.setInitialProperties(properties);
     engine.load(QUrl(tavrin::shots::sceneUrl(options)));

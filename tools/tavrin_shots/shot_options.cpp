@@ -1,5 +1,6 @@
 #include "shot_options.h"
 
+#include "features/home/models/sound_category.h"
 #include "features/home/models/stage_mode.h"
 
 #include <QCommandLineParser>
@@ -16,6 +17,13 @@ QString workspaceNames() {
     for (StageMode mode : kStageModes)
         names.append(stageMode::name(mode));
     return names.join(u", ");
+}
+
+QStringList categoryIds() {
+    QStringList ids;
+    for (SoundCategory category : kSoundCategories)
+        ids.append(soundCategory::id(category));
+    return ids;
 }
 
 std::optional<QSize> parseSize(const QString& text) {
@@ -47,7 +55,9 @@ ParseResult parseShotOptions(const QStringList& arguments) {
     const QCommandLineOption play(u"play"_qs, u"Play the mix"_qs);
     const QCommandLineOption solo(u"solo"_qs, u"Solo this sound of the mix"_qs, u"id"_qs);
     const QCommandLineOption mute(u"mute"_qs, u"Mute this sound of the mix"_qs, u"id"_qs);
-    parser.addOptions({size, out, language, sheet, workspace, modal, tab, scroll, timer, play, solo, mute});
+    const QCommandLineOption category(u"category"_qs, u"Select a sound category: "_qs + categoryIds().join(u", "),
+                                      u"id"_qs);
+    parser.addOptions({size, out, language, sheet, workspace, modal, tab, scroll, timer, play, solo, mute, category});
     parser.addHelpOption();
     if (!parser.parse(arguments))
         return {std::nullopt, parser.errorText()};
@@ -84,6 +94,9 @@ ParseResult parseShotOptions(const QStringList& arguments) {
     options.play = parser.isSet(play);
     options.solo = parser.value(solo);
     options.mute = parser.value(mute);
+    options.category = parser.value(category);
+    if (!options.category.isEmpty() && !categoryIds().contains(options.category))
+        return {std::nullopt, u"--category must be one of: "_qs + categoryIds().join(u", ")};
     bool isNumber = false;
     options.scroll = parser.value(scroll).toDouble(&isNumber);
     if (!isNumber || options.scroll < 0)

@@ -24,6 +24,7 @@ struct ShotOptions {
     bool play = false;
     QString solo; // sound ids
     QString mute;
+    QString category; // a sound category's id, selected on the atmosphere page
 };
 
 struct ParseResult {

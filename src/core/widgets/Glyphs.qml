@@ -6,6 +6,7 @@ import QtQuick
 QtObject {
     readonly property int adjustments: 59907
     readonly property int adjustmentsHorizontal: 60472
+    readonly property int arrowRight: 59935
     readonly property int arrowsShuffle: 61440
     readonly property int bookmark: 59962
     readonly property int check: 59998
@@ -14,6 +15,8 @@ QtObject {
     readonly property int clockHour4: 62233
     readonly property int deviceDesktop: 60041
     readonly property int flame: 60460
+    readonly property int heart: 60094
+    readonly property int heartFilled: 63100
     readonly property int history: 60394
     readonly property int language: 60350
     readonly property int minus: 60146
@@ -21,8 +24,10 @@ QtObject {
     readonly property int musicOff: 61798
     readonly property int playerPause: 60741
     readonly property int playerPlay: 60742
+    readonly property int playlist: 61120
     readonly property int plus: 60171
     readonly property int settings: 60192
+    readonly property int sparkles: 63191
     readonly property int trash: 60225
     readonly property int volume: 60241
     readonly property int volume3: 60240

@@ -95,7 +95,9 @@ Item {
             localizations: homeView.services.localizations
             modes: homeView.modes
             currentMode: homeView.currentMode
+            ambientPulse: homeView.ambientPulse
             onModeSelected: mode => homeView.selectMode(mode, false)
+            onViewAllPresets: homeView.selectMode(StageMode.Playlists, false)
             onTimerRequested: homeView.showTimerDialog()
             onSettingsRequested: homeView.showSettings()
             onSaveMixRequested: homeView.showSaveMix()
@@ -114,6 +116,7 @@ Item {
             scrollOffset: homeView.scrollOffset
             ambientPulse: homeView.ambientPulse
             onModeSelected: mode => homeView.selectMode(mode, true)
+            onViewAllPresets: homeView.selectMode(StageMode.Playlists, false)
             onScrolled: offset => homeView.scrollOffset = offset
             onTimerRequested: homeView.showTimerDialog()
             onSettingsRequested: homeView.showSettings()

@@ -59,6 +59,7 @@ class HeroCollapse : public QObject {
     Q_PROPERTY(bool collapsedShown READ collapsedShown NOTIFY collapsedShownChanged)
     Q_PROPERTY(bool collapsedTakesInput READ collapsedTakesInput NOTIFY collapsedTakesInputChanged)
     Q_PROPERTY(qreal bottomInset READ bottomInset CONSTANT)
+    Q_PROPERTY(qreal maxExtent READ maxExtent CONSTANT)
 
 public:
     using QObject::QObject;
@@ -80,6 +81,7 @@ public:
     bool collapsedShown() const { return m_state.collapsedShown; }
     bool collapsedTakesInput() const { return m_state.collapsedTakesInput; }
     qreal bottomInset() const { return heroCollapse::kBottomInset; }
+    qreal maxExtent() const { return heroCollapse::kMaxExtent; }
 
 Q_SIGNALS:
     void shrinkOffsetChanged();

@@ -8,7 +8,8 @@ namespace tavrin {
 
 // The sound categories for the views, in the order of the category filter: each entry holds id,
 // title, shortLabel and icon; byId holds the same entries by category id.
-class SoundCategories : public LocalizedList {
+// The base is named in full so the QML type tools find it.
+class SoundCategories : public tavrin::LocalizedList {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariantMap byId READ byId NOTIFY byIdChanged)

@@ -16,7 +16,8 @@ Q_ENUM_NS(Key)
 
 // The workspaces for the views, in order: each entry holds value, name, label, shortLabel, description
 // and icon.
-class StageModes : public LocalizedList {
+// The base is named in full so the QML type tools find it.
+class StageModes : public tavrin::LocalizedList {
     Q_OBJECT
     QML_ELEMENT
 

@@ -5,104 +5,224 @@ import Tavrin.Controls
 import Tavrin.Types
 import Tavrin.Home
 
-// Until the atmosphere page lands: play and pause, the layers that play with their volumes, and every
-// sound of the catalogue as a chip that switches it on or off.
+// Where the mix is built by hand: the hero, the presets deck, the category filter pinned once
+// scrolled to, and one tile per sound element that passes the filter, favourites first. The desktop
+// form pins a hero that collapses as the page scrolls; the mobile form scrolls its hero away and offers
+// the breathing sanctuary.
 Flickable {
     id: page
 
-    property HomeViewModel viewModel
+    required property HomeViewModel viewModel
+    required property AppLocalizations localizations
+    property real ambientPulse: 0
     property bool isDesktop: true
     readonly property Flickable flickable: page
+    readonly property real inset: isDesktop ? 28 : 20
+    // The desktop hero stays pinned above everything, at its collapsed height once scrolled past.
+    readonly property real pinnedHeroHeight: isDesktop ? heroCollapse.extent : 0
+    readonly property bool categoryHeaderPinned: contentY + pinnedHeroHeight > chipSlot.y
 
-    contentHeight: column.implicitHeight + 48
+    signal viewAllPresets
+
+    contentWidth: width
+    contentHeight: content.height
     clip: true
-    boundsBehavior: Flickable.StopAtBounds
-    AppScrollBar.vertical: AppScrollBar {}
+    boundsBehavior: Flickable.DragAndOvershootBounds
+    TavrinScrollbar.vertical: TavrinScrollbar {
+        hoveredAlpha: page.isDesktop ? 0.85 : AppTheme.scrollbarHoverAlpha
+    }
 
-    ColumnLayout {
-        id: column
-        x: page.isDesktop ? 28 : 16
-        y: 24
-        width: page.width - 2 * x
-        spacing: 14
+    SoundCategories {
+        id: categories
+        localizations: page.localizations
+    }
 
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 12
-            TavrinText {
-                Layout.fillWidth: true
-                text: qsTr("Now playing")
-                textStyle: AppTypography.adjusted(AppTypography.titleMedium, 16, 700)
-            }
-            TavrinButton {
-                objectName: "playPauseButton"
-                glyph: page.viewModel.isPlaying ? Glyphs.playerPause : Glyphs.playerPlay
-                label: page.viewModel.isPlaying ? qsTr("Pause") : qsTr("Play")
-                variant: page.viewModel.isPlaying ? ButtonVariant.DefaultStyle : ButtonVariant.Outline
-                size: ButtonSize.Sm
-                shortcut: "Space"
-                onClicked: page.viewModel.togglePlayPause()
+    HeroCollapse {
+        id: heroCollapse
+        shrinkOffset: Math.max(0, page.contentY)
+    }
+
+    Column {
+        id: content
+        width: page.width
+
+        // The pinned desktop hero lies over this room at the top.
+        Item {
+            width: parent.width
+            height: page.isDesktop ? heroCollapse.maxExtent : 0
+        }
+
+        Loader {
+            id: mobileHero
+            active: !page.isDesktop
+            width: parent.width
+            height: item ? (item as AtmosphericHeroStage).implicitHeight + 20 : 0
+            sourceComponent: mobileHeroComponent
+        }
+
+        Item {
+            width: parent.width
+            height: deck.implicitHeight + (page.isDesktop ? 12 : 8)
+            PresetsBentoDeck {
+                id: deck
+                x: page.isDesktop ? 8 : 0
+                y: page.isDesktop ? 6 : 4
+                width: parent.width - 2 * x
+                viewModel: page.viewModel
+                localizations: page.localizations
+                onViewAllPresets: page.viewAllPresets()
             }
         }
 
-        Repeater {
-            model: page.viewModel.activeBiomes
-            delegate: TavrinCard {
-                id: layer
-                required property string biomeId
-                required property string label
-                required property int icon
-                required property double volume
+        Loader {
+            id: sanctuary
+            active: !page.isDesktop
+            width: parent.width
+            height: item ? (item as SanctuaryPortalCard).implicitHeight + 20 : 0
+            sourceComponent: sanctuaryComponent
+        }
 
-                Layout.fillWidth: true
-                implicitHeight: 56
-                horizontalPadding: 16
-                verticalPadding: 10
+        // The category header's own place; the header itself is drawn pinned, above the content.
+        Item {
+            id: chipSlot
+            width: parent.width
+            height: 52
+        }
 
-                RowLayout {
-                    anchors.fill: parent
-                    spacing: 12
-                    TavrinGlyph {
-                        glyph: layer.icon
-                        size: 20
-                        color: AppTheme.accent
-                    }
-                    TavrinText {
-                        Layout.preferredWidth: 140
-                        text: layer.label
-                        textStyle: AppTypography.actionSmall
-                        elide: Text.ElideRight
-                    }
-                    TavrinWaveformScrubber {
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 22
-                        value: layer.volume
-                        seed: layer.biomeId.length * 97
-                        onMoved: v => page.viewModel.setBiomeVolume(layer.biomeId, v)
-                    }
+        Item {
+            width: parent.width
+            height: titleRow.implicitHeight + (page.isDesktop ? 20 : 12)
+            RowLayout {
+                id: titleRow
+                x: page.inset
+                y: page.isDesktop ? 8 : 0
+                width: parent.width - 2 * page.inset
+                spacing: 12
+                TavrinText {
+                    objectName: "sectionTitle"
+                    Layout.fillWidth: true
+                    text: page.viewModel.selectedCategoryId !== ""
+                          ? categories.byId[page.viewModel.selectedCategoryId].title
+                          : page.isDesktop ? qsTr("All Sound Elements") : qsTr("Sound Elements")
+                    textStyle: AppTypography.titleLarge
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+                TavrinText {
+                    objectName: "sectionCount"
+                    text: page.viewModel.filteredBiomes.count + qsTr(" items")
+                    textStyle: AppTypography.caption
                 }
             }
         }
 
-        TavrinText {
-            Layout.topMargin: 10
-            text: qsTr("Sounds")
-            textStyle: AppTypography.adjusted(AppTypography.titleMedium, 16, 700)
-        }
-        Flow {
-            Layout.fillWidth: true
-            spacing: 8
-            Repeater {
-                model: page.viewModel.biomes
-                // The button has label and icon properties of its own, so the roles are read through model.
-                delegate: TavrinCapsuleButton {
-                    required property var model
-                    glyph: model.icon
-                    label: model.label
-                    capsuleVariant: model.isActive ? CapsuleButtonVariant.Primary : CapsuleButtonVariant.Surface
-                    onClicked: page.viewModel.toggleBiomeActive(model.biomeId)
+        Item {
+            width: parent.width
+            height: grid.height + (page.isDesktop ? 48 : 92)
+
+            SoundGridMetrics {
+                id: gridMetrics
+                width: grid.width
+                maxTileWidth: page.isDesktop ? 260 : 280
+                spacing: page.isDesktop ? 16 : 14
+            }
+
+            Grid {
+                id: grid
+                objectName: "soundGrid"
+                x: page.inset
+                width: parent.width - 2 * page.inset
+                columns: gridMetrics.columns
+                spacing: gridMetrics.spacing
+
+                Repeater {
+                    model: page.viewModel.filteredBiomes
+                    delegate: BiomeTile {
+                        id: tile
+                        required property string biomeId
+                        required property string categoryId
+                        required property int icon
+                        required label
+                        required isActive
+                        required isMuted
+                        required isFavorite
+                        required volume
+
+                        objectName: "tile_" + biomeId
+                        width: gridMetrics.tileWidth
+                        height: 140
+                        soundId: biomeId
+                        glyph: icon
+                        categoryLabel: categories.byId[categoryId].shortLabel
+                        onToggle: wanted => page.viewModel.toggleBiomeActive(tile.biomeId, wanted)
+                        onVolumeMoved: value => page.viewModel.setBiomeVolume(tile.biomeId, value)
+                        onMuteToggle: page.viewModel.toggleBiomeMute(tile.biomeId)
+                        onFavoriteToggle: wanted => page.viewModel.toggleBiomeFavorite(tile.biomeId, wanted)
+                    }
                 }
             }
+        }
+    }
+
+    DesktopStickyCategoryHeaderDelegate {
+        objectName: "categoryHeader"
+        parent: page.contentItem
+        z: 2
+        width: page.width
+        height: 52
+        y: Math.max(chipSlot.y, page.contentY + page.pinnedHeroHeight)
+        viewModel: page.viewModel
+        categories: categories
+        inset: page.inset
+        overlapsContent: page.categoryHeaderPinned
+    }
+
+    Loader {
+        active: page.isDesktop
+        parent: page.contentItem
+        z: 3
+        width: page.width
+        y: Math.max(0, page.contentY)
+        height: heroCollapse.extent
+        sourceComponent: desktopHeroComponent
+    }
+
+    BreathingModalHost {
+        id: breathingPage
+        objectName: "breathingPage"
+    }
+
+    Component {
+        id: mobileHeroComponent
+        AtmosphericHeroStage {
+            x: 20
+            y: 16
+            width: mobileHero.width - 40
+            viewModel: page.viewModel
+            localizations: page.localizations
+            // Scrolled out of sight, the aura holds still.
+            ambientPulse: page.contentY < mobileHero.y + mobileHero.height ? page.ambientPulse : 0
+        }
+    }
+
+    Component {
+        id: sanctuaryComponent
+        SanctuaryPortalCard {
+            x: 20
+            y: 8
+            width: sanctuary.width - 40
+            implicitHeight: 72
+            onTapped: breathingPage.open()
+        }
+    }
+
+    Component {
+        id: desktopHeroComponent
+        DesktopCollapsingHeroHeaderDelegate {
+            viewModel: page.viewModel
+            localizations: page.localizations
+            ambientPulse: page.ambientPulse
+            shrinkOffset: heroCollapse.shrinkOffset
         }
     }
 }

@@ -15,8 +15,10 @@ Item {
     required property AppLocalizations localizations
     required property var modes // StageModes.items
     required property int currentMode
+    required property real ambientPulse
 
     signal modeSelected(int mode)
+    signal viewAllPresets
     signal timerRequested
     signal settingsRequested
     signal saveMixRequested
@@ -67,9 +69,12 @@ Item {
                 Layout.fillHeight: true
                 viewModel: layout.viewModel
                 playlistViewModel: layout.playlistViewModel
+                localizations: layout.localizations
                 modeInfo: layout.modes[layout.currentMode]
                 mode: layout.currentMode
                 isDesktop: true
+                ambientPulse: layout.ambientPulse
+                onViewAllPresets: layout.viewAllPresets()
             }
         }
 

@@ -22,6 +22,8 @@ Item {
 
     // The bottom navigation starts the new workspace scrolled to the top.
     signal modeSelected(int mode)
+    // The presets deck's links; unlike the navigation they keep the scroll offset.
+    signal viewAllPresets
     signal scrolled(real offset)
     signal timerRequested
     signal settingsRequested
@@ -75,9 +77,12 @@ Item {
                         objectName: "workspacePage_" + slot.index
                         viewModel: layout.viewModel
                         playlistViewModel: layout.playlistViewModel
+                        localizations: layout.localizations
                         modeInfo: layout.modes[slot.index]
                         mode: slot.index
                         isDesktop: false
+                        ambientPulse: layout.ambientPulse
+                        onViewAllPresets: layout.viewAllPresets()
                     }
                 }
             }

@@ -13,10 +13,15 @@ Item {
 
     required property HomeViewModel viewModel
     required property PlaylistViewModel playlistViewModel
+    required property AppLocalizations localizations
     required property var modeInfo // one entry of StageModes.items
     property int mode: StageMode.Soundscapes
     property bool isDesktop: true
+    property real ambientPulse: 0
     readonly property Flickable flickable: loader.item ? loader.item.flickable : null
+
+    // The presets deck's "View all" and "View More".
+    signal viewAllPresets
 
     function scrollTo(pixels) {
         if (flickable)
@@ -34,7 +39,10 @@ Item {
         id: atmosphere
         AtmospherePage {
             viewModel: page.viewModel
+            localizations: page.localizations
+            ambientPulse: page.ambientPulse
             isDesktop: page.isDesktop
+            onViewAllPresets: page.viewAllPresets()
         }
     }
 

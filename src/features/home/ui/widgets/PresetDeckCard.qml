@@ -1,0 +1,12 @@
+import QtQuick
+import Tavrin.Theme
+import Tavrin.Controls
+
+// A card of the presets deck: tappable by pointer, keyboard and assistive technology.
+TavrinCard {
+    interactive: true
+    activeFocusOnTab: true
+    Keys.onSpacePressed: tapped()
+    Keys.onReturnPressed: tapped()
+    Accessible.onPressAction: tapped()
+}
