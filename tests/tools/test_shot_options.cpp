@@ -37,11 +37,12 @@ void TestShotOptions::defaults() {
 }
 
 void TestShotOptions::homeScene() {
-    const ParseResult result = parse(
-        {u"--out"_qs,       u"a.png"_qs,        u"--size"_qs,  u"1440x900"_qs, u"--language"_qs, u"id"_qs,
-         u"--workspace"_qs, u"mixerConsole"_qs, u"--modal"_qs, u"timer"_qs,    u"--tab"_qs,      u"sleep"_qs,
-         u"--timer"_qs,     u"pomodoro"_qs,     u"--play"_qs,  u"--solo"_qs,   u"birds"_qs,      u"--mute"_qs,
-         u"campfire"_qs,    u"--scroll"_qs,     u"120"_qs,    u"--category"_qs, u"rain"_qs});
+    const ParseResult result =
+        parse({u"--out"_qs,  u"a.png"_qs,       u"--size"_qs,       u"1440x900"_qs, u"--language"_qs,
+               u"id"_qs,     u"--workspace"_qs, u"mixerConsole"_qs, u"--modal"_qs,  u"timer"_qs,
+               u"--tab"_qs,  u"sleep"_qs,       u"--timer"_qs,      u"pomodoro"_qs, u"--play"_qs,
+               u"--solo"_qs, u"birds"_qs,       u"--mute"_qs,       u"campfire"_qs, u"--scroll"_qs,
+               u"120"_qs,    u"--category"_qs,  u"rain"_qs});
     QVERIFY2(result.options, qPrintable(result.error));
     const ShotOptions& options = *result.options;
     QCOMPARE(options.size, QSize(1440, 900));
@@ -76,9 +77,10 @@ void TestShotOptions::refused_data() {
                            << u"--timer must be one of: countdown, custom, sleep, pomodoro"_qs;
     QTest::newRow("scroll") << QStringList{u"--scroll=-5"_qs}
                             << u"--scroll must be a number of pixels, 0 or more"_qs;
-    QTest::newRow("category") << QStringList{u"--category"_qs, u"Rain"_qs}
-                              << u"--category must be one of: animals, nature, rain, places, transport, urban, "
-                                 u"things, noise, binaural"_qs;
+    QTest::newRow("category")
+        << QStringList{u"--category"_qs, u"Rain"_qs}
+        << u"--category must be one of: animals, nature, rain, places, transport, urban, "
+           u"things, noise, binaural"_qs;
 }
 
 void TestShotOptions::refused() {

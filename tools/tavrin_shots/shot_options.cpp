@@ -55,9 +55,10 @@ ParseResult parseShotOptions(const QStringList& arguments) {
     const QCommandLineOption play(u"play"_qs, u"Play the mix"_qs);
     const QCommandLineOption solo(u"solo"_qs, u"Solo this sound of the mix"_qs, u"id"_qs);
     const QCommandLineOption mute(u"mute"_qs, u"Mute this sound of the mix"_qs, u"id"_qs);
-    const QCommandLineOption category(u"category"_qs, u"Select a sound category: "_qs + categoryIds().join(u", "),
-                                      u"id"_qs);
-    parser.addOptions({size, out, language, sheet, workspace, modal, tab, scroll, timer, play, solo, mute, category});
+    const QCommandLineOption category(u"category"_qs,
+                                      u"Select a sound category: "_qs + categoryIds().join(u", "), u"id"_qs);
+    parser.addOptions(
+        {size, out, language, sheet, workspace, modal, tab, scroll, timer, play, solo, mute, category});
     parser.addHelpOption();
     if (!parser.parse(arguments))
         return {std::nullopt, parser.errorText()};

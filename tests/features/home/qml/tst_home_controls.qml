@@ -25,6 +25,11 @@ Item {
     }
 
     Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    Component {
         id: clockComponent
         ManualClock {}
     }
@@ -287,11 +292,14 @@ Item {
             compare(layerIds(h.viewModel), layers)
             verify(!h.viewModel.isPlaying)
 
-            // Without the dock the same clicks land on the page: there was something to reach.
+            // Without the dock the same clicks land on the page: there was something to reach. Tiles
+            // switch on and off under them, so count the changes rather than compare the end state.
+            const layerChanges = createTemporaryObject(spyComponent, root, {
+                target: h.viewModel, signalName: "activeBiomeCountChanged" })
             dock.visible = false
             for (const point of points)
                 mouseClick(h, point.x, point.y)
-            verify(JSON.stringify(layerIds(h.viewModel)) !== JSON.stringify(layers))
+            verify(layerChanges.count > 0)
         }
 
         function test_lastRowClearsTheDock() {

@@ -179,11 +179,12 @@ Flickable {
 
     Loader {
         active: page.isDesktop
+        visible: active
         parent: page.contentItem
         z: 3
         width: page.width
         y: Math.max(0, page.contentY)
-        height: heroCollapse.extent
+        height: active ? heroCollapse.extent : 0
         sourceComponent: desktopHeroComponent
     }
 
