@@ -1,6 +1,8 @@
 // Speed and memory of the audio player layer, with the same work done by ffmpeg for comparison.
 #include "core/audio/audio_mixer.h"
 #include "core/audio/audio_player.h"
+#include "core/audio/master_limiter.h"
+#include "core/audio/null_audio_output.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -66,6 +68,13 @@ double childCpuSeconds() {
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+double processCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 long residentBytes() {
     long pages = 0;
     long resident = 0;
@@ -89,8 +98,9 @@ std::vector<std::unique_ptr<AudioPlayer>> playLayers(AudioMixer& mixer, int coun
     return players;
 }
 
-// Decode and mix 16 looping layers for 60 s of sound, offline; the counter is the speed in real time.
-void BM_Offline16Layers60s(benchmark::State& state) {
+// Decode and mix looping layers for 60 s of sound, offline, on this thread; the counter is the speed in
+// real time. CPU time counts: the machine may be shared. 16 and 32 layers give the cost per added layer.
+void BM_OfflineLayers60s(benchmark::State& state) {
     const int layers = int(state.range(0));
     // Encoding the fixtures is not part of the work measured.
     for (int i = 0; i < layers; ++i)
@@ -106,7 +116,7 @@ void BM_Offline16Layers60s(benchmark::State& state) {
     state.counters["x_realtime"] =
         benchmark::Counter(60.0 * double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_Offline16Layers60s)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_OfflineLayers60s)->Arg(16)->Arg(32)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // The same mix by ffmpeg: every layer looped, amix of 16 inputs, 60 s, decoded to nothing.
 void BM_FfmpegAmix16Layers60s(benchmark::State& state) {
@@ -161,20 +171,71 @@ void BM_CallbackTime(benchmark::State& state) {
 }
 BENCHMARK(BM_CallbackTime)->Arg(16)->Arg(89)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(400);
 
-// Resident memory added by each playing layer (its decoder, ring buffer and seam window).
+// The master bus limiter alone, per 1024-frame block: a quiet mix (passed through) and one 12 dB too
+// loud (limited every frame). The counter is the share of one core it takes at 48 kHz.
+void BM_Limiter(benchmark::State& state) {
+    const float amplitude = state.range(0) == 0 ? 0.3f : 4.0f;
+    std::vector<float> input(kBlock * 2);
+    for (int i = 0; i < kBlock; ++i)
+        input[std::size_t(i) * 2] = input[std::size_t(i) * 2 + 1] = amplitude * float(std::sin(0.0654 * i));
+    MasterLimiter limiter(AudioMixer::kSampleRate);
+    std::vector<float> block(kBlock * 2);
+    const double before = processCpuSeconds();
+    for (auto _ : state) {
+        block = input;
+        limiter.process(block.data(), kBlock);
+        benchmark::DoNotOptimize(block.data());
+    }
+    const double audioSeconds = double(state.iterations()) * kBlock / AudioMixer::kSampleRate;
+    state.counters["core_percent"] = (processCpuSeconds() - before) / audioSeconds * 100.0;
+}
+BENCHMARK(BM_Limiter)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// What the mixer costs while it waits: the app's start (three layers prepared, paused) and an empty
+// mix, with the silent output as the device. Process CPU over three seconds, as a share of one core.
+void BM_IdleWhilePaused(benchmark::State& state) {
+    const int layers = int(state.range(0));
+    for (int i = 0; i < layers; ++i)
+        Layers::instance().path(i);
+    double share = 0.0;
+    for (auto _ : state) {
+        AudioMixer mixer;
+        mixer.startOutput(std::make_unique<NullAudioOutput>());
+        std::vector<std::unique_ptr<AudioPlayer>> players;
+        for (int i = 0; i < layers; ++i) {
+            players.push_back(std::make_unique<AudioPlayer>(&mixer, u"layer%1"_qs.arg(i)));
+            players.back()->setSourceFile(Layers::instance().path(i));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(500)); // the rings fill, the device pauses
+        const double before = processCpuSeconds();
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        share = (processCpuSeconds() - before) / 3.0;
+    }
+    state.counters["core_percent"] = share * 100.0;
+}
+BENCHMARK(BM_IdleWhilePaused)->Arg(0)->Arg(3)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Resident memory added by each layer: prepared (its decoder and ring buffer, as at the app's start) and
+// after one whole cycle has played (the cycle kept in memory at 16 bits, the decoder released).
 void BM_MemoryPerLayer(benchmark::State& state) {
     const int voices = int(state.range(0));
     for (int i = 0; i < voices; ++i)
         Layers::instance().path(i);
-    double perLayer = 0.0;
+    double prepared = 0.0;
+    double cycled = 0.0;
+    std::vector<float> block(kBlock * 2);
     for (auto _ : state) {
-        AudioMixer mixer;
+        AudioMixer mixer(AudioMixer::Decoding::onRender);
         const long before = residentBytes();
         auto players = playLayers(mixer, voices);
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        perLayer = double(residentBytes() - before) / voices;
+        mixer.render(block.data(), kBlock);
+        prepared = double(residentBytes() - before) / voices;
+        for (int frame = 0; frame < (kLayerSeconds + 1) * AudioMixer::kSampleRate; frame += kBlock)
+            mixer.render(block.data(), kBlock);
+        cycled = double(residentBytes() - before) / voices;
     }
-    state.counters["kib_per_layer"] = perLayer / 1024.0;
+    state.counters["kib_per_layer_prepared"] = prepared / 1024.0;
+    state.counters["kib_per_layer_cycled"] = cycled / 1024.0;
 }
 BENCHMARK(BM_MemoryPerLayer)->Arg(16)->Iterations(1)->Unit(benchmark::kMillisecond);
 

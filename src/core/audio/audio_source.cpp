@@ -36,20 +36,25 @@ public:
     static constexpr int kBlockFrames = 4096;
 
     void append(const float* frames, int count) {
+        // A whole block at a block boundary (the usual case) is packed straight from the decoder's frames.
+        if (count == kBlockFrames && m_staging.empty()) {
+            seal(frames, std::size_t(count) * 2);
+            return;
+        }
         while (count > 0) {
             const int take = std::min(count, kBlockFrames - int(m_staging.size() / 2));
             m_staging.insert(m_staging.end(), frames, frames + std::ptrdiff_t(take) * 2);
             frames += std::ptrdiff_t(take) * 2;
             count -= take;
             if (m_staging.size() == std::size_t(kBlockFrames) * 2)
-                seal();
+                sealStaging();
         }
     }
 
     // Keeps exactly `length` frames.
     void finish(std::int64_t length) {
         if (!m_staging.empty())
-            seal();
+            sealStaging();
         m_blocks.resize(std::size_t((length + kBlockFrames - 1) / kBlockFrames));
         m_staging = {};
     }
@@ -74,18 +79,33 @@ private:
         std::unique_ptr<std::int16_t[]> samples;
     };
 
-    void seal() {
-        float peak = 0.0f;
-        for (float sample : m_staging)
-            peak = std::max(peak, std::fabs(sample));
+    void sealStaging() {
+        seal(m_staging.data(), m_staging.size());
+        m_staging.clear();
+    }
+
+    void seal(const float* samples, std::size_t count) {
+        // Both loops are written lane by lane so that they run as vector code.
+        float lanes[8] = {};
+        for (std::size_t i = 0; i < count; ++i) {
+            const float magnitude = std::fabs(samples[i]);
+            float& lane = lanes[i % 8];
+            lane = lane > magnitude ? lane : magnitude;
+        }
+        const float peak = *std::max_element(std::begin(lanes), std::end(lanes));
+
         Block block;
         block.scale = peak <= 1.0f ? 1.0f / 32768.0f : peak / 32767.0f;
-        block.samples = std::make_unique<std::int16_t[]>(std::size_t(kBlockFrames) * 2);
+        block.samples.reset(new std::int16_t[std::size_t(kBlockFrames) * 2]);
         const float inverse = 1.0f / block.scale;
-        for (std::size_t i = 0; i < m_staging.size(); ++i)
-            block.samples[i] = std::int16_t(std::clamp(std::lrintf(m_staging[i] * inverse), -32768L, 32767L));
+        for (std::size_t i = 0; i < count; ++i) {
+            // Rounded to nearest by the float adder: 1.5 * 2^23 leaves the integer in the low bits.
+            const float biased = std::clamp(samples[i] * inverse, -32768.0f, 32767.0f) + 12582912.0f;
+            std::int32_t bits = 0;
+            std::memcpy(&bits, &biased, sizeof bits);
+            block.samples[i] = std::int16_t(bits - 0x4B400000);
+        }
         m_blocks.push_back(std::move(block));
-        m_staging.clear();
     }
 
     std::vector<Block> m_blocks;
@@ -155,10 +175,11 @@ int AudioSource::readFirstPass(float* out, int maxFrames) {
 }
 
 bool AudioSource::decodeBlock() {
-    const std::size_t start = m_recent.size();
-    m_recent.resize(start + std::size_t(kDecodeFrames) * 2);
+    // Sized once: what is kept for the end's analysis, what is not handed out yet, and a new block.
+    if (m_recent.empty())
+        m_recent.resize(std::size_t(3 * kKeepFrames + kMaxPadding + kDecodeFrames) * 2);
+    const auto start = std::size_t(m_decoded - m_recentStart) * 2;
     const int count = m_decoder->read(m_recent.data() + start, kDecodeFrames);
-    m_recent.resize(start + std::size_t(count) * 2);
     if (count == 0)
         return false;
     const float* frames = m_recent.data() + start;
@@ -175,14 +196,15 @@ bool AudioSource::decodeBlock() {
     // Drop what was handed out and is no longer needed for the end, a stretch at a time.
     const std::int64_t keepFrom = std::min(m_emitted, m_decoded - kKeepFrames);
     if (keepFrom - m_recentStart >= kKeepFrames) {
-        m_recent.erase(m_recent.begin(), m_recent.begin() + std::ptrdiff_t(keepFrom - m_recentStart) * 2);
+        std::memmove(m_recent.data(), m_recent.data() + (keepFrom - m_recentStart) * 2,
+                     sizeof(float) * std::size_t(m_decoded - keepFrom) * 2);
         m_recentStart = keepFrom;
     }
     return true;
 }
 
 void AudioSource::findEnd() {
-    const std::span<const float> recent(m_recent);
+    const auto recent = std::span<const float>(m_recent).first(std::size_t(m_decoded - m_recentStart) * 2);
     m_end = m_trimsEnd ? estimateSoundEnd(recent, m_decoded, m_sampleRate, kMaxPadding) : m_decoded;
     m_end = std::max(m_end, m_emitted);
     const auto endFrames = std::size_t(m_end - m_recentStart);
@@ -257,7 +279,6 @@ int AudioSource::readDecoded(float* out, int frames) {
 void AudioSource::restartFirstPass() {
     m_decoder->rewind();
     m_store = std::make_unique<CycleStore>();
-    m_recent.clear();
     m_head.clear();
     m_recentStart = m_decoded = m_emitted = 0;
     m_end = -1;

@@ -58,7 +58,8 @@ private:
     bool m_trimsEnd = false;
     bool m_looping = false;
 
-    // First pass: the latest decoded frames [m_recentStart, m_decoded), kept for the end's analysis.
+    // First pass: the latest decoded frames [m_recentStart, m_decoded) at the front of m_recent, kept
+    // for the end's analysis.
     std::vector<float> m_recent;
     std::int64_t m_recentStart = 0;
     std::int64_t m_decoded = 0;

@@ -3,6 +3,14 @@
 #include <cstdint>
 #include <vector>
 
+// Where the toolchain can, the filter is built twice, for AVX2 with FMA and for the baseline, and the
+// loader picks the one the processor runs.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
+#define TAVRIN_VECTOR_CLONES __attribute__((target_clones("avx2,fma", "default")))
+#else
+#define TAVRIN_VECTOR_CLONES
+#endif
+
 namespace tavrin {
 
 // Converts interleaved float stereo from one sample rate to another with a windowed-sinc polyphase
@@ -40,7 +48,8 @@ private:
     // Input frames per output frame: m_step / m_phaseCount, in lowest terms.
     std::int64_t m_step = 1;
     std::int64_t m_phaseCount = 1;
-    // The filter has m_tableSize phases of m_taps coefficients each.
+    // The filter has m_tableSize phases of m_taps coefficients each (a multiple of four), every one
+    // stored twice in a row.
     int m_taps = 0;
     std::int64_t m_tableSize = 1;
     std::vector<float> m_table;

@@ -1,0 +1,10 @@
+// An empty Qt Quick window, maximised: what any Qt Quick program costs to start, for comparison.
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    QQmlApplicationEngine engine;
+    engine.loadData("import QtQuick\nWindow { visibility: Window.Maximized; color: \"white\" }\n");
+    return engine.rootObjects().isEmpty() ? 1 : app.exec();
+}
