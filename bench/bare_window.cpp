@@ -5,6 +5,6 @@
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QQmlApplicationEngine engine;
-    engine.loadData("import QtQuick\nWindow { visibility: Window.Maximized; color: \"white\" }\n");
+    engine.loadData("import QtQuick\nWindow { color: \"white\"; Component.onCompleted: showMaximized() }\n");
     return engine.rootObjects().isEmpty() ? 1 : app.exec();
 }
