@@ -65,8 +65,10 @@ int main(int argc, char* argv[]) {
     QQuickStyle::setStyle(u"Basic"_qs);
     QCommandLineParser parser;
     const QCommandLineOption sizeOption(u"size"_qs, u"Window size"_qs, u"WxH"_qs, u"1440x900"_qs);
-    const QCommandLineOption secondsOption(u"seconds"_qs, u"Length of each idle measurement"_qs, u"s"_qs, u"60"_qs);
-    const QCommandLineOption speedOption(u"speed"_qs, u"Scroll speed, pixels per second"_qs, u"px"_qs, u"1500"_qs);
+    const QCommandLineOption secondsOption(u"seconds"_qs, u"Length of each idle measurement"_qs, u"s"_qs,
+                                           u"60"_qs);
+    const QCommandLineOption speedOption(u"speed"_qs, u"Scroll speed, pixels per second"_qs, u"px"_qs,
+                                         u"1500"_qs);
     parser.addOptions({sizeOption, secondsOption, speedOption});
     parser.process(app);
     const QStringList size = parser.value(sizeOption).split(u'x');
@@ -78,7 +80,8 @@ int main(int argc, char* argv[]) {
     QApplication::setFont(font);
     QTemporaryDir scratch;
     QSettings settings(scratch.filePath(u"bench.ini"_qs), QSettings::IniFormat);
-    tavrin::AppServices services(&settings, {.cdnBaseUrl = {}, .deviceLocaleName = u"en_US"_qs, .offline = true});
+    tavrin::AppServices services(&settings,
+                                 {.cdnBaseUrl = {}, .deviceLocaleName = u"en_US"_qs, .offline = true});
 
     QQmlApplicationEngine engine;
     engine.addImportPath(u"qrc:/"_qs);

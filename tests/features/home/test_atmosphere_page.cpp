@@ -167,6 +167,7 @@ private Q_SLOTS:
     void sliderSetsTheVolume();
     void sliderUnmutesFirst();
     void desktopHeroCollapsesAndChipsPin();
+    void onlyTilesNearTheViewAreDrawn();
     void auraRepaintsOnlyForChangesWhileShown();
     void deckAppliesPresetsAndLeadsToPresets();
     void sanctuaryOpensTheBreathingPage();
@@ -336,6 +337,25 @@ void TestAtmospherePage::desktopHeroCollapsesAndChipsPin() {
     QTRY_VERIFY(expanded->isVisible());
     QVERIFY(!collapsed->isVisible());
     QCOMPARE(line->property("color").value<QColor>().alpha(), 0);
+}
+
+void TestAtmospherePage::onlyTilesNearTheViewAreDrawn() {
+    Fixture f(true, {1440, 900});
+    QQuickItem* first = f.item(u"tile_beehive"_qs);
+    const QString lastId = f.vm.filteredBiomes().constLast().id();
+    QQuickItem* far = f.item(u"tile_"_qs + lastId);
+    f.window->grabWindow(); // the grid places its tiles
+    QCOMPARE(first->opacity(), 1.0);
+    QCOMPARE(far->opacity(), 0.0);
+    // Keyboard focus brings a tile into view, below the pinned bar and chips, and it is drawn.
+    far->forceActiveFocus(Qt::TabFocusReason);
+    QCOMPARE(far->opacity(), 1.0);
+    QCOMPARE(first->opacity(), 0.0);
+    const qreal top = far->mapToItem(f.page, {0, 0}).y();
+    QVERIFY2(top >= 74 + 52 && top + far->height() <= f.page->height(), qPrintable(QString::number(top)));
+    // Space switches the focused tile on.
+    QTest::keyClick(f.window.get(), Qt::Key_Space);
+    QVERIFY(f.biome(lastId).isActive());
 }
 
 void TestAtmospherePage::auraRepaintsOnlyForChangesWhileShown() {

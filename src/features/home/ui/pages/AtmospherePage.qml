@@ -24,6 +24,16 @@ Flickable {
 
     signal viewAllPresets
 
+    // Scrolls just enough for the item to show below the pinned headers (keyboard focus follows).
+    function reveal(item) {
+        const top = item.mapToItem(contentItem, 0, 0).y
+        const covered = pinnedHeroHeight + chipSlot.height
+        if (top < contentY + covered)
+            contentY = Math.max(0, top - covered - 8)
+        else if (top + item.height > contentY + height)
+            contentY = Math.min(contentHeight - height, top + item.height - height + 8)
+    }
+
     contentWidth: width
     contentHeight: content.height
     clip: true
@@ -117,6 +127,7 @@ Flickable {
         }
 
         Item {
+            id: gridArea
             width: parent.width
             height: grid.height + (page.isDesktop ? 48 : 92)
 
@@ -148,9 +159,17 @@ Flickable {
                         required isFavorite
                         required volume
 
+                        // Tiles a row or more out of sight are not drawn, so a frame costs the same
+                        // whatever the number of sounds.
+                        readonly property real viewTop: page.contentY - gridArea.y
+                        readonly property bool nearView: y + height > viewTop - 160
+                                                         && y < viewTop + page.height + 160
+
                         objectName: "tile_" + biomeId
                         width: gridMetrics.tileWidth
                         height: 140
+                        opacity: nearView ? 1 : 0
+                        onActiveFocusChanged: if (activeFocus) page.reveal(tile)
                         soundId: biomeId
                         glyph: icon
                         categoryLabel: categories.byId[categoryId].shortLabel
