@@ -309,9 +309,13 @@ Item {
             page.contentY = page.contentHeight + page.bottomMargin - page.height
             tryCompare(dock, "opacity", 1)
             tryVerify(() => dock.y + dock.height < h.height)
-            const content = page.contentItem.childrenRect
-            const end = page.contentItem.mapToItem(h, 0, content.y + content.height)
-            verify(end.y <= dock.mapToItem(h, 0, 0).y, "the page's end lies under the dock")
+            // The page lays its grid out on the next frame, which may grow it: scroll to the end again.
+            tryVerify(() => {
+                page.contentY = page.contentHeight + page.bottomMargin - page.height
+                const content = page.contentItem.childrenRect
+                const end = page.contentItem.mapToItem(h, 0, content.y + content.height)
+                return end.y <= dock.mapToItem(h, 0, 0).y
+            }, 5000, "the page's end lies under the dock")
         }
 
         function test_sidebarPresetLeavesTheMixer() {
