@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tavrin.Theme
@@ -80,100 +81,105 @@ ColumnLayout {
         }
     }
 
-    ListView {
+    // Seven cards at most: a plain row, all made at once, scrolled sideways.
+    Flickable {
         id: cards
         objectName: "presetCards"
         Layout.fillWidth: true
         Layout.preferredHeight: deck.wide ? 138 : 126
-        orientation: ListView.Horizontal
-        spacing: 10
-        leftMargin: 20
-        rightMargin: 20
+        contentWidth: row.width + 40
+        contentHeight: height
+        flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.DragAndOvershootBounds
-        model: deck.presets
-        delegate: PresetDeckCard {
-            id: card
-            y: 8
-            width: deck.cardWidth
-            height: cards.height - 16
-            required property var modelData
-            readonly property bool current: modelData.id === deck.viewModel.activePresetId
 
-            objectName: "presetCard_" + modelData.id
-            color: current ? AppTheme.accentTint : AppTheme.surface
-            border: current ? ({ color: Qt.rgba(AppTheme.accent.r, AppTheme.accent.g, AppTheme.accent.b, 0.35), width: 1.5 })
-                            : null
-            restingShadow: current ? ShadowSet.AccentGlow : ShadowSet.Soft
-            Accessible.name: modelData.name + ", " + modelData.subtitle + (current ? ", on" : "")
-            onTapped: deck.viewModel.applyPreset(modelData.id)
-
-            PresetWatermark {
-                x: -card.horizontalPadding
-                y: -card.verticalPadding
-                width: card.width
-                height: card.height
-                color: card.current ? Qt.rgba(AppTheme.accent.r, AppTheme.accent.g, AppTheme.accent.b, 0.12)
-                                    : Qt.rgba(AppTheme.ink.r, AppTheme.ink.g, AppTheme.ink.b, 0.045)
-            }
-            Item {
-                anchors.fill: parent
-                anchors.margins: deck.inset
-                Rectangle {
-                    width: deck.tileSide
-                    height: deck.tileSide
-                    radius: 9
-                    color: card.current ? AppTheme.accent : AppTheme.sand
-                    TavrinGlyph {
-                        anchors.centerIn: parent
-                        glyph: card.modelData.icon
-                        size: deck.wide ? 16 : 14
-                        color: card.current ? AppTheme.onAccent : AppTheme.ink
-                    }
-                }
-                PresetBadge {
-                    anchors.right: parent.right
-                    color: card.current ? AppTheme.accent : AppTheme.canvas
-                    text: card.current ? qsTr("ON") : (card.modelData.biomeIds.length + qsTr(" layers")).toUpperCase()
-                    textStyle: card.current ? AppTypography.adjusted(AppTypography.caption, 9, 700)
-                                            : AppTypography.spaced(AppTypography.adjusted(AppTypography.caption, 8.5, 600), 0.4)
-                    textColor: card.current ? AppTheme.onAccent : AppTheme.mutedInk
-                }
-                Column {
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    spacing: 2
-                    TavrinText {
-                        width: parent.width
-                        text: card.modelData.name
-                        textStyle: AppTypography.adjusted(AppTypography.actionMedium, deck.wide ? 13.5 : 12.5,
-                                                          card.current ? 700 : 600)
-                        color: card.current ? AppTheme.accent : AppTheme.ink
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                    }
-                    TavrinText {
-                        width: parent.width
-                        text: card.modelData.subtitle
-                        textStyle: AppTypography.adjusted(AppTypography.caption, deck.wide ? 10.5 : 9.5)
-                        color: card.current ? Qt.rgba(AppTheme.accent.r, AppTheme.accent.g, AppTheme.accent.b, 0.8)
-                                            : AppTheme.mutedInk
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                    }
-                }
-            }
-        }
-        footer: Item {
-            width: deck.cardWidth + 10
+        Row {
+            id: row
+            x: 20
             height: cards.height
+            spacing: 10
+
+            Repeater {
+                model: deck.presets
+                delegate: PresetDeckCard {
+                    id: card
+                    y: 8
+                    width: deck.cardWidth
+                    height: cards.height - 16
+                    required property var modelData
+                    readonly property bool current: modelData.id === deck.viewModel.activePresetId
+
+                    objectName: "presetCard_" + modelData.id
+                    color: current ? AppTheme.accentTint : AppTheme.surface
+                    border: current ? ({ color: Qt.rgba(AppTheme.accent.r, AppTheme.accent.g, AppTheme.accent.b, 0.35), width: 1.5 })
+                                    : null
+                    restingShadow: current ? ShadowSet.AccentGlow : ShadowSet.Soft
+                    Accessible.name: modelData.name + ", " + modelData.subtitle + (current ? ", on" : "")
+                    onTapped: deck.viewModel.applyPreset(modelData.id)
+
+                    PresetWatermark {
+                        x: -card.horizontalPadding
+                        y: -card.verticalPadding
+                        width: card.width
+                        height: card.height
+                        color: card.current ? Qt.rgba(AppTheme.accent.r, AppTheme.accent.g, AppTheme.accent.b, 0.12)
+                                            : Qt.rgba(AppTheme.ink.r, AppTheme.ink.g, AppTheme.ink.b, 0.045)
+                    }
+                    Item {
+                        anchors.fill: parent
+                        anchors.margins: deck.inset
+                        Rectangle {
+                            width: deck.tileSide
+                            height: deck.tileSide
+                            radius: 9
+                            color: card.current ? AppTheme.accent : AppTheme.sand
+                            TavrinGlyph {
+                                anchors.centerIn: parent
+                                glyph: card.modelData.icon
+                                size: deck.wide ? 16 : 14
+                                color: card.current ? AppTheme.onAccent : AppTheme.ink
+                            }
+                        }
+                        PresetBadge {
+                            anchors.right: parent.right
+                            color: card.current ? AppTheme.accent : AppTheme.canvas
+                            text: card.current ? qsTr("ON") : (card.modelData.biomeIds.length + qsTr(" layers")).toUpperCase()
+                            textStyle: card.current ? AppTypography.adjusted(AppTypography.caption, 9, 700)
+                                                    : AppTypography.spaced(AppTypography.adjusted(AppTypography.caption, 8.5, 600), 0.4)
+                            textColor: card.current ? AppTheme.onAccent : AppTheme.mutedInk
+                        }
+                        Column {
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.bottom: parent.bottom
+                            spacing: 2
+                            TavrinText {
+                                width: parent.width
+                                text: card.modelData.name
+                                textStyle: AppTypography.adjusted(AppTypography.actionMedium, deck.wide ? 13.5 : 12.5,
+                                                                  card.current ? 700 : 600)
+                                color: card.current ? AppTheme.accent : AppTheme.ink
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
+                            }
+                            TavrinText {
+                                width: parent.width
+                                text: card.modelData.subtitle
+                                textStyle: AppTypography.adjusted(AppTypography.caption, deck.wide ? 10.5 : 9.5)
+                                color: card.current ? Qt.rgba(AppTheme.accent.r, AppTheme.accent.g, AppTheme.accent.b, 0.8)
+                                                    : AppTheme.mutedInk
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
+                            }
+                        }
+                    }
+                }
+            }
             PresetDeckCard {
                 id: more
                 y: 8
                 width: deck.cardWidth
                 height: cards.height - 16
                 objectName: "viewMoreCard"
-                x: 10
                 Accessible.name: "View More"
                 onTapped: deck.viewAllPresets()
 
