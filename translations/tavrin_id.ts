@@ -659,4 +659,75 @@
         <translation>Tidur</translation>
     </message>
 </context>
+<context>
+    <name>ZenBreathingModal</name>
+    <message>
+        <source>Zen Sanctuary</source>
+        <translation>Suaka Zen</translation>
+    </message>
+    <message>
+        <source>Cycles completed: %1</source>
+        <translation>Siklus selesai: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Inhale deeply</source>
+        <translation>Tarik napas dalam-dalam</translation>
+    </message>
+    <message>
+        <source>Hold breath</source>
+        <translation>Tahan napas</translation>
+    </message>
+    <message>
+        <source>Exhale slowly</source>
+        <translation>Hembuskan perlahan</translation>
+    </message>
+    <message>
+        <source>Hold empty</source>
+        <translation>Tahan kosong</translation>
+    </message>
+    <message>
+        <source>Draw breath through your nose</source>
+        <translation>Tarik napas melalui hidung Anda</translation>
+    </message>
+    <message>
+        <source>Keep stillness within</source>
+        <translation>Jaga ketenangan di dalam diri</translation>
+    </message>
+    <message>
+        <source>Release tension through your mouth</source>
+        <translation>Lepaskan ketegangan melalui mulut Anda</translation>
+    </message>
+    <message>
+        <source>Rest in silence</source>
+        <translation>Istirahat dalam keheningan</translation>
+    </message>
+    <message>
+        <source>Inhale</source>
+        <translation>Tarik</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>Tahan</translation>
+    </message>
+    <message>
+        <source>Exhale</source>
+        <translation>Hembus</translation>
+    </message>
+    <message>
+        <source>Relax</source>
+        <translation>Relaksasi</translation>
+    </message>
+    <message>
+        <source>Breathing</source>
+        <translation>Pernapasan</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Keseimbangan</translation>
+    </message>
+</context>
 </TS>

@@ -27,6 +27,8 @@ QList<ShadowLayer> shadowLayers(ShadowSet::Kind kind) {
         return {{argb(0x1F000000), {0, 8}, 20, 0}};
     case ShadowSet::DockLit:
         return {{argb(0x1F000000), {0, 8}, 20, 0}, {argb(0x1ADE6B48), {0, 4}, 16, 0}};
+    case ShadowSet::OrbGlow:
+        return {{argb(0x59DE6B48), {0, 0}, 28, 2}};
     }
     return {};
 }

@@ -32,7 +32,8 @@ enum Kind {
     Panel,       // dialogs and bottom sheets
     Modal,       // the centred settings panel
     Dock,        // the mobile floating dock
-    DockLit      // the mobile floating dock while the mix plays
+    DockLit,     // the mobile floating dock while the mix plays
+    OrbGlow      // the core of the breathing orb
 };
 Q_ENUM_NS(Kind)
 

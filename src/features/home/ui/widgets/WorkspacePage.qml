@@ -83,11 +83,7 @@ Item {
     Component {
         id: zenBreathing
         ZenSanctuaryPage {
-            viewModel: page.viewModel
             isDesktop: page.isDesktop
-            glyph: page.modeInfo.icon
-            title: page.modeInfo.label
-            description: page.modeInfo.description
         }
     }
 }
