@@ -461,17 +461,6 @@
     </message>
 </context>
 <context>
-    <name>BreathingModalHost</name>
-    <message>
-        <source>The guided breathing exercise is being prepared and will open here once it is ready.</source>
-        <translation>Latihan pernapasan terpandu sedang disiapkan dan akan terbuka di sini setelah siap.</translation>
-    </message>
-    <message>
-        <source>Zen Sanctuary</source>
-        <translation>Suaka Zen</translation>
-    </message>
-</context>
-<context>
     <name>CategoryFilterChips</name>
     <message>
         <source>All</source>

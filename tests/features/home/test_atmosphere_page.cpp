@@ -415,11 +415,11 @@ void TestAtmospherePage::sanctuaryOpensTheBreathingPage() {
     QQuickItem* card = f.item(u"sanctuaryCard"_qs);
     QVERIFY(card);
     f.click(card);
-    QQuickItem* placeholder = nullptr;
-    QTRY_VERIFY((placeholder = f.item(u"breathingPlaceholder"_qs)) && placeholder->isVisible());
+    QQuickItem* exercise = nullptr;
+    QTRY_VERIFY((exercise = f.item(u"zenBreathing"_qs)) && exercise->isVisible());
     // It covers the whole window and fades in.
-    QCOMPARE(placeholder->mapToScene({0, 0}), QPointF(0, 0));
-    QCOMPARE(placeholder->width(), 420.0);
+    QCOMPARE(exercise->mapToScene({0, 0}), QPointF(0, 0));
+    QCOMPARE(exercise->width(), 420.0);
     QObject* page = f.page->findChild<QObject*>(u"breathingPage"_qs);
     QTRY_COMPARE(page->property("opacity").toReal(), 1.0);
     f.click(f.item(u"breathingClose"_qs));

@@ -4,6 +4,7 @@ import Tavrin.Theme
 import Tavrin.Controls
 import Tavrin.Types
 import Tavrin.Home
+import Tavrin.Breathing
 
 // Where the mix is built by hand: the hero, the presets deck, the category filter pinned once
 // scrolled to, and one tile per sound element that passes the filter, favourites first. The desktop
@@ -207,7 +208,7 @@ Flickable {
         sourceComponent: desktopHeroComponent
     }
 
-    BreathingModalHost {
+    ZenBreathingPage {
         id: breathingPage
         objectName: "breathingPage"
     }
