@@ -11,6 +11,8 @@ class TestShotOptions : public QObject {
 private Q_SLOTS:
     void defaults();
     void homeScene();
+    void breathingMoment_data();
+    void breathingMoment();
     void refused_data();
     void refused();
 };
@@ -33,6 +35,7 @@ void TestShotOptions::defaults() {
     QVERIFY(result.options->timer.isEmpty());
     QVERIFY(!result.options->play);
     QVERIFY(result.options->category.isEmpty());
+    QVERIFY(!result.options->breathingPattern);
     QCOMPARE(sceneUrl(*result.options), u"qrc:/shots/HomeScene.qml"_qs);
 }
 
@@ -58,6 +61,38 @@ void TestShotOptions::homeScene() {
     QCOMPARE(options.category, u"rain"_qs);
 }
 
+void TestShotOptions::breathingMoment_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<int>("phase");
+    QTest::addColumn<qint64>("ms");
+    QTest::newRow("pattern alone: its inhale")
+        << QStringList{u"--pattern"_qs, u"boxBreathing"_qs} << int(tavrin::BreathingPattern::BoxBreathing)
+        << int(tavrin::BreathingPhase::Inhale) << qint64(2000);
+    QTest::newRow("phase alone: of 4-7-8")
+        << QStringList{u"--phase"_qs, u"holdIn"_qs} << int(tavrin::BreathingPattern::Relax478)
+        << int(tavrin::BreathingPhase::HoldIn) << qint64(7500);
+    QTest::newRow("4-6 exhale") << QStringList{u"--pattern"_qs, u"calm46"_qs, u"--phase"_qs, u"exhale"_qs}
+                                << int(tavrin::BreathingPattern::Calm46)
+                                << int(tavrin::BreathingPhase::Exhale) << qint64(7000);
+    QTest::newRow("box's last hold") << QStringList{u"--pattern"_qs, u"boxBreathing"_qs, u"--phase"_qs,
+                                                    u"holdOut"_qs}
+                                     << int(tavrin::BreathingPattern::BoxBreathing)
+                                     << int(tavrin::BreathingPhase::HoldOut) << qint64(14000);
+}
+
+void TestShotOptions::breathingMoment() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, pattern);
+    QFETCH(int, phase);
+    QFETCH(qint64, ms);
+    const ParseResult result = parse(arguments << u"--out"_qs << u"a.png"_qs);
+    QVERIFY2(result.options, qPrintable(result.error));
+    QCOMPARE(int(result.options->breathingPattern.value()), pattern);
+    QCOMPARE(int(result.options->breathingPhase), phase);
+    QCOMPARE(breathingShotMs(*result.options), ms);
+}
+
 void TestShotOptions::refused_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("error");
@@ -68,7 +103,7 @@ void TestShotOptions::refused_data() {
                                << u"--workspace must be one of: soundscapes, playlists, spatialStage, "
                                   u"mixerConsole, zenBreathing"_qs;
     QTest::newRow("modal") << QStringList{u"--modal"_qs, u"about"_qs}
-                           << u"--modal must be one of: settings, timer, confirm"_qs;
+                           << u"--modal must be one of: settings, timer, confirm, breathing"_qs;
     QTest::newRow("tab without the timer modal")
         << QStringList{u"--tab"_qs, u"sleep"_qs} << u"--tab goes with --modal timer"_qs;
     QTest::newRow("tab") << QStringList{u"--modal"_qs, u"timer"_qs, u"--tab"_qs, u"alarm"_qs}
@@ -81,6 +116,13 @@ void TestShotOptions::refused_data() {
         << QStringList{u"--category"_qs, u"Rain"_qs}
         << u"--category must be one of: animals, nature, rain, places, transport, urban, "
            u"things, noise, binaural"_qs;
+    QTest::newRow("pattern") << QStringList{u"--pattern"_qs, u"478"_qs}
+                             << u"--pattern must be one of: relax478, boxBreathing, calm46"_qs;
+    QTest::newRow("phase") << QStringList{u"--phase"_qs, u"hold"_qs}
+                           << u"--phase must be one of: inhale, holdIn, exhale, holdOut"_qs;
+    QTest::newRow("phase the pattern lacks")
+        << QStringList{u"--pattern"_qs, u"calm46"_qs, u"--phase"_qs, u"holdIn"_qs}
+        << u"--phase: calm46 has no holdIn"_qs;
 }
 
 void TestShotOptions::refused() {

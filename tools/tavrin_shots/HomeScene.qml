@@ -3,6 +3,7 @@ import Tavrin.Theme
 import Tavrin.Controls
 import Tavrin.Types
 import Tavrin.Home
+import Tavrin.Breathing
 
 // The real home view with the real view models, on a chosen workspace, scrolled and with a modal open,
 // over the start-up mix as asked (playing, a sound soloed or muted, a sound category selected) and a
@@ -43,6 +44,8 @@ Window {
             showTimerModal()
         else if (scene.modal === "confirm")
             home.confirmClearMix()
+        else if (scene.modal === "breathing")
+            breathingPage.open()
     }
 
     // Each timer as it is right after its start.
@@ -69,5 +72,10 @@ Window {
         anchors.fill: parent
         services: scene.services
         currentMode: scene.workspace
+    }
+
+    // The full-screen breathing page that the atmosphere page's sanctuary card opens.
+    ZenBreathingPage {
+        id: breathingPage
     }
 }

@@ -3,6 +3,8 @@
 
 #include "app/app_services.h"
 #include "app/font_library.h"
+#include "features/breathing/breathing_cycle.h"
+#include "features/breathing/frame_clock.h"
 #include "shot_options.h"
 
 #include <QApplication>
@@ -39,6 +41,19 @@ void hoverScenePoint(QQuickWindow* window) {
 void prepareScene(QQuickWindow* window) {
     if (window->metaObject()->indexOfMethod("prepare()") >= 0)
         QMetaObject::invokeMethod(window, "prepare");
+}
+
+// Stops the breathing exercise at the chosen moment of its pattern: its cycle is handed a clock that
+// moves only as far as the shot asks.
+void holdBreathing(QQuickItem* under, tavrin::ManualFrameClock* clock,
+                   const tavrin::shots::ShotOptions& options) {
+    for (QQuickItem* child : under->childItems()) {
+        if (auto* cycle = qobject_cast<tavrin::BreathingCycle*>(child)) {
+            cycle->setClock(clock);
+            cycle->setPattern(*options.breathingPattern);
+        }
+        holdBreathing(child, clock, options);
+    }
 }
 
 } // namespace
@@ -99,11 +114,16 @@ int main(int argc, char* argv[]) {
     window->resize(options.size);
     window->show();
 
+    tavrin::ManualFrameClock breathingClock;
     int status = 1;
     QObject::connect(
         window, &QQuickWindow::frameSwapped, &app,
         [&] {
             prepareScene(window);
+            if (options.breathingPattern) {
+                holdBreathing(window->contentItem(), &breathingClock, options);
+                breathingClock.advance(tavrin::shots::breathingShotMs(options));
+            }
             hoverScenePoint(window);
             QTimer::singleShot(kSettleMs, &app, [&] {
                 const QImage frame = window->grabWindow();

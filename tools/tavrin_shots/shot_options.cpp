@@ -4,6 +4,7 @@
 #include "features/home/models/stage_mode.h"
 
 #include <QCommandLineParser>
+#include <QMetaEnum>
 #include <QRegularExpression>
 
 namespace tavrin::shots {
@@ -24,6 +25,19 @@ QStringList categoryIds() {
     for (SoundCategory category : kSoundCategories)
         ids.append(soundCategory::id(category));
     return ids;
+}
+
+// The names of an enumeration's values as the command line spells them: "relax478", "holdIn".
+template <typename Enum>
+QStringList enumNames() {
+    const QMetaEnum meta = QMetaEnum::fromType<Enum>();
+    QStringList names;
+    for (int i = 0; i < meta.keyCount(); ++i) {
+        QString name = QString::fromLatin1(meta.key(i));
+        name[0] = name[0].toLower();
+        names.append(name);
+    }
+    return names;
 }
 
 std::optional<QSize> parseSize(const QString& text) {
@@ -50,6 +64,14 @@ ParseResult parseShotOptions(const QStringList& arguments) {
                                  u"name"_qs);
     const QCommandLineOption scroll(u"scroll"_qs, u"Scroll the workspace by this many pixels"_qs,
                                     u"pixels"_qs, u"0"_qs);
+    const QCommandLineOption pattern(u"pattern"_qs,
+                                     u"The breathing exercise's pattern: "_qs +
+                                         enumNames<BreathingPattern::Value>().join(u", "),
+                                     u"name"_qs);
+    const QCommandLineOption phase(u"phase"_qs,
+                                   u"Show the breathing exercise in the middle of this phase: "_qs +
+                                       enumNames<BreathingPhase::Value>().join(u", "),
+                                   u"name"_qs);
     const QCommandLineOption timer(u"timer"_qs, u"A running timer: "_qs + shotTimers().join(u", "),
                                    u"name"_qs);
     const QCommandLineOption play(u"play"_qs, u"Play the mix"_qs);
@@ -57,8 +79,8 @@ ParseResult parseShotOptions(const QStringList& arguments) {
     const QCommandLineOption mute(u"mute"_qs, u"Mute this sound of the mix"_qs, u"id"_qs);
     const QCommandLineOption category(u"category"_qs,
                                       u"Select a sound category: "_qs + categoryIds().join(u", "), u"id"_qs);
-    parser.addOptions(
-        {size, out, language, sheet, workspace, modal, tab, scroll, timer, play, solo, mute, category});
+    parser.addOptions({size, out, language, sheet, workspace, modal, tab, scroll, timer, play, solo, mute,
+                       category, pattern, phase});
     parser.addHelpOption();
     if (!parser.parse(arguments))
         return {std::nullopt, parser.errorText()};
@@ -102,11 +124,29 @@ ParseResult parseShotOptions(const QStringList& arguments) {
     options.scroll = parser.value(scroll).toDouble(&isNumber);
     if (!isNumber || options.scroll < 0)
         return {std::nullopt, u"--scroll must be a number of pixels, 0 or more"_qs};
+    if (parser.isSet(pattern) || parser.isSet(phase)) {
+        const int patternIndex = enumNames<BreathingPattern::Value>().indexOf(parser.value(pattern));
+        if (parser.isSet(pattern) && patternIndex < 0) {
+            return {std::nullopt,
+                    u"--pattern must be one of: "_qs + enumNames<BreathingPattern::Value>().join(u", ")};
+        }
+        options.breathingPattern = BreathingPattern::Value(std::max(patternIndex, 0));
+        const int phaseIndex = enumNames<BreathingPhase::Value>().indexOf(parser.value(phase));
+        if (parser.isSet(phase) && phaseIndex < 0)
+            return {std::nullopt,
+                    u"--phase must be one of: "_qs + enumNames<BreathingPhase::Value>().join(u", ")};
+        options.breathingPhase = BreathingPhase::Value(std::max(phaseIndex, 0));
+        if (breathing::phaseLength(*options.breathingPattern, options.breathingPhase) == 0) {
+            return {std::nullopt,
+                    u"--phase: "_qs + enumNames<BreathingPattern::Value>().at(*options.breathingPattern) +
+                        u" has no "_qs + enumNames<BreathingPhase::Value>().at(options.breathingPhase)};
+        }
+    }
     return {options, {}};
 }
 
 const QStringList& shotModals() {
-    static const QStringList modals{u"settings"_qs, u"timer"_qs, u"confirm"_qs};
+    static const QStringList modals{u"settings"_qs, u"timer"_qs, u"confirm"_qs, u"breathing"_qs};
     return modals;
 }
 
@@ -118,6 +158,14 @@ const QStringList& shotTimers() {
 const QStringList& shotTimerTabs() {
     static const QStringList tabs{u"predefined"_qs, u"custom"_qs, u"sleep"_qs, u"pomodoro"_qs};
     return tabs;
+}
+
+qint64 breathingShotMs(const ShotOptions& options) {
+    if (!options.breathingPattern)
+        return 0;
+    const BreathingPattern::Value pattern = *options.breathingPattern;
+    return breathing::phaseStartMs(pattern, options.breathingPhase) +
+           breathing::phaseLength(pattern, options.breathingPhase) * 1000 / 2;
 }
 
 QString sceneUrl(const ShotOptions& options) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/breathing/breathing_pattern.h"
+
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -9,8 +11,8 @@
 namespace tavrin::shots {
 
 // What to render: a sheet (a page of shared controls), or the home view on a workspace, scrolled and
-// with a modal open, over a mix and a timer of its own. Later modals become more names in the --modal
-// list and cases in the scene.
+// with a modal open, over a mix and a timer of its own, and the breathing exercise at a phase of a
+// pattern. Later modals become more names in the --modal list and cases in the scene.
 struct ShotOptions {
     QSize size{1280, 800};
     QString out;
@@ -25,6 +27,9 @@ struct ShotOptions {
     QString solo; // sound ids
     QString mute;
     QString category; // a sound category's id, selected on the atmosphere page
+    // Set: the breathing exercise in the shot stands in the middle of this phase of this pattern.
+    std::optional<BreathingPattern::Value> breathingPattern;
+    BreathingPhase::Value breathingPhase = BreathingPhase::Inhale;
 };
 
 struct ParseResult {
@@ -39,6 +44,9 @@ const QStringList& shotModals();
 // The timers the home scene can start, and the timer modal's tabs.
 const QStringList& shotTimers();
 const QStringList& shotTimerTabs();
+
+// How far into its cycle the breathing exercise is shown: the middle of the chosen phase.
+qint64 breathingShotMs(const ShotOptions& options);
 
 // The QML file that shows the chosen scene.
 QString sceneUrl(const ShotOptions& options);
