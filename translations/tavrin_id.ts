@@ -55,13 +55,6 @@
     </message>
 </context>
 <context>
-    <name>SaveMixPlaceholder</name>
-    <message>
-        <source>Saving mixes is not available yet.</source>
-        <translation>Menyimpan campuran belum tersedia.</translation>
-    </message>
-</context>
-<context>
     <name>SidebarFooter</name>
     <message>
         <source>Pause</source>
@@ -381,6 +374,162 @@
     <message>
         <source>Spatial Sound Sanctuary</source>
         <translation>Suaka Suara Spasial</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistCard</name>
+    <message>
+        <source>ON</source>
+        <translation>AKTIF</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>%1 layers</source>
+        <translation>%1 lapisan</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistsHeader</name>
+    <message>
+        <source>Atmospheric Presets &amp; Playlists</source>
+        <translation>Preset Atmosferik &amp; Playlist</translation>
+    </message>
+    <message>
+        <source>Atmospheric Presets</source>
+        <translation>Preset Atmosferik</translation>
+    </message>
+    <message>
+        <source>Hand-crafted soundscapes for focus, deep sleep, studying, and mindful calm</source>
+        <translation>Lanskap suara pilihan untuk fokus, tidur nyenyak, belajar, dan ketenangan</translation>
+    </message>
+    <message>
+        <source>Curated soundscapes for rest &amp; focus</source>
+        <translation>Lanskap suara pilihan untuk istirahat &amp; fokus</translation>
+    </message>
+    <message>
+        <source>Save Current Mix</source>
+        <translation>Simpan Campuran</translation>
+    </message>
+    <message>
+        <source>Save Mix</source>
+        <translation>Simpan Campuran</translation>
+    </message>
+    <message>
+        <source>Search presets...</source>
+        <translation>Cari preset...</translation>
+    </message>
+    <message>
+        <source>Search presets &amp; mixes...</source>
+        <translation>Cari preset &amp; campuran...</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistsPage</name>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>Hapus &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Saved playlist mix</source>
+        <translation>Playlist mix tersimpan</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this custom mix from your library? This action cannot be undone.</source>
+        <translation>Apakah Anda yakin ingin menghapus campuran kustom ini dari perpustakaan Anda? Tindakan ini tidak dapat dibatalkan.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>No Saved Mixes Yet</source>
+        <translation>Belum Ada Campuran Tersimpan</translation>
+    </message>
+    <message>
+        <source>No Presets Found</source>
+        <translation>Tidak Ada Preset Ditemukan</translation>
+    </message>
+    <message>
+        <source>Combine sound elements in the Atmosphere or Mixer, then tap &quot;Save Mix&quot; to create your personalized sanctuary.</source>
+        <translation>Gabungkan elemen suara di Atmosfer atau Mixer, lalu ketuk &quot;Simpan Campuran&quot; untuk membuat suaka personal Anda.</translation>
+    </message>
+    <message>
+        <source>Try searching with different keywords or choosing another category.</source>
+        <translation>Coba cari dengan kata kunci berbeda atau pilih kategori lain.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveMixForm</name>
+    <message>
+        <source>My Sound Sanctuary</source>
+        <translation>Suaka Suara Saya</translation>
+    </message>
+    <message>
+        <source>Save Current Mix</source>
+        <translation>Simpan Campuran Saat Ini</translation>
+    </message>
+    <message>
+        <source>%1 active sound elements</source>
+        <translation>%1 elemen suara aktif</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>ACTIVE LAYERS</source>
+        <translation>LAPISAN AKTIF</translation>
+    </message>
+    <message>
+        <source>MIX NAME</source>
+        <translation>NAMA CAMPURAN</translation>
+    </message>
+    <message>
+        <source>e.g. Rainy Midnight Study</source>
+        <translation>contoh: Belajar Malam Hujan</translation>
+    </message>
+    <message>
+        <source>SUBTITLE (OPTIONAL)</source>
+        <translation>SUBJUDUL (OPSIONAL)</translation>
+    </message>
+    <message>
+        <source>e.g. Deep sleep combination with soft campfire</source>
+        <translation>contoh: Kombinasi tidur nyenyak dengan api unggun lembut</translation>
+    </message>
+    <message>
+        <source>CHOOSE ICON</source>
+        <translation>PILIH IKON</translation>
+    </message>
+    <message>
+        <source>Icon %1</source>
+        <translation>Ikon %1</translation>
+    </message>
+    <message>
+        <source>The mix could not be saved: the file could not be written. Try again.</source>
+        <translation>Campuran tidak dapat disimpan: berkas tidak dapat ditulis. Coba lagi.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>Menyimpan...</translation>
+    </message>
+    <message>
+        <source>Save Playlist</source>
+        <translation>Simpan Playlist</translation>
+    </message>
+    <message>
+        <source>No sounds are currently playing. Activate sound elements before saving a mix.</source>
+        <translation>Tidak ada suara yang sedang diputar. Aktifkan elemen suara sebelum menyimpan campuran.</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Mengerti</translation>
     </message>
 </context>
 <context>

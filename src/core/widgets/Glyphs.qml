@@ -6,9 +6,11 @@ import QtQuick
 QtObject {
     readonly property int adjustments: 59907
     readonly property int adjustmentsHorizontal: 60472
+    readonly property int alertCircle: 59909
     readonly property int arrowRight: 59935
     readonly property int arrowsShuffle: 61440
     readonly property int bookmark: 59962
+    readonly property int bookmarkOff: 60653
     readonly property int check: 59998
     readonly property int chevronRight: 60001
     readonly property int clock: 60016
@@ -26,6 +28,8 @@ QtObject {
     readonly property int playerPlay: 60742
     readonly property int playlist: 61120
     readonly property int plus: 60171
+    readonly property int search: 60188
+    readonly property int searchOff: 61852
     readonly property int settings: 60192
     readonly property int sparkles: 63191
     readonly property int trash: 60225

@@ -1,32 +1,13 @@
 #include "app/app_services.h"
 #include "app/font_library.h"
 #include "manual_clock.h"
+#include "support/quick_test_setup.h"
 
 #include <QApplication>
-#include <QQmlEngine>
 #include <QQuickStyle>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtQuickTest/quicktest.h>
-
-// Each QML engine of the run retranslates when the shared services change language, as the app's does.
-class Setup : public QObject {
-    Q_OBJECT
-
-public:
-    explicit Setup(tavrin::AppServices* services)
-        : m_services(services) {}
-
-public Q_SLOTS:
-    void qmlEngineAvailable(QQmlEngine* engine) {
-        engine->addImportPath(u"qrc:/"_qs);
-        connect(m_services->localizations(), &tavrin::l10n::AppLocalizations::languageChanged, engine,
-                &QQmlEngine::retranslate);
-    }
-
-private:
-    tavrin::AppServices* m_services;
-};
 
 int main(int argc, char* argv[]) {
     // The services hold the tray icon, which needs a widgets application.
@@ -42,8 +23,6 @@ int main(int argc, char* argv[]) {
     qmlRegisterSingletonInstance("TavrinTest", 1, 0, "TestServices", &services);
     qmlRegisterType<tavrin::testing::ManualClock>("TavrinTest", 1, 0, "ManualClock");
 
-    Setup setup(&services);
+    tavrin::testing::QuickTestSetup setup(&services);
     return quick_test_main_with_setup(argc, argv, "home_view", QUICK_TEST_SOURCE_DIR, &setup);
 }
-
-#include "test_home_view_qml.moc"

@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <unistd.h>
+
 using namespace tavrin;
 
 Q_DECLARE_METATYPE(tavrin::PresetCategory)
@@ -199,9 +202,11 @@ private Q_SLOTS:
         QSignalSpy changed(viewModel.get(), &PlaylistViewModel::changed);
         QSignalSpy active(viewModel.get(), &PlaylistViewModel::activePlaylistIdChanged);
 
-        const PlaylistItem item = viewModel->saveMix(
-            {{u"light-rain"_qs, 0.65, QPointF(-0.5, 0.2)}, {u"cafe"_qs, 0.3, QPointF(0.4, 0.1)}}, u"  "_qs,
-            u" "_qs, 60822);
+        const PlaylistItem item = viewModel
+                                      ->saveMix({{u"light-rain"_qs, 0.65, QPointF(-0.5, 0.2)},
+                                                 {u"cafe"_qs, 0.3, QPointF(0.4, 0.1)}},
+                                                u"  "_qs, u" "_qs, 60822)
+                                      .value();
 
         QCOMPARE(item.id, u"custom-1714550430123"_qs);
         QCOMPARE(item.name, u"Custom Sanctuary"_qs);
@@ -286,31 +291,97 @@ private Q_SLOTS:
         QCOMPARE(idsOf(PlaylistStorageService(m_root.path(), QString()).loadCustomMixes()), savedAfter);
     }
 
-    void failedWritesKeepTheListForThisRun() {
-        const QString blocked = m_root.path() + u"/blocked";
-        QFile file(blocked);
-        QVERIFY(file.open(QIODevice::WriteOnly)); // a file where the data directory should be
-        file.close();
-        PlaylistViewModel viewModel(PlaylistStorageService(blocked, QString()), &fixedNow);
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"local file access exception"_qs));
+    void failedSaveChangesNothingAndCanBeTriedAgain_data() {
+        QTest::addColumn<bool>("blockDirectory"); // a file where the data directory should be
+        QTest::addColumn<bool>("fullDisk");
+        QTest::addColumn<QString>("logLine");
+        QTest::newRow("no data directory") << true << false << u"local file access exception"_qs;
+        QTest::newRow("full disk") << false << true << u"persist failed: .*No space left on device"_qs;
+    }
+
+    void failedSaveChangesNothingAndCanBeTriedAgain() {
+        QFETCH(bool, blockDirectory);
+        QFETCH(bool, fullDisk);
+        QFETCH(QString, logLine);
+        const QString directory = m_root.path() + u"/.tavrin_data";
+        if (blockDirectory) {
+            QFile file(directory);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else {
+            storeMixes({storedMix(u"custom-1"_qs, u"Quiet Desk"_qs)});
+        }
+        auto diskFull = std::make_shared<bool>(fullDisk);
+        files::WriteCalls calls;
+        calls.write = [diskFull](int descriptor, const char* data, qint64 size) -> qint64 {
+            if (*diskFull) {
+                errno = ENOSPC;
+                return -1;
+            }
+            return qint64(::write(descriptor, data, std::size_t(size)));
+        };
+        // Every save gets an id of its own, so a failed try left in the store would show in the file.
+        auto now = std::make_shared<Timestamp>(fixedNow());
+        const auto clock = [now] { return *now += std::chrono::milliseconds(1); };
+        if (blockDirectory)
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(logLine));
+        PlaylistViewModel viewModel(PlaylistStorageService(m_root.path(), QString(), calls), clock);
+        QSignalSpy loaded(&viewModel, &PlaylistViewModel::changed);
+        QTRY_COMPARE(loaded.count(), 2);
+        const QStringList savedBefore = idsOf(viewModel.savedMixes());
+        viewModel.setActivePlaylistId(u"deep-slumber"_qs);
+        QSignalSpy changed(&viewModel, &PlaylistViewModel::changed);
+        QSignalSpy saved(&viewModel, &PlaylistViewModel::savedMixesChanged);
+        QSignalSpy inserted(viewModel.playlists(), &QAbstractItemModel::rowsInserted);
+
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(logLine));
+        QVERIFY(!viewModel.saveMix(QList<MixLayer>{{u"wind"_qs, 0.5, QPointF()}}, u"First Try"_qs, QString(),
+                                   59962));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(logLine));
+        const QVariantList layers = {QVariantMap{{u"id"_qs, u"wind"_qs}, {u"volume"_qs, 0.5}}};
+        QCOMPARE(viewModel.saveMix(layers, u"Second Try"_qs, QString(), 59962), QString());
+        QCOMPARE(idsOf(viewModel.savedMixes()), savedBefore);
+        QCOMPARE(modelIds(*viewModel.playlists()), savedBefore + kCuratedIds);
+        QCOMPARE(viewModel.activePlaylistId(), u"deep-slumber"_qs);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(saved.count(), 0);
+        QCOMPARE(inserted.count(), 0);
+
+        // Once the disk takes it, the same save is stored once, with nothing of the failed tries.
+        *diskFull = false;
+        if (blockDirectory)
+            QVERIFY(QFile::remove(directory));
+        const std::optional<PlaylistItem> item = viewModel.saveMix(
+            QList<MixLayer>{{u"wind"_qs, 0.5, QPointF()}}, u"Third Try"_qs, QString(), 59962);
+        QVERIFY(item);
+        QCOMPARE(idsOf(viewModel.savedMixes()), QStringList{item->id} + savedBefore);
+        QCOMPARE(PlaylistStorageService(m_root.path(), QString()).loadCustomMixes(), viewModel.savedMixes());
+        QCOMPARE(viewModel.activePlaylistId(), item->id);
+    }
+
+    void failedDeleteStillRemovesTheMixForThisRun() {
+        storeMixes({storedMix(u"custom-1"_qs, u"Quiet Desk"_qs)});
+        files::WriteCalls calls;
+        calls.sync = [](int) {
+            errno = EIO;
+            return -1;
+        };
+        PlaylistViewModel viewModel(PlaylistStorageService(m_root.path(), QString(), calls), &fixedNow);
         QSignalSpy changed(&viewModel, &PlaylistViewModel::changed);
         QTRY_COMPARE(changed.count(), 2);
 
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"local file access exception"_qs));
-        const PlaylistItem item =
-            viewModel.saveMix(QList<MixLayer>{{u"wind"_qs, 0.5, QPointF()}}, u"Kept"_qs, QString(), 59962);
-        QCOMPARE(idsOf(viewModel.savedMixes()), QStringList({item.id}));
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"local file access exception"_qs));
-        viewModel.deleteMix(item.id);
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"persist failed"_qs));
+        viewModel.deleteMix(u"custom-1"_qs);
         QVERIFY(viewModel.savedMixes().isEmpty());
-        QFile::remove(blocked);
+        QCOMPARE(idsOf(PlaylistStorageService(m_root.path(), QString()).loadCustomMixes()),
+                 QStringList{u"custom-1"_qs});
     }
 
     void saveBeforeTheFirstReadKeepsTheStoredMixes() {
         storeMixes({storedMix(u"custom-1"_qs, u"Quiet Desk"_qs)});
         PlaylistViewModel viewModel(PlaylistStorageService(m_root.path(), QString()), &fixedNow);
         const PlaylistItem item =
-            viewModel.saveMix(QList<MixLayer>{{u"wind"_qs, 0.5, QPointF()}}, u"Early"_qs, QString(), 59962);
+            viewModel.saveMix(QList<MixLayer>{{u"wind"_qs, 0.5, QPointF()}}, u"Early"_qs, QString(), 59962)
+                .value();
         QCOMPARE(idsOf(viewModel.savedMixes()), QStringList({item.id, u"custom-1"_qs}));
         QCOMPARE(idsOf(PlaylistStorageService(m_root.path(), QString()).loadCustomMixes()),
                  QStringList({item.id, u"custom-1"_qs}));

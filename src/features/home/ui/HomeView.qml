@@ -3,6 +3,7 @@ import Tavrin.Theme
 import Tavrin.Controls
 import Tavrin.Types
 import Tavrin.Home
+import Tavrin.Playlists
 
 // The one screen. Owns the mix and playlist view models and the ambient pulse for its whole life, shows
 // one workspace at a time, and picks the desktop or mobile layout by its width.
@@ -24,6 +25,7 @@ Item {
     readonly property bool isDesktop: HomeLayout.isDesktop(width)
     readonly property alias settingsModal: settingsModal
     readonly property alias timerDialog: timerDialog
+    readonly property alias saveMixDialog: saveMixDialog
     readonly property var modes: stageModes.items
     readonly property var currentModeInfo: modes[currentMode]
 
@@ -43,8 +45,9 @@ Item {
         settingsModal.open()
     }
 
+    // The one save-mix dialog, for the playlists page and the active-mix panel.
     function showSaveMix() {
-        saveMixPlaceholder.open()
+        saveMixDialog.show()
     }
 
     // The one clear-mix prompt, shared by the active-mix panel and the mixer.
@@ -120,6 +123,7 @@ Item {
             onScrolled: offset => homeView.scrollOffset = offset
             onTimerRequested: homeView.showTimerDialog()
             onSettingsRequested: homeView.showSettings()
+            onSaveMixRequested: homeView.showSaveMix()
         }
     }
 
@@ -138,7 +142,9 @@ Item {
         id: confirmPrompt
     }
 
-    SaveMixPlaceholder {
-        id: saveMixPlaceholder
+    SaveMixDialog {
+        id: saveMixDialog
+        viewModel: homeView.playlistViewModel
+        activeBiomes: homeView.viewModel.activeBiomes
     }
 }

@@ -366,10 +366,37 @@ void HomeViewModel::loadPlaylistItem(const QStringList& biomeIds, const QString&
                            .isMuted = false,
                            .isSolo = false,
                            .position = positions.value(b.id(), b.position()),
-                           .volume = volumes.value(b.id(), b.volume())});
+                           // The saved-mix file may hold any number; a layer is never louder than full.
+                           .volume = std::clamp(volumes.value(b.id(), b.volume()), 0.0, 1.0)});
     });
     syncAudioEngine();
     notify();
+}
+
+void HomeViewModel::loadPlaylistItem(const QStringList& biomeIds, const QString& id,
+                                     const QVariantMap& positions, const QVariantMap& volumes) {
+    const auto skip = [&id](const QString& what, const QString& biomeId) {
+        qDebug().noquote() << u"[HomeViewModel] Skipped the "_qs + what + u" of "_qs + biomeId + u" in "_qs +
+                                  id;
+    };
+    QHash<QString, QPointF> points;
+    for (auto it = positions.cbegin(); it != positions.cend(); ++it) {
+        const int type = it.value().typeId();
+        if (type == QMetaType::QPointF || type == QMetaType::QPoint)
+            points.insert(it.key(), it.value().toPointF());
+        else
+            skip(u"position"_qs, it.key());
+    }
+    QHash<QString, double> levels;
+    for (auto it = volumes.cbegin(); it != volumes.cend(); ++it) {
+        bool isNumber = false;
+        const double volume = it.value().toDouble(&isNumber);
+        if (isNumber && std::isfinite(volume))
+            levels.insert(it.key(), volume);
+        else
+            skip(u"volume"_qs, it.key());
+    }
+    loadPlaylistItem(biomeIds, id, points, levels);
 }
 
 MixState HomeViewModel::mixState() const {

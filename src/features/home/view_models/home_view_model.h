@@ -13,6 +13,7 @@
 #include <QPointF>
 #include <QStringList>
 #include <QVariantList>
+#include <QVariantMap>
 
 #include <functional>
 #include <optional>
@@ -110,6 +111,9 @@ public:
     void applyPreset(const PresetItem& preset);
     void loadPlaylistItem(const QStringList& biomeIds, const QString& id,
                           const QHash<QString, QPointF>& positions, const QHash<QString, double>& volumes);
+    // For QML: positions map sound ids to points, volumes to numbers; other entries are logged and skipped.
+    Q_INVOKABLE void loadPlaylistItem(const QStringList& biomeIds, const QString& id,
+                                      const QVariantMap& positions, const QVariantMap& volumes);
     // The layers with their settings and the master volume: what lastMix brings back at the next start.
     MixState mixState() const;
 

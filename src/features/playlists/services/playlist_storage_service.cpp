@@ -129,6 +129,10 @@ bool PlaylistStorageService::deleteCustomMix(const QString& id) {
     }
 }
 
+void PlaylistStorageService::discardCustomMix(const QString& id) {
+    m_customMixes.removeIf([&](const PlaylistItem& mix) { return mix.id == id; });
+}
+
 bool PlaylistStorageService::persist() {
     const std::optional<QString> path = getLocalFile();
     if (!path)

@@ -35,6 +35,9 @@ public:
     bool saveCustomMix(const PlaylistItem& item);
     // Removes every mix with this id. False when the file was not written.
     bool deleteCustomMix(const QString& id);
+    // Takes a new mix whose save was not written back out of the list in memory, without writing, so a later
+    // save does not store it behind the person's back.
+    void discardCustomMix(const QString& id);
 
 private:
     std::optional<QString> getLocalFile() const;

@@ -98,8 +98,8 @@ void PlaylistViewModel::setActivePlaylistId(const QString& id) {
     Q_EMIT changed();
 }
 
-PlaylistItem PlaylistViewModel::saveMix(const QList<MixLayer>& layers, const QString& name,
-                                        const QString& subtitle, int icon) {
+std::optional<PlaylistItem> PlaylistViewModel::saveMix(const QList<MixLayer>& layers, const QString& name,
+                                                       const QString& subtitle, int icon) {
     loadUserMixes();
     const Timestamp now = m_clock();
     PlaylistItem item;
@@ -121,11 +121,15 @@ PlaylistItem PlaylistViewModel::saveMix(const QList<MixLayer>& layers, const QSt
     item.isCustom = true;
     item.createdAt = now;
 
+    // A failed write is logged by the store. Showing the mix anyway would pass it off as saved, and a
+    // second try would add a copy.
+    if (!m_storage.saveCustomMix(item)) {
+        m_storage.discardCustomMix(item.id);
+        return std::nullopt;
+    }
     m_userMixes.prepend(item);
     const bool activeChanged = m_activePlaylistId != item.id;
     m_activePlaylistId = item.id;
-    // A failed write is logged by the store; the mix stays in the list for this run.
-    m_storage.saveCustomMix(item);
 
     refreshPlaylists();
     if (activeChanged)
@@ -148,7 +152,8 @@ QString PlaylistViewModel::saveMix(const QVariantList& layers, const QString& na
         mixLayers.append(
             {biomeId, fields.value(u"volume"_qs).toDouble(), fields.value(u"position"_qs).toPointF()});
     }
-    return saveMix(mixLayers, name, subtitle, icon).id;
+    const std::optional<PlaylistItem> saved = saveMix(mixLayers, name, subtitle, icon);
+    return saved ? saved->id : QString();
 }
 
 void PlaylistViewModel::deleteMix(const QString& id) {

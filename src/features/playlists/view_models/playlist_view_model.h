@@ -11,6 +11,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <optional>
 
 namespace tavrin {
 
@@ -71,11 +72,13 @@ public:
     Q_INVOKABLE void setActivePlaylistId(const QString& id);
 
     // Saves the layers as a new mix, first in the list, and makes it the active item. A blank name
-    // becomes "Custom Sanctuary", a blank subtitle "{n} layers soundscape". The mix stays in the list
-    // for this run even when the file cannot be written.
-    PlaylistItem saveMix(const QList<MixLayer>& layers, const QString& name, const QString& subtitle,
-                         int icon);
-    // For QML: each layer a map with "id", "volume" and "position" (a point). Returns the new mix's id.
+    // becomes "Custom Sanctuary", a blank subtitle "{n} layers soundscape". Nothing when the file could
+    // not be written: the list and the active item stay as they were, so the save can be tried again
+    // without leaving a copy behind.
+    std::optional<PlaylistItem> saveMix(const QList<MixLayer>& layers, const QString& name,
+                                        const QString& subtitle, int icon);
+    // For QML: each layer a map with "id", "volume" and "position" (a point). Returns the new mix's id, or
+    // an empty text when it could not be written.
     Q_INVOKABLE QString saveMix(const QVariantList& layers, const QString& name, const QString& subtitle,
                                 int icon);
     Q_INVOKABLE void deleteMix(const QString& id);

@@ -75,6 +75,7 @@ Item {
                 isDesktop: true
                 ambientPulse: layout.ambientPulse
                 onViewAllPresets: layout.viewAllPresets()
+                onSaveMixRequested: layout.saveMixRequested()
             }
         }
 

@@ -27,6 +27,7 @@ Item {
     signal scrolled(real offset)
     signal timerRequested
     signal settingsRequested
+    signal saveMixRequested
 
     function scrollWorkspaceTo(pixels) {
         pages.itemAt(currentMode).item.scrollTo(pixels)
@@ -83,6 +84,7 @@ Item {
                         isDesktop: false
                         ambientPulse: layout.ambientPulse
                         onViewAllPresets: layout.viewAllPresets()
+                        onSaveMixRequested: layout.saveMixRequested()
                     }
                 }
             }
@@ -92,7 +94,7 @@ Item {
                 target: pages.count > 0 && pages.itemAt(layout.currentMode).item
                         ? pages.itemAt(layout.currentMode).item.flickable : null
                 function onContentYChanged() {
-                    layout.scrolled(target.contentY)
+                    layout.scrolled(target.contentY - target.originY + target.topMargin)
                 }
             }
         }

@@ -23,10 +23,16 @@ Item {
     // The presets deck's "View all" and "View More".
     signal viewAllPresets
 
+    // The playlists page asks for the save-mix dialog.
+    signal saveMixRequested
+
+    // Pixels from the top of the content, margins included (a page may keep its header in the top one).
     function scrollTo(pixels) {
-        if (flickable)
-            flickable.contentY = Math.max(0, Math.min(pixels, flickable.contentHeight + flickable.bottomMargin
-                                                              - flickable.height))
+        if (!flickable)
+            return
+        const extent = flickable.contentHeight + flickable.topMargin + flickable.bottomMargin
+        flickable.contentY = flickable.originY - flickable.topMargin
+                             + Math.max(0, Math.min(pixels, extent - flickable.height))
     }
 
     Loader {
@@ -52,9 +58,7 @@ Item {
             viewModel: page.viewModel
             playlistViewModel: page.playlistViewModel
             isDesktop: page.isDesktop
-            glyph: page.modeInfo.icon
-            title: page.modeInfo.label
-            description: page.modeInfo.description
+            onSaveMixRequested: page.saveMixRequested()
         }
     }
 

@@ -1,0 +1,331 @@
+import QtQuick
+import QtTest
+import Tavrin.Controls
+import Tavrin.Types
+import Tavrin.Home
+import TavrinTest
+
+// The presets and mixes workspace and the save-mix dialog as a person uses them, inside the real home
+// view, checked on the view models and on the saved-mix file.
+Item {
+    id: root
+
+    Component {
+        id: windowComponent
+        Window {
+            property alias home: home
+            visible: true
+            height: 860
+            HomeView {
+                id: home
+                anchors.fill: parent
+                services: TestServices
+            }
+        }
+    }
+
+    TestCase {
+        name: "PlaylistsPage"
+        when: windowShown
+
+        function init() {
+            PlaylistFiles.reset()
+        }
+
+        function cleanup() {
+            TestServices.localeService.languageMode = LocaleService.En
+        }
+
+        // The home view on the presets and mixes workspace, once the saved mixes are read.
+        function showPlaylists(width) {
+            const window = createTemporaryObject(windowComponent, root, { width: width })
+            const home = window.home
+            tryCompare(home, "width", width)
+            home.selectMode(StageMode.Playlists, false)
+            tryVerify(() => findChild(home, "playlistGrid") !== null)
+            // Pressed only once the page has faded in and its list stands still: a press on a moving
+            // list only stops it.
+            const view = grid(home)
+            tryVerify(() => shownOpacity(view) === 1 && !view.moving, 5000)
+            waitForRendering(window.contentItem)
+            return home
+        }
+
+        function shownOpacity(item) {
+            let opacity = 1
+            for (let at = item; at; at = at.parent)
+                opacity *= at.opacity
+            return opacity
+        }
+
+        function findIn(item, name) {
+            const found = findChild(item, name)
+            verify(found !== null, "no item named " + name)
+            return found
+        }
+
+        function grid(home) {
+            return findIn(home, "playlistGrid")
+        }
+
+        function cardIds(home) {
+            return PlaylistFiles.idsIn(home.playlistViewModel.playlists)
+        }
+
+        // Scrolls the pill row to the pill, as a person would, and taps it.
+        function pickCategory(home, name) {
+            const bar = findIn(home, "categoryPills")
+            const pill = findIn(home, "categoryPill_" + name)
+            bar.contentX = Math.max(0, Math.min(pill.x, bar.contentWidth - bar.width))
+            waitForRendering(bar)
+            mouseClick(pill)
+            compare(home.playlistViewModel.selectedCategory, name)
+        }
+
+        function typeText(text) {
+            for (const character of text)
+                keyClick(character)
+        }
+
+        function replaceText(field, text) {
+            mouseClick(field)
+            verify(field.activeFocus)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            keyClick(Qt.Key_Delete)
+            typeText(text)
+            compare(field.text, text)
+        }
+
+        function openSaveMix(home) {
+            mouseClick(findIn(home, "saveMixButton"))
+            const dialog = home.saveMixDialog
+            tryVerify(() => dialog.dialogOpen || dialog.sheetOpen)
+            waitForRendering(home)
+            // The form sits in the window's overlay; its parts are found from it.
+            return findIn(dialog, "saveMixForm")
+        }
+
+        function test_savingWritesTheTypedMix_data() {
+            return [
+                { tag: "desktop dialog", width: 1280, sheet: false },
+                { tag: "mobile sheet", width: 420, sheet: true }
+            ]
+        }
+
+        function test_savingWritesTheTypedMix(data) {
+            const home = showPlaylists(data.width)
+            // The start-up preset plays three sounds.
+            compare(home.viewModel.activeBiomeCount, 3)
+            const form = openSaveMix(home)
+            const dialog = home.saveMixDialog
+            compare(dialog.sheetOpen, data.sheet)
+
+            const name = findIn(form, "mixNameField")
+            compare(name.text, "Birds Blend")
+            replaceText(name, "Night Desk")
+            // The icon is chosen the way assistive technology presses it.
+            verify(PlaylistFiles.pressAccessibly(findIn(form, "iconChoice_60020")))
+            verify(findIn(form, "iconChoice_60020").isSelected)
+            mouseClick(findIn(form, "saveMixSave"))
+            tryVerify(() => !dialog.dialogOpen && !dialog.sheetOpen)
+
+            const stored = PlaylistFiles.storedMixes()
+            compare(stored.length, 1)
+            compare(stored[0].name, "Night Desk")
+            compare(stored[0].subtitle, "Birds + Campfire + Rain On Window")
+            compare(stored[0].icon, 60020)
+            compare(stored[0].biomeIds, ["birds", "campfire", "rain-on-window"])
+            compare(stored[0].volumes, { "birds": 0.4, "campfire": 0.65, "rain-on-window": 0.7 })
+            // The new mix leads the grid and the saved-mix pill counts it.
+            compare(cardIds(home)[0], stored[0].id)
+            compare(findIn(home, "categoryPill_myMixes").badge, "1")
+        }
+
+        function test_blankNameSavesNothing() {
+            const home = showPlaylists(1280)
+            const form = openSaveMix(home)
+            const dialog = home.saveMixDialog
+            replaceText(findIn(form, "mixNameField"), "   ")
+            const save = findIn(form, "saveMixSave")
+            mouseClick(save)
+            // A blank name stops the save before anything is under way.
+            verify(dialog.dialogOpen)
+            verify(!dialog.saving)
+            verify(save.enabled)
+            compare(save.label, "Save Playlist")
+            compare(PlaylistFiles.storedMixes().length, 0)
+            mouseClick(findIn(form, "saveMixCancel"))
+            tryVerify(() => !dialog.dialogOpen)
+            compare(home.playlistViewModel.savedMixCount, 0)
+        }
+
+        function test_failedSaveKeepsTheDialogAndTheTypedMix_data() {
+            return [
+                { tag: "English", language: LocaleService.En,
+                  line: "The mix could not be saved: the file could not be written. Try again." },
+                { tag: "Indonesian", language: LocaleService.Id,
+                  line: "Campuran tidak dapat disimpan: berkas tidak dapat ditulis. Coba lagi." }
+            ]
+        }
+
+        function test_failedSaveKeepsTheDialogAndTheTypedMix(data) {
+            if (!PlaylistFiles.setReadOnly(true))
+                skip("cannot make a folder read-only for this user here")
+            TestServices.localeService.languageMode = data.language
+            const home = showPlaylists(1280)
+            const form = openSaveMix(home)
+            const dialog = home.saveMixDialog
+            replaceText(findIn(form, "mixNameField"), "Kept Name")
+            mouseClick(findIn(form, "mixSubtitleField"))
+            typeText("kept subtitle")
+            mouseClick(findIn(form, "iconChoice_62006"))
+
+            mouseClick(findIn(form, "saveMixSave"))
+            const error = findIn(form, "saveMixError")
+            tryVerify(() => error.visible)
+            compare(error.text, data.line)
+            verify(dialog.dialogOpen)
+            compare(findIn(form, "mixNameField").text, "Kept Name")
+            compare(findIn(form, "mixSubtitleField").text, "kept subtitle")
+            verify(findIn(form, "iconChoice_62006").isSelected)
+            verify(findIn(form, "saveMixSave").enabled)
+            // Nothing passes for saved: not the grid, not the count.
+            compare(home.playlistViewModel.savedMixCount, 0)
+            compare(findIn(home, "categoryPill_myMixes").badge, "")
+
+            // Once the folder takes writes again, the same press stores it once.
+            verify(!PlaylistFiles.setReadOnly(false))
+            mouseClick(findIn(form, "saveMixSave"))
+            tryVerify(() => !dialog.dialogOpen)
+            const stored = PlaylistFiles.storedMixes()
+            compare(stored.length, 1)
+            compare(stored[0].name, "Kept Name")
+            compare(stored[0].subtitle, "kept subtitle")
+            compare(stored[0].icon, 62006)
+        }
+
+        function test_nothingPlayingOffersNoForm() {
+            const home = showPlaylists(1280)
+            home.viewModel.clearActiveMix()
+            verify(!findIn(home, "saveMixButton").visible)
+            home.showSaveMix()
+            const dialog = home.saveMixDialog
+            tryVerify(() => dialog.dialogOpen)
+            const form = findIn(dialog, "saveMixForm")
+            verify(findIn(form, "nothingPlaying").visible)
+            verify(!findIn(form, "saveMixSave").visible)
+            mouseClick(findIn(form, "saveMixGotIt"))
+            tryVerify(() => !dialog.dialogOpen)
+            compare(PlaylistFiles.storedMixes().length, 0)
+        }
+
+        function test_deleteOnlyOnConfirm() {
+            PlaylistFiles.storeMixes(["Evening Calm", "Quiet Desk"])
+            const home = showPlaylists(1280)
+            tryCompare(home.playlistViewModel, "savedMixCount", 2)
+            compare(findIn(home, "categoryPill_myMixes").badge, "2")
+            const card = findIn(home, "playlistCard_custom-2")
+            compare(card.name, "Evening Calm")
+            const prompt = findIn(home, "playlistGrid").parent.deletePrompt
+
+            // Cancelled: nothing goes, and the delete button applied nothing either.
+            mouseClick(findIn(card, "deleteButton"))
+            tryVerify(() => prompt.dialogOpen)
+            compare(prompt.title, "Delete \"Evening Calm\"?")
+            compare(prompt.subtitle, "Saved playlist mix")
+            compare(prompt.confirmLabel, "Delete")
+            compare(prompt.cancelLabel, "Cancel")
+            compare(home.viewModel.activePresetId, "rainy-cabin")
+            mouseClick(findIn(prompt, "cancelButton"))
+            tryVerify(() => !prompt.dialogOpen)
+            compare(PlaylistFiles.storedMixes().map(m => m.name), ["Evening Calm", "Quiet Desk"])
+            compare(home.playlistViewModel.savedMixCount, 2)
+
+            // Confirmed: gone from the file, the grid and the count.
+            mouseClick(findIn(card, "deleteButton"))
+            tryVerify(() => prompt.dialogOpen)
+            mouseClick(findIn(prompt, "confirmButton"))
+            tryVerify(() => !prompt.dialogOpen)
+            compare(PlaylistFiles.storedMixes().map(m => m.name), ["Quiet Desk"])
+            compare(cardIds(home).indexOf("custom-2"), -1)
+            compare(findIn(home, "categoryPill_myMixes").badge, "1")
+        }
+
+        function test_tapAppliesTheCard() {
+            PlaylistFiles.storeMixes(["Evening Calm"])
+            const home = showPlaylists(1280)
+            tryCompare(home.playlistViewModel, "savedMixCount", 1)
+            mouseClick(findIn(home, "playlistCard_deep-slumber"))
+            compare(home.viewModel.activePresetId, "deep-slumber")
+            compare(home.playlistViewModel.activePlaylistId, "deep-slumber")
+            verify(home.viewModel.isPlaying)
+            compare(home.viewModel.activeBiomeCount, 3)
+            verify(findIn(findIn(home, "playlistCard_deep-slumber"), "activeTag").visible)
+
+            // A saved mix brings back its volumes and places.
+            mouseClick(findIn(home, "playlistCard_custom-1"))
+            compare(home.viewModel.activePresetId, "custom-1")
+            compare(home.viewModel.activeBiomeCount, 2)
+            verify(!findIn(findIn(home, "playlistCard_deep-slumber"), "activeTag").visible)
+            verify(findIn(findIn(home, "playlistCard_custom-1"), "activeTag").visible)
+        }
+
+        function test_searchAndCategoryNarrowTheGrid_data() {
+            return [
+                { tag: "desktop", width: 1280 },
+                { tag: "mobile", width: 420 }
+            ]
+        }
+
+        function test_searchAndCategoryNarrowTheGrid(data) {
+            PlaylistFiles.storeMixes(["Rain Study", "Quiet Desk"])
+            const home = showPlaylists(data.width)
+            tryCompare(grid(home), "count", 19)
+
+            const search = findIn(home, "playlistSearch")
+            mouseClick(search)
+            typeText("rain")
+            compare(home.playlistViewModel.searchQuery, "rain")
+            compare(cardIds(home), ["custom-2", "deep-slumber", "night-cabin-rain", "sleep-train-journey",
+                                    "coding-monk", "rainy-coffee-corner", "mountain-shelter"])
+
+            pickCategory(home, "sleep")
+            compare(cardIds(home), ["deep-slumber", "night-cabin-rain", "sleep-train-journey"])
+
+            typeText("zzz")
+            tryCompare(grid(home), "count", 0)
+            tryVerify(() => findIn(home, "emptyState").visible)
+            compare(findIn(home, "emptyStateTitle").text, "No Presets Found")
+
+            replaceText(search, "")
+            pickCategory(home, "myMixes")
+            compare(cardIds(home), ["custom-2", "custom-1"])
+            tryVerify(() => !findIn(home, "emptyState").visible)
+        }
+
+        function test_noSavedMixesState() {
+            const home = showPlaylists(1280)
+            pickCategory(home, "myMixes")
+            compare(grid(home).count, 0)
+            // The view tells of its new count on its next layout.
+            tryVerify(() => findIn(home, "emptyState").visible)
+            compare(findIn(home, "emptyStateTitle").text, "No Saved Mixes Yet")
+            compare(findIn(home, "categoryPill_myMixes").badge, "")
+        }
+
+        function test_saveButtonTexts_data() {
+            return [
+                { tag: "desktop English", width: 1280, language: LocaleService.En, label: "Save Current Mix" },
+                { tag: "mobile English", width: 420, language: LocaleService.En, label: "Save Mix" },
+                { tag: "desktop Indonesian", width: 1280, language: LocaleService.Id, label: "Simpan Campuran" },
+                { tag: "mobile Indonesian", width: 420, language: LocaleService.Id, label: "Simpan Campuran" }
+            ]
+        }
+
+        function test_saveButtonTexts(data) {
+            TestServices.localeService.languageMode = data.language
+            const home = showPlaylists(data.width)
+            compare(findIn(home, "saveMixButton").label, data.label)
+        }
+    }
+}
