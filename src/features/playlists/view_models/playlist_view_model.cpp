@@ -3,6 +3,8 @@
 #include <QDebug>
 #include <QVariantMap>
 
+#include <array>
+
 namespace tavrin {
 
 Timestamp PlaylistViewModel::systemNow() {
@@ -35,12 +37,19 @@ QList<PlaylistItem> PlaylistViewModel::filteredPlaylists() const {
         }
     }
 
-    const QString needle = m_searchQuery.trimmed().toLower();
+    const QString needle = m_searchQuery.trimmed();
     if (needle.isEmpty())
         return base;
+    // Compared in place without lower-cased copies: the search runs on every keystroke, over every mix.
+    const auto matches = [&needle](const QString& text) {
+        return text.contains(needle, Qt::CaseInsensitive);
+    };
+    std::array<bool, kPresetCategories.size()> categoryMatches{};
+    for (PresetCategory category : kPresetCategories)
+        categoryMatches.at(std::size_t(category)) = matches(presetCategory::englishTitle(category));
     base.removeIf([&](const PlaylistItem& item) {
-        return !item.name.toLower().contains(needle) && !item.subtitle.toLower().contains(needle) &&
-               !presetCategory::englishTitle(item.category).toLower().contains(needle);
+        return !categoryMatches.at(std::size_t(item.category)) && !matches(item.name) &&
+               !matches(item.subtitle);
     });
     return base;
 }
