@@ -13,6 +13,7 @@ private Q_SLOTS:
     void homeScene();
     void breathingMoment_data();
     void breathingMoment();
+    void playlistsScene();
     void refused_data();
     void refused();
 };
@@ -93,6 +94,21 @@ void TestShotOptions::breathingMoment() {
     QCOMPARE(breathingShotMs(*result.options), ms);
 }
 
+void TestShotOptions::playlistsScene() {
+    const ParseResult result =
+        parse({u"--out"_qs, u"a.png"_qs, u"--workspace"_qs, u"playlists"_qs, u"--search"_qs, u"rain"_qs,
+               u"--preset-category"_qs, u"myMixes"_qs, u"--saved-mixes"_qs, u"1000"_qs, u"--modal"_qs,
+               u"delete-mix"_qs, u"--mix"_qs, u"empty"_qs});
+    QVERIFY2(result.options, qPrintable(result.error));
+    const ShotOptions& options = *result.options;
+    QCOMPARE(options.workspace, 1);
+    QCOMPARE(options.search, u"rain"_qs);
+    QCOMPARE(options.presetCategory, u"myMixes"_qs);
+    QCOMPARE(options.savedMixes, 1000);
+    QCOMPARE(options.modal, u"delete-mix"_qs);
+    QCOMPARE(options.mix, u"empty"_qs);
+}
+
 void TestShotOptions::refused_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("error");
@@ -102,14 +118,23 @@ void TestShotOptions::refused_data() {
     QTest::newRow("workspace") << QStringList{u"--workspace"_qs, u"garden"_qs}
                                << u"--workspace must be one of: soundscapes, playlists, spatialStage, "
                                   u"mixerConsole, zenBreathing"_qs;
-    QTest::newRow("modal") << QStringList{u"--modal"_qs, u"about"_qs}
-                           << u"--modal must be one of: settings, timer, confirm, breathing"_qs;
+    QTest::newRow("modal")
+        << QStringList{u"--modal"_qs, u"about"_qs}
+        << u"--modal must be one of: settings, timer, confirm, breathing, save-mix, delete-mix"_qs;
     QTest::newRow("tab without the timer modal")
         << QStringList{u"--tab"_qs, u"sleep"_qs} << u"--tab goes with --modal timer"_qs;
     QTest::newRow("tab") << QStringList{u"--modal"_qs, u"timer"_qs, u"--tab"_qs, u"alarm"_qs}
                          << u"--tab must be one of: predefined, custom, sleep, pomodoro"_qs;
     QTest::newRow("timer") << QStringList{u"--timer"_qs, u"egg"_qs}
                            << u"--timer must be one of: countdown, custom, sleep, pomodoro"_qs;
+    QTest::newRow("preset category by its title")
+        << QStringList{u"--preset-category"_qs, u"Sleep"_qs}
+        << u"--preset-category must be one of: all, sleep, focus, study, relax, reflection, myMixes"_qs;
+    QTest::newRow("too many saved mixes")
+        << QStringList{u"--saved-mixes"_qs, u"1001"_qs} << u"--saved-mixes must be a count from 0 to 1000"_qs;
+    QTest::newRow("saved mixes not a count")
+        << QStringList{u"--saved-mixes"_qs, u"some"_qs} << u"--saved-mixes must be a count from 0 to 1000"_qs;
+    QTest::newRow("mix") << QStringList{u"--mix"_qs, u"loud"_qs} << u"--mix must be one of: empty"_qs;
     QTest::newRow("scroll") << QStringList{u"--scroll=-5"_qs}
                             << u"--scroll must be a number of pixels, 0 or more"_qs;
     QTest::newRow("category")

@@ -21,6 +21,11 @@ Window {
     property string solo: ""
     property string mute: ""
     property string category: ""
+    property string search: ""
+    property string presetCategory: ""
+    property string mix: ""
+    // A search or preset category is set before the workspace opens, so its page starts with them.
+    readonly property bool narrowsPlaylists: search !== "" || presetCategory !== ""
 
     visible: true
     color: AppTheme.canvas
@@ -28,6 +33,8 @@ Window {
     // Called once the first frame is on screen, so layouts and pages exist.
     function prepare() {
         const vm = home.viewModel
+        if (scene.mix === "empty")
+            vm.clearActiveMix()
         if (scene.play && !vm.isPlaying)
             vm.togglePlayPause()
         if (scene.solo !== "")
@@ -37,6 +44,12 @@ Window {
         if (scene.category !== "")
             vm.selectCategory(scene.category)
         startTimer(vm.timers)
+        if (scene.narrowsPlaylists) {
+            if (scene.presetCategory !== "")
+                home.playlistViewModel.selectCategory(scene.presetCategory)
+            home.playlistViewModel.setSearchQuery(scene.search)
+            home.selectMode(scene.workspace, false)
+        }
         home.scrollWorkspaceTo(scene.scroll)
         if (scene.modal === "settings")
             home.showSettings()
@@ -46,6 +59,32 @@ Window {
             home.confirmClearMix()
         else if (scene.modal === "breathing")
             breathingPage.open()
+        else if (scene.modal === "save-mix")
+            home.showSaveMix()
+        else if (scene.modal === "delete-mix")
+            confirmDeleteFirstMix()
+    }
+
+    // The playlists page's own prompt for its first card, which is the newest saved mix.
+    function confirmDeleteFirstMix() {
+        const grid = findItem(home, "playlistGrid")
+        const first = grid ? grid.itemAtIndex(0) : null
+        if (!first || !first.isCustom) {
+            console.log("tavrin-shots: delete-mix needs the playlists workspace and --saved-mixes")
+            return
+        }
+        grid.parent.confirmDelete(first.playlistId, first.name)
+    }
+
+    function findItem(item, name) {
+        if (item.objectName === name)
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findItem(item.children[i], name)
+            if (found)
+                return found
+        }
+        return null
     }
 
     // Each timer as it is right after its start.
@@ -71,7 +110,7 @@ Window {
         id: home
         anchors.fill: parent
         services: scene.services
-        currentMode: scene.workspace
+        currentMode: scene.narrowsPlaylists ? StageMode.Soundscapes : scene.workspace
     }
 
     // The full-screen breathing page that the atmosphere page's sanctuary card opens.

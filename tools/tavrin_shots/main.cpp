@@ -5,16 +5,22 @@
 #include "app/font_library.h"
 #include "features/breathing/breathing_cycle.h"
 #include "features/breathing/frame_clock.h"
+#include "features/playlists/services/playlist_storage_service.h"
+#include "features/playlists/view_models/playlist_view_model.h"
 #include "shot_options.h"
 
 #include <QApplication>
 #include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QMouseEvent>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -56,6 +62,52 @@ void holdBreathing(QQuickItem* under, tavrin::ManualFrameClock* clock,
     }
 }
 
+// Saved mixes to look at, newest first, written where this run's playlist store reads them.
+void storeSampleMixes(int count) {
+    struct Sample {
+        const char16_t* name;
+        const char16_t* subtitle;
+        QList<QPair<QString, double>> volumes;
+    };
+    static const Sample samples[] = {
+        {u"Evening Calm",
+         u"Campfire + Rain On Window + Crickets",
+         {{u"campfire"_qs, 0.5}, {u"rain-on-window"_qs, 0.6}, {u"crickets"_qs, 0.3}}},
+        {u"Quiet Desk", u"Library + Clock", {{u"library"_qs, 0.55}, {u"clock"_qs, 0.3}}},
+        {u"Rainy Focus",
+         u"Heavy Rain + Brown Noise + Keyboard",
+         {{u"heavy-rain"_qs, 0.5}, {u"brown-noise"_qs, 0.45}, {u"keyboard"_qs, 0.4}, {u"thunder"_qs, 0.2}}},
+        {u"Forest Walk", u"Birds + Wind In Trees", {{u"birds"_qs, 0.45}, {u"wind-in-trees"_qs, 0.5}}},
+    };
+    const auto now = tavrin::PlaylistViewModel::systemNow();
+    nlohmann::ordered_json file = nlohmann::ordered_json::array();
+    for (int i = 0; i < count; ++i) {
+        const Sample& sample = samples[i % std::size(samples)];
+        tavrin::PlaylistItem mix;
+        mix.id = u"custom-sample-%1"_qs.arg(i + 1);
+        mix.name = i < int(std::size(samples)) ? QString::fromUtf16(sample.name)
+                                               : u"%1 %2"_qs.arg(QString::fromUtf16(sample.name)).arg(i + 1);
+        mix.subtitle = QString::fromUtf16(sample.subtitle);
+        mix.icon = tavrin::PlaylistItem::kKnownIcons.at(std::size_t(i) % 16);
+        for (const auto& [biomeId, volume] : sample.volumes) {
+            mix.biomeIds.append(biomeId);
+            mix.volumes.append({biomeId, volume});
+        }
+        mix.isCustom = true;
+        mix.createdAt = now - std::chrono::minutes(i);
+        file.push_back(mix.toJson());
+    }
+    if (count == 0)
+        return;
+    const QString path =
+        tavrin::PlaylistStorageService(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), {})
+            .filePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(QByteArray::fromStdString(file.dump())) < 0)
+        qDebug().noquote() << u"tavrin-shots: could not write the sample mixes to "_qs + path;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -76,10 +128,12 @@ int main(int argc, char* argv[]) {
     textFont.setPixelSize(14);
     QApplication::setFont(textFont);
 
-    // Offline, with preferences in a throw-away file: no manifest, no downloads, the user's own choices
-    // untouched.
+    // Offline, with preferences and saved mixes in throw-away places: no manifest, no downloads, the user's
+    // own choices and mixes untouched.
     QTemporaryDir scratch;
     QSettings settings(scratch.filePath(u"shots.ini"_qs), QSettings::IniFormat);
+    qputenv("XDG_DATA_HOME", QFile::encodeName(scratch.filePath(u"share"_qs)));
+    storeSampleMixes(options.savedMixes);
     tavrin::AppServices services(&settings, {.cdnBaseUrl = {}, .deviceLocaleName = {}, .offline = true});
 
     QQmlApplicationEngine engine;
@@ -100,7 +154,10 @@ int main(int argc, char* argv[]) {
                            {u"play"_qs, options.play},
                            {u"solo"_qs, options.solo},
                            {u"mute"_qs, options.mute},
-                           {u"category"_qs, options.category}});
+                           {u"category"_qs, options.category},
+                           {u"search"_qs, options.search},
+                           {u"presetCategory"_qs, options.presetCategory},
+                           {u"mix"_qs, options.mix}});
     }
     engine.setInitialProperties(properties);
     engine.load(QUrl(tavrin::shots::sceneUrl(options)));

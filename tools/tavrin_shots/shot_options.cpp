@@ -2,6 +2,7 @@
 
 #include "features/home/models/sound_category.h"
 #include "features/home/models/stage_mode.h"
+#include "features/playlists/models/preset_category.h"
 
 #include <QCommandLineParser>
 #include <QMetaEnum>
@@ -38,6 +39,15 @@ QStringList enumNames() {
         names.append(name);
     }
     return names;
+}
+
+constexpr int kMaxSavedMixes = 1000;
+
+QString presetCategoryNames() {
+    QStringList names;
+    for (PresetCategory category : kPresetCategories)
+        names.append(presetCategory::name(category));
+    return names.join(u", ");
 }
 
 std::optional<QSize> parseSize(const QString& text) {
@@ -79,8 +89,15 @@ ParseResult parseShotOptions(const QStringList& arguments) {
     const QCommandLineOption mute(u"mute"_qs, u"Mute this sound of the mix"_qs, u"id"_qs);
     const QCommandLineOption category(u"category"_qs,
                                       u"Select a sound category: "_qs + categoryIds().join(u", "), u"id"_qs);
+    const QCommandLineOption search(u"search"_qs, u"Text typed into the presets and mixes search"_qs,
+                                    u"text"_qs);
+    const QCommandLineOption presetCategoryOption(
+        u"preset-category"_qs, u"The presets and mixes category: "_qs + presetCategoryNames(), u"name"_qs);
+    const QCommandLineOption savedMixes(u"saved-mixes"_qs, u"Sample saved mixes, up to 1000"_qs, u"count"_qs,
+                                        u"0"_qs);
+    const QCommandLineOption mix(u"mix"_qs, u"A prepared mix: "_qs + shotMixes().join(u", "), u"name"_qs);
     parser.addOptions({size, out, language, sheet, workspace, modal, tab, scroll, timer, play, solo, mute,
-                       category, pattern, phase});
+                       category, pattern, phase, search, presetCategoryOption, savedMixes, mix});
     parser.addHelpOption();
     if (!parser.parse(arguments))
         return {std::nullopt, parser.errorText()};
@@ -142,11 +159,22 @@ ParseResult parseShotOptions(const QStringList& arguments) {
                         u" has no "_qs + enumNames<BreathingPhase::Value>().at(options.breathingPhase)};
         }
     }
+    options.search = parser.value(search);
+    options.presetCategory = parser.value(presetCategoryOption);
+    if (!options.presetCategory.isEmpty() && !presetCategory::fromName(options.presetCategory))
+        return {std::nullopt, u"--preset-category must be one of: "_qs + presetCategoryNames()};
+    options.savedMixes = parser.value(savedMixes).toInt(&isNumber);
+    if (!isNumber || options.savedMixes < 0 || options.savedMixes > kMaxSavedMixes)
+        return {std::nullopt, u"--saved-mixes must be a count from 0 to 1000"_qs};
+    options.mix = parser.value(mix);
+    if (!options.mix.isEmpty() && !shotMixes().contains(options.mix))
+        return {std::nullopt, u"--mix must be one of: "_qs + shotMixes().join(u", ")};
     return {options, {}};
 }
 
 const QStringList& shotModals() {
-    static const QStringList modals{u"settings"_qs, u"timer"_qs, u"confirm"_qs, u"breathing"_qs};
+    static const QStringList modals{u"settings"_qs,  u"timer"_qs,    u"confirm"_qs,
+                                    u"breathing"_qs, u"save-mix"_qs, u"delete-mix"_qs};
     return modals;
 }
 
@@ -172,6 +200,11 @@ QString sceneUrl(const ShotOptions& options) {
     if (options.sheet == u"controls")
         return u"qrc:/shots/ControlsSheet.qml"_qs;
     return u"qrc:/shots/HomeScene.qml"_qs;
+}
+
+const QStringList& shotMixes() {
+    static const QStringList mixes{u"empty"_qs};
+    return mixes;
 }
 
 } // namespace tavrin::shots

@@ -30,6 +30,10 @@ struct ShotOptions {
     // Set: the breathing exercise in the shot stands in the middle of this phase of this pattern.
     std::optional<BreathingPattern::Value> breathingPattern;
     BreathingPhase::Value breathingPhase = BreathingPhase::Inhale;
+    QString search;         // typed into the presets and mixes search
+    QString presetCategory; // the presets and mixes category, by name ("sleep", "myMixes", ...)
+    int savedMixes = 0;     // sample saved mixes, in a data folder of the run's own
+    QString mix;            // a prepared mix instead of the start-up one, one of shotMixes()
 };
 
 struct ParseResult {
@@ -44,6 +48,8 @@ const QStringList& shotModals();
 // The timers the home scene can start, and the timer modal's tabs.
 const QStringList& shotTimers();
 const QStringList& shotTimerTabs();
+// The mixes the home scene can prepare: "empty" is nothing playing.
+const QStringList& shotMixes();
 
 // How far into its cycle the breathing exercise is shown: the middle of the chosen phase.
 qint64 breathingShotMs(const ShotOptions& options);
