@@ -1,11 +1,13 @@
 #include "features/playlists/ui/card_grid.h"
 #include "features/playlists/ui/mix_texts.h"
+#include "features/playlists/ui/reveal_scroll.h"
 
 #include <QTest>
 
 using namespace tavrin;
 
-// The rules the playlists screen computes: grid columns and the texts of the save-mix dialog.
+// The rules the playlists screen computes: grid columns, keeping the chosen pill in view, and the texts of
+// the save-mix dialog.
 class PlaylistsUiTest : public QObject {
     Q_OBJECT
 
@@ -36,6 +38,30 @@ private Q_SLOTS:
         QCOMPARE(cardGrid::columnCount(width, 280, spacing), columns);
         QCOMPARE(cardGrid::columnWidth(width, columns, spacing), columnWidth);
         QVERIFY(cardGrid::columnWidth(width, columns, spacing) <= 280);
+    }
+
+    void revealMovesTheRowJustEnough_data() {
+        QTest::addColumn<qreal>("offset");
+        QTest::addColumn<qreal>("itemStart");
+        QTest::addColumn<qreal>("itemEnd");
+        QTest::addColumn<qreal>("expected");
+        // A row 1000 long seen through 400, with 20 kept beside the item.
+        QTest::newRow("already in view") << 0.0 << 100.0 << 200.0 << 0.0;
+        QTest::newRow("past the right edge") << 0.0 << 700.0 << 820.0 << 440.0;
+        QTest::newRow("before the left edge") << 500.0 << 300.0 << 420.0 << 280.0;
+        QTest::newRow("the last item: no further than the end") << 0.0 << 880.0 << 980.0 << 600.0;
+        QTest::newRow("the first item: no further than the start") << 300.0 << 20.0 << 120.0 << 0.0;
+        QTest::newRow("wider than the view: its start") << 0.0 << 300.0 << 800.0 << 280.0;
+    }
+
+    void revealMovesTheRowJustEnough() {
+        QFETCH(qreal, offset);
+        QFETCH(qreal, itemStart);
+        QFETCH(qreal, itemEnd);
+        QFETCH(qreal, expected);
+        QCOMPARE(revealScroll::offsetFor(offset, 400, itemStart, itemEnd, 20, 1000), expected);
+        // A row shorter than the view never moves.
+        QCOMPARE(revealScroll::offsetFor(offset, 400, itemStart / 4, itemEnd / 4, 20, 300), 0.0);
     }
 
     void layersSubtitleNamesTheFirstThree_data() {

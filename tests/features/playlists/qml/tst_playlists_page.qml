@@ -306,6 +306,14 @@ Item {
         function test_noSavedMixesState() {
             const home = showPlaylists(1280)
             pickCategory(home, "myMixes")
+            // Built anew, the page shows the chosen pill, which sits past the row's end at this width.
+            home.selectMode(StageMode.Soundscapes, false)
+            home.selectMode(StageMode.Playlists, false)
+            tryVerify(() => findChild(home, "playlistGrid") !== null)
+            const bar = findIn(home, "categoryPills")
+            const pill = findIn(home, "categoryPill_myMixes")
+            tryVerify(() => bar.contentWidth > bar.width && bar.contentX > 0)
+            verify(pill.x + pill.width <= bar.contentX + bar.width)
             compare(grid(home).count, 0)
             // The view tells of its new count on its next layout.
             tryVerify(() => findIn(home, "emptyState").visible)

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tavrin.Controls
+import Tavrin.Playlists
 
 // The categories as a row of pills that scrolls sideways; the saved-mix pill carries their count.
 Flickable {
@@ -15,6 +16,20 @@ Flickable {
 
     signal selected(string category)
 
+    // The chosen pill stays in view: after a choice, and when the row is built or resized.
+    function revealSelected() {
+        const index = bar.categories.findIndex(category => category.name === bar.selectedCategory)
+        const pill = index >= 0 ? pills.itemAt(index) : null
+        if (!pill)
+            return
+        const start = row.x + pill.x
+        bar.contentX = RevealScroll.offsetFor(bar.contentX, bar.width, start, start + pill.width,
+                                              bar.contentInsets, bar.contentWidth)
+    }
+
+    onSelectedCategoryChanged: revealSelected()
+    onWidthChanged: revealSelected()
+
     implicitHeight: row.implicitHeight
     contentWidth: row.width + 2 * contentInsets
     contentHeight: height
@@ -25,8 +40,10 @@ Flickable {
         id: row
         x: bar.contentInsets
         spacing: 8
+        onWidthChanged: bar.revealSelected()
 
         Repeater {
+            id: pills
             model: bar.categories
             delegate: TavrinCapsuleButton {
                 required property var modelData
