@@ -126,7 +126,12 @@ Item {
             // The icon is chosen the way assistive technology presses it.
             verify(PlaylistFiles.pressAccessibly(findIn(form, "iconChoice_60020")))
             verify(findIn(form, "iconChoice_60020").isSelected)
-            mouseClick(findIn(form, "saveMixSave"))
+            const save = findIn(form, "saveMixSave")
+            mouseClick(save)
+            // Until the write is done the button says so and takes no second press.
+            compare(save.label, "Saving...")
+            verify(!save.enabled)
+            mouseClick(save)
             tryVerify(() => !dialog.dialogOpen && !dialog.sheetOpen)
 
             const stored = PlaylistFiles.storedMixes()
