@@ -39,7 +39,8 @@ private:
     QQuickItem* item(const QString& name) const;
     QString text(const QString& name) const { return item(name)->property("text").toString(); }
     QStringList chipLabels() const;
-    void press(const QString& name, bool withMouse);
+    // How: "mouse", "screen reader" (the accessible press) or "keyboard" (Tab to it, then Space).
+    void press(const QString& name, const QString& how = u"mouse"_qs);
 
     QQmlEngine m_engine;
     std::unique_ptr<QQuickWindow> m_window;
@@ -117,35 +118,40 @@ QStringList TestBreathingView::chipLabels() const {
     return labels;
 }
 
-void TestBreathingView::press(const QString& name, bool withMouse) {
+void TestBreathingView::press(const QString& name, const QString& how) {
     QQuickItem* target = item(name);
     QVERIFY(target);
-    if (withMouse) {
+    if (how == u"mouse") {
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre.toPoint());
-        return;
+    } else if (how == u"keyboard") {
+        for (int tabs = 0; tabs < 8 && !target->hasActiveFocus(); ++tabs)
+            QTest::keyClick(m_window.get(), Qt::Key_Tab);
+        QVERIFY2(target->hasActiveFocus(), "Tab does not reach it");
+        QTest::keyClick(m_window.get(), Qt::Key_Space);
+    } else {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(target);
+        QVERIFY(accessible && accessible->actionInterface());
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     }
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(target);
-    QVERIFY(accessible && accessible->actionInterface());
-    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
 void TestBreathingView::pickingPatternShowsItsPhases_data() {
     QTest::addColumn<QString>("tile");
-    QTest::addColumn<bool>("withMouse");
+    QTest::addColumn<QString>("how");
     QTest::addColumn<QStringList>("chips");
 
     const QStringList box{u"Inhale 4s"_qs, u"Hold 4s"_qs, u"Exhale 4s"_qs, u"Hold 4s"_qs};
     const QStringList calm{u"Inhale 4s"_qs, u"Exhale 6s"_qs};
-    QTest::newRow("box, mouse") << u"patternTile_1"_qs << true << box;
-    QTest::newRow("box, screen reader") << u"patternTile_1"_qs << false << box;
-    QTest::newRow("4-6, mouse") << u"patternTile_2"_qs << true << calm;
-    QTest::newRow("4-6, screen reader") << u"patternTile_2"_qs << false << calm;
+    for (const QString& how : {u"mouse"_qs, u"screen reader"_qs, u"keyboard"_qs}) {
+        QTest::addRow("box, %s", qPrintable(how)) << u"patternTile_1"_qs << how << box;
+        QTest::addRow("4-6, %s", qPrintable(how)) << u"patternTile_2"_qs << how << calm;
+    }
 }
 
 void TestBreathingView::pickingPatternShowsItsPhases() {
     QFETCH(QString, tile);
-    QFETCH(bool, withMouse);
+    QFETCH(QString, how);
     QFETCH(QStringList, chips);
 
     show("ZenBreathingModal {}");
@@ -159,7 +165,7 @@ void TestBreathingView::pickingPatternShowsItsPhases() {
     QCOMPARE(text(u"breathingCycles"_qs), u"Cycles completed: 1"_qs);
     QCOMPARE(text(u"breathingPhaseTitle"_qs), u"Hold breath"_qs);
 
-    press(tile, withMouse);
+    press(tile, how);
     QTRY_COMPARE(chipLabels(), chips);
     // A new pattern starts over with a breath in.
     QCOMPARE(text(u"breathingCycles"_qs), u"Cycles completed: 0"_qs);
@@ -170,7 +176,7 @@ void TestBreathingView::pickingPatternShowsItsPhases() {
 
     // The chosen tile again changes nothing.
     m_clock->advance(2000);
-    press(tile, withMouse);
+    press(tile, how);
     QCOMPARE(text(u"breathingCountdown"_qs), u"2"_qs);
 }
 
@@ -195,7 +201,7 @@ void TestBreathingView::phaseAndCountdownFollowTheClock() {
     QCOMPARE(text(u"breathingInstruction"_qs), u"Release tension through your mouth"_qs);
     QCOMPARE(text(u"breathingCountdown"_qs), u"8"_qs);
 
-    press(u"patternTile_1"_qs, true);
+    press(u"patternTile_1"_qs);
     m_clock->advance(12000);
     QCOMPARE(text(u"breathingPhaseTitle"_qs), u"Hold empty"_qs);
     QCOMPARE(text(u"breathingInstruction"_qs), u"Rest in silence"_qs);
@@ -232,22 +238,24 @@ void TestBreathingView::modalPageClosesAndStartsAfresh() {
     auto* cycle = qobject_cast<BreathingCycle*>(item(u"breathingCycle"_qs));
     QVERIFY(cycle);
     cycle->setClock(m_clock.get());
-    press(u"patternTile_2"_qs, true);
+    press(u"patternTile_2"_qs);
     m_clock->advance(12000);
     QCOMPARE(text(u"breathingCycles"_qs), u"Cycles completed: 1"_qs);
 
     QAccessibleInterface* close = QAccessible::queryAccessibleInterface(item(u"breathingClose"_qs));
     QCOMPARE(close->text(QAccessible::Name), u"Close"_qs);
-    press(u"breathingClose"_qs, true);
+    press(u"breathingClose"_qs);
     QTRY_VERIFY(!page->property("visible").toBool());
     QVERIFY(!findItem(m_window->contentItem(), u"zenBreathing"_qs));
     QVERIFY(!m_clock->isActive());
 
-    // Opened again, it begins with the first pattern and no cycles.
+    // Opened again, it begins with the first pattern and no cycles; Escape closes it too.
     QMetaObject::invokeMethod(page, "open");
     QTRY_VERIFY(item(u"breathingCycles"_qs));
     QCOMPARE(text(u"breathingCycles"_qs), u"Cycles completed: 0"_qs);
     QVERIFY(QAccessible::queryAccessibleInterface(item(u"patternTile_0"_qs))->state().checked);
+    QTest::keyClick(m_window.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!page->property("visible").toBool());
 }
 
 void TestBreathingView::speaksIndonesian() {

@@ -14,6 +14,7 @@ T.Popup {
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
     modal: true
+    focus: true // Escape closes it
     dim: false
     padding: 0
     closePolicy: T.Popup.CloseOnEscape
