@@ -1,24 +1,20 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Templates as T
 import Tavrin.Theme
 import Tavrin.Controls
 
 // The one button: variant, size and shape pick its look and metrics (ButtonStyle); a replacement
 // `child` component takes the place of the icon, label and badge.
-T.AbstractButton {
+TavrinPressable {
     id: control
 
     property int variant: ButtonVariant.DefaultStyle
     property int size: ButtonSize.DefaultSize
     property int shape: ButtonShape.Capsule
     property int glyph: 0
-    property string label: ""
     property string badge: ""
-    property string tooltip: ""
     // The key that does the same, shown after the tooltip.
     property string shortcut: ""
-    property string semanticLabel: ""
     property size customSize: Qt.size(0, 0)
     property Component child: null
     property real iconSize: buttonStyle.iconSize
@@ -42,11 +38,7 @@ T.AbstractButton {
     rightPadding: style.paddingH
     topPadding: 0
     bottomPadding: 0
-    hoverEnabled: true
-    focusPolicy: Qt.TabFocus
-
-    Accessible.role: Accessible.Button
-    Accessible.name: semanticLabel !== "" ? semanticLabel : (tooltip !== "" ? tooltip : label)
+    focusRingRadius: cornerRadius
 
     ToolTip.visible: ToolTip.text !== "" && (hovered || pressAndHoldTip.active)
     ToolTip.text: shortcut === "" ? tooltip : tooltip === "" ? shortcut : tooltip + " (" + shortcut + ")"
@@ -60,9 +52,6 @@ T.AbstractButton {
         NumberAnimation { duration: 200; easing.type: Easing.OutCubic }
     }
 
-    HoverHandler {
-        cursorShape: Qt.PointingHandCursor
-    }
     QtObject {
         id: pressAndHoldTip
         property bool active: false

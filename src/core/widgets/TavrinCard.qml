@@ -3,7 +3,9 @@ import Tavrin.Theme
 import Tavrin.Controls
 
 // The white rounded card. An interactive card (one that handles taps) lifts under the pointer: warm
-// off-white fill, accent border and the lifted shadow.
+// off-white fill, accent border and the lifted shadow; it is pressed like a button by the pointer, by
+// Space or Enter once Tab has reached it, and by assistive technology. A plain card ignores the pointer
+// and the keyboard and stays out of the accessibility tree, so its content is announced directly.
 Item {
     id: card
 
@@ -16,6 +18,7 @@ Item {
     // Replaces the card's own border when set: ({ color: ..., width: ... }).
     property var border: null
     property int restingShadow: ShadowSet.Soft
+    property string semanticLabel: ""
 
     readonly property alias hovered: hover.hovered
     readonly property bool lifted: interactive && hovered
@@ -26,7 +29,21 @@ Item {
     implicitWidth: (holder.children.length > 0 ? holder.children[0].implicitWidth : 0) + 2 * horizontalPadding
     implicitHeight: (holder.children.length > 0 ? holder.children[0].implicitHeight : 0) + 2 * verticalPadding
 
-    Accessible.role: interactive ? Accessible.Button : Accessible.Pane
+    activeFocusOnTab: interactive
+
+    Accessible.role: Accessible.Button
+    Accessible.name: semanticLabel
+    Accessible.ignored: !interactive
+    Accessible.onPressAction: press()
+
+    Keys.onSpacePressed: press()
+    Keys.onReturnPressed: press()
+    Keys.onEnterPressed: press()
+
+    function press() {
+        if (interactive)
+            tapped()
+    }
 
     BoxShadow {
         anchors.fill: parent
@@ -92,5 +109,10 @@ Item {
         id: tap
         enabled: card.interactive
         onTapped: card.tapped()
+    }
+
+    FocusRing {
+        visible: card.activeFocus
+        cornerRadius: AppTheme.cardRadius
     }
 }

@@ -3,7 +3,8 @@ import QtQuick.Templates as T
 import Tavrin.Theme
 import Tavrin.Controls
 
-// The single-line search and name field. `edited` carries the whole text after every edit by the user.
+// The single-line search and name field. `edited` carries the whole text after every change of it:
+// typing, pasting, and assistive technology, which writes the text directly (so does a host that sets it).
 T.TextField {
     id: control
 
@@ -29,7 +30,7 @@ T.TextField {
     placeholderText: hintText
     Accessible.name: hintText
 
-    onTextEdited: edited(text)
+    onTextChanged: edited(text)
 
     TavrinGlyph {
         id: prefix

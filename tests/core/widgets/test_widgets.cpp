@@ -4,16 +4,20 @@
 #include "core/widgets/aura_item.h"
 #include "core/widgets/button_style.h"
 #include "core/widgets/glyph_fonts.h"
+#include "core/widgets/pulse_clock.h"
 #include "core/widgets/shadow_image.h"
 #include "core/widgets/sound_drawing.h"
 #include "core/widgets/volume_slider.h"
 #include "core/widgets/waveform.h"
 
 #include <QGuiApplication>
+#include <QQuickWindow>
 #include <QSvgRenderer>
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 using namespace tavrin;
 
@@ -61,6 +65,10 @@ private Q_SLOTS:
     void auraFrame();
     void auraDependsOnlyOnPulseAndActive();
     void auraDrawingSpillsAndFades();
+
+    void pulseValue_data();
+    void pulseValue();
+    void pulseClockRunsOnlyWhileShown();
 };
 
 void TestWidgets::buttonMetrics_data() {
@@ -536,6 +544,60 @@ void TestWidgets::auraDrawingSpillsAndFades() {
     // The rings darken their line over the glow around them.
     const int innerRing = int(std::round(tavrin::auraFrame(0.25, false).rings[0].radius));
     QVERIFY(qAlpha(faint.pixel(c + innerRing, c)) > qAlpha(faint.pixel(c + innerRing + 6, c)));
+}
+
+void TestWidgets::pulseValue_data() {
+    QTest::addColumn<qint64>("elapsed");
+    QTest::addColumn<bool>("mirrored");
+    QTest::addColumn<qreal>("value");
+    QTest::newRow("start") << qint64(0) << false << 0.0;
+    QTest::newRow("halfway") << qint64(2250) << false << 0.5;
+    QTest::newRow("wraps at the period") << qint64(4500) << false << 0.0;
+    QTest::newRow("second cycle") << qint64(4500 + 1125) << false << 0.25;
+    QTest::newRow("mirrored top") << qint64(4500) << true << 1.0;
+    QTest::newRow("mirrored on the way back") << qint64(4500 + 1125) << true << 0.75;
+    QTest::newRow("mirrored cycle ends at 0") << qint64(9000) << true << 0.0;
+    QTest::newRow("mirrored second rise") << qint64(9000 + 2250) << true << 0.5;
+}
+
+void TestWidgets::pulseValue() {
+    QFETCH(qint64, elapsed);
+    QFETCH(bool, mirrored);
+    QFETCH(qreal, value);
+    QCOMPARE(tavrin::pulseValue(elapsed, 4500, mirrored), value);
+    QCOMPARE(tavrin::pulseValue(elapsed, 0, mirrored), 0.0);
+}
+
+void TestWidgets::pulseClockRunsOnlyWhileShown() {
+    QQuickWindow window;
+    PulseClock clock;
+    QSignalSpy activeChanges(&clock, &PulseClock::activeChanged);
+    clock.setPeriod(200);
+    clock.setRunning(true);
+    // Not in a window: nothing is shown, nothing ticks.
+    QVERIFY(!clock.active());
+
+    clock.setParentItem(window.contentItem());
+    QVERIFY(!clock.active());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(clock.active());
+    QTRY_VERIFY_WITH_TIMEOUT(clock.value() > 0, 10000);
+
+    // Hidden item, hidden window, not asked to run: stopped and back at rest each time.
+    const std::vector<std::pair<std::function<void()>, std::function<void()>>> stops = {
+        {[&] { clock.setVisible(false); }, [&] { clock.setVisible(true); }},
+        {[&] { window.hide(); }, [&] { window.show(); }},
+        {[&] { clock.setRunning(false); }, [&] { clock.setRunning(true); }},
+    };
+    for (const auto& [stop, resume] : stops) {
+        stop();
+        QVERIFY(!clock.active());
+        QCOMPARE(clock.value(), 0.0);
+        resume();
+        QVERIFY(clock.active());
+    }
+    QCOMPARE(activeChanges.count(), 1 + 2 * int(stops.size()));
 }
 
 int main(int argc, char* argv[]) {

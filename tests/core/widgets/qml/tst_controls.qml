@@ -133,8 +133,8 @@ Item {
 
         function test_scrubberAccessibility() {
             const scrubber = createTemporaryObject(scrubberComponent, root, { value: 0.426 })
-            compare(scrubber.Accessible.name, "Volume level")
-            compare(scrubber.Accessible.description, "43%")
+            compare(scrubber.slider.Accessible.name, "Volume level")
+            compare(scrubber.slider.Accessible.description, "43%")
         }
     }
 }

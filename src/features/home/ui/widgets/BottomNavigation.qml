@@ -40,7 +40,7 @@ Item {
 
         Repeater {
             model: navigation.modes
-            delegate: Item {
+            delegate: TavrinPressable {
                 id: item
                 required property var modelData
                 readonly property bool selected: modelData.value === navigation.currentMode
@@ -49,9 +49,11 @@ Item {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 Layout.fillHeight: true
-
-                Accessible.role: Accessible.Button
-                Accessible.name: modelData.label
+                label: modelData.label
+                isToggle: true
+                isOn: selected
+                focusRingRadius: 14
+                onClicked: navigation.modeSelected(item.modelData.value)
 
                 Column {
                     anchors.centerIn: parent
@@ -80,12 +82,6 @@ Item {
                         elide: Text.ElideRight
                         maximumLineCount: 1
                     }
-                }
-                TapHandler {
-                    onTapped: navigation.modeSelected(item.modelData.value)
-                }
-                HoverHandler {
-                    cursorShape: Qt.PointingHandCursor
                 }
             }
         }

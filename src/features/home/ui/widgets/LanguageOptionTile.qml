@@ -6,8 +6,8 @@ import Tavrin.Types
 import Tavrin.Home
 
 // One language choice of the settings panel: a badge (icon, else a short code), title and subtitle, and
-// a radio circle. The whole row is the tap target.
-Rectangle {
+// a radio circle. The whole row is the tap target, announced as checked when it is the language in use.
+TavrinPressable {
     id: tile
 
     property int glyph: 0
@@ -16,20 +16,21 @@ Rectangle {
     property string subtitle: ""
     property bool selected: false
 
-    signal tapped()
-
     implicitHeight: row.implicitHeight + 24
-    radius: 14
-    color: selected ? AppTheme.accentTint : AppTheme.surface
-    border.width: selected ? 1.5 : 1
-    border.color: selected ? Qt.rgba(AppTheme.accent.r, AppTheme.accent.g, AppTheme.accent.b, 0.4)
-                           : AppTheme.cardBorder
-    Behavior on color { ColorAnimation { duration: 180 } }
-    Behavior on border.color { ColorAnimation { duration: 180 } }
+    label: title
+    isToggle: true
+    isOn: selected
+    focusRingRadius: 14
 
-    Accessible.role: Accessible.RadioButton
-    Accessible.name: title
-    Accessible.checked: selected
+    background: Rectangle {
+        radius: 14
+        color: tile.selected ? AppTheme.accentTint : AppTheme.surface
+        border.width: tile.selected ? 1.5 : 1
+        border.color: tile.selected ? Qt.rgba(AppTheme.accent.r, AppTheme.accent.g, AppTheme.accent.b, 0.4)
+                                    : AppTheme.cardBorder
+        Behavior on color { ColorAnimation { duration: 180 } }
+        Behavior on border.color { ColorAnimation { duration: 180 } }
+    }
 
     RowLayout {
         id: row
@@ -97,12 +98,5 @@ Rectangle {
                 color: AppTheme.onAccent
             }
         }
-    }
-
-    TapHandler {
-        onTapped: tile.tapped()
-    }
-    HoverHandler {
-        cursorShape: Qt.PointingHandCursor
     }
 }

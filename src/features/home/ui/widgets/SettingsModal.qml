@@ -30,6 +30,7 @@ T.Popup {
         color: Qt.rgba(0, 0, 0, 0.5)
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Close settings")
+        Accessible.onPressAction: modal.close()
     }
 
     enter: Transition {
@@ -190,7 +191,7 @@ T.Popup {
                             title: modelData.title
                             subtitle: modelData.subtitle
                             selected: modal.localeService.languageMode === modelData.mode
-                            onTapped: modal.localeService.languageMode = modelData.mode
+                            onClicked: modal.localeService.languageMode = modelData.mode
                         }
                     }
                 }
@@ -216,8 +217,8 @@ T.Popup {
                     glyph: Glyphs.history
                     title: qsTr("Pick up where you left off")
                     subtitle: qsTr("The last mix comes back paused when Tavrin starts")
-                    checked: modal.lastMix.enabled
-                    onToggled: modal.lastMix.enabled = !modal.lastMix.enabled
+                    isOn: modal.lastMix.enabled
+                    onClicked: modal.lastMix.enabled = !modal.lastMix.enabled
                 }
 
                 Rectangle {
