@@ -1,6 +1,7 @@
 #include "app/app_icon.h"
 #include "app/app_services.h"
 #include "app/font_library.h"
+#include "app/frame_log.h"
 #include "core/platform/single_instance.h"
 #include "core/platform/termination_signals.h"
 
@@ -95,6 +96,7 @@ int main(int argc, char* argv[]) {
                        : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
     if (!window)
         return 1;
+    tavrin::FrameLog::attachIfRequested(window);
     services.attachWindow(window);
     return QApplication::exec();
 }

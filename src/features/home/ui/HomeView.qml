@@ -19,8 +19,8 @@ Item {
     property int currentMode: StageMode.Soundscapes
     // Mobile only: how far the shown workspace's outer scroll view has scrolled.
     property real scrollOffset: 0
-    // 0 to 1 over 4500 ms, again and again, while the window is on screen.
-    property real ambientPulse: 0
+    // 0 to 1 over 4500 ms, again and again, while the mix plays on screen; 0 otherwise.
+    readonly property alias ambientPulse: ambientPulseClock.value
 
     readonly property bool isDesktop: HomeLayout.isDesktop(width)
     readonly property alias settingsModal: settingsModal
@@ -69,14 +69,11 @@ Item {
         localizations: homeView.services.localizations
     }
 
-    NumberAnimation on ambientPulse {
-        from: 0
-        to: 1
-        duration: 4500
-        loops: Animation.Infinite
-        // Hidden in the tray, nothing animates and nothing is drawn.
-        running: homeView.Window.window !== null && homeView.Window.window.visible
-                 && homeView.Window.window.visibility !== Window.Minimized
+    // Hidden in the tray, minimised or paused, nothing pulses and nothing is drawn.
+    PulseClock {
+        id: ambientPulseClock
+        running: homeView.viewModel.isPlaying
+        period: 4500
     }
 
     Rectangle {
