@@ -113,15 +113,18 @@ void TestHomeViewAccess::pressingPlayStartsAndPausesTheMix() {
     QVERIFY(showHome(1280));
     QVERIFY(!viewModel()->property("isPlaying").toBool());
 
-    QAccessibleInterface* play = only(QAccessible::Button, u"Play"_qs);
-    QVERIFY(play);
-    play->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QVERIFY(viewModel()->property("isPlaying").toBool());
-
-    QAccessibleInterface* pause = only(QAccessible::Button, u"Pause"_qs);
-    QVERIFY(pause);
-    pause->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QVERIFY(!viewModel()->property("isPlaying").toBool());
+    // Every "Play" of the window (the sidebar's transport, the page's) starts the mix and then pauses it.
+    const QList<QAccessibleInterface*> plays =
+        findAll(QAccessible::queryAccessibleInterface(m_window.get()), QAccessible::Button, u"Play"_qs);
+    QVERIFY(!plays.isEmpty());
+    for (QAccessibleInterface* play : plays) {
+        play->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(viewModel()->property("isPlaying").toBool());
+        QCOMPARE(play->text(QAccessible::Name), u"Pause"_qs);
+        play->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(!viewModel()->property("isPlaying").toBool());
+        QCOMPARE(play->text(QAccessible::Name), u"Play"_qs);
+    }
 }
 
 void TestHomeViewAccess::workspacesAreChosenByPress_data() {

@@ -27,27 +27,24 @@ Rectangle {
         textStyle: AppTypography.spaced(AppTypography.adjusted(AppTypography.caption, 10.5, 700), 0.8)
     }
 
-    // A row of the list: rounded, pressable by mouse, keyboard and assistive technology.
-    component ListRow: T.AbstractButton {
+    // A row of the list: rounded, pressable by mouse, keyboard and assistive technology, announced as on
+    // while it is the current one.
+    component ListRow: TavrinPressable {
         id: row
         property bool current: false
         property color fill: "transparent"
         property color borderColor: "transparent"
 
         Layout.fillWidth: true
-        focusPolicy: Qt.TabFocus
-        Accessible.role: Accessible.Button
-        Accessible.name: text
-        Accessible.checkable: true
-        Accessible.checked: current
-        HoverHandler {
-            cursorShape: Qt.PointingHandCursor
-        }
+        label: text
+        isToggle: true
+        isOn: current
+        focusRingRadius: 18
         background: Rectangle {
             radius: 18
             color: row.fill
-            border.width: row.visualFocus ? 2 : 1
-            border.color: row.visualFocus ? AppTheme.accent : row.borderColor
+            border.width: 1
+            border.color: row.borderColor
             Behavior on color { ColorAnimation { duration: 180 } }
             Behavior on border.color { ColorAnimation { duration: 180 } }
         }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Tavrin.Theme
 import Tavrin.Controls
 import Tavrin.Types
@@ -24,7 +23,6 @@ TavrinCard {
     onTapped: timerRequested()
 
     Accessible.name: running ? timers.activeTimerTitle : qsTr("Sleep Timer")
-    Accessible.onPressAction: timerRequested()
 
     Item {
         width: parent.width
@@ -101,24 +99,16 @@ TavrinCard {
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }
-                T.AbstractButton {
-                    id: closeControl
+                TavrinPressable {
                     objectName: "timerCardClose"
                     implicitWidth: 22
                     implicitHeight: 22
-                    focusPolicy: Qt.TabFocus
-                    text: qsTr("Clear timer")
-                    Accessible.role: Accessible.Button
-                    Accessible.name: text
+                    label: qsTr("Clear timer")
+                    focusRingRadius: 6
                     onClicked: card.timers.clearTimer()
-                    HoverHandler {
-                        cursorShape: Qt.PointingHandCursor
-                    }
                     background: Rectangle {
                         radius: 6
                         color: Qt.rgba(AppTheme.sand.r, AppTheme.sand.g, AppTheme.sand.b, 0.5)
-                        border.width: closeControl.visualFocus ? 2 : 0
-                        border.color: AppTheme.accent
                     }
                     contentItem: Item {
                         TavrinGlyph {

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Tavrin.Theme
 import Tavrin.Controls
 
@@ -30,7 +29,7 @@ Rectangle {
                 { glyph: Glyphs.moon, text: qsTr("Sleep"), name: "sleep" },
                 { glyph: Glyphs.flame, text: "Pomodoro", name: "pomodoro" }
             ]
-            delegate: T.AbstractButton {
+            delegate: TavrinPressable {
                 id: tab
                 required property var modelData
                 required property int index
@@ -42,21 +41,12 @@ Rectangle {
                 implicitHeight: implicitContentHeight + topPadding + bottomPadding
                 topPadding: 8
                 bottomPadding: 8
-                focusPolicy: Qt.TabFocus
-                text: modelData.text
-                checkable: false
-                checked: selected
-
-                Accessible.role: Accessible.PageTab
-                Accessible.name: text
-                Accessible.checkable: true
-                Accessible.checked: selected
+                label: modelData.text
+                isToggle: true
+                isOn: selected
+                focusRingRadius: 10
 
                 onClicked: bar.tabSelected(index)
-
-                HoverHandler {
-                    cursorShape: Qt.PointingHandCursor
-                }
 
                 background: Item {
                     BoxShadow {
@@ -69,8 +59,6 @@ Rectangle {
                         anchors.fill: parent
                         radius: 10
                         color: tab.selected ? AppTheme.surface : "transparent"
-                        border.width: tab.visualFocus ? 2 : 0
-                        border.color: AppTheme.accent
                         Behavior on color { ColorAnimation { duration: 180; easing.type: Easing.OutCubic } }
                     }
                 }
