@@ -5,8 +5,4 @@ import Tavrin.Controls
 // A card of the presets deck: tappable by pointer, keyboard and assistive technology.
 TavrinCard {
     interactive: true
-    activeFocusOnTab: true
-    Keys.onSpacePressed: tapped()
-    Keys.onReturnPressed: tapped()
-    Accessible.onPressAction: tapped()
 }

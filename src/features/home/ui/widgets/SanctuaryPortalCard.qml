@@ -11,12 +11,8 @@ TavrinCard {
     interactive: true
     horizontalPadding: 16
     verticalPadding: 14
-    activeFocusOnTab: true
-    Accessible.name: "Zen Breath Sanctuary"
+    semanticLabel: "Zen Breath Sanctuary"
     Accessible.description: "Guided rhythms to reset focus & calm the mind"
-    Accessible.onPressAction: tapped()
-    Keys.onSpacePressed: tapped()
-    Keys.onReturnPressed: tapped()
 
     RowLayout {
         anchors.fill: parent
