@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>ClearMixPrompt</name>
+    <message>
+        <source>Clear Active Mix</source>
+        <translation>Hapus Campuran Aktif</translation>
+    </message>
+    <message>
+        <source> layers currently playing</source>
+        <translation> lapisan saat ini berputar</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to stop and deactivate all active sound layers? Your current mix will be reset.</source>
+        <translation>Apakah Anda yakin ingin menghentikan dan menonaktifkan semua lapisan suara aktif? Campuran Anda saat ini akan diatur ulang.</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Hapus Semua</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+</context>
+<context>
     <name>DesktopActiveMixPanel</name>
     <message>
         <source>Active Mix</source>
@@ -52,6 +75,44 @@
     <message>
         <source> layers</source>
         <translation> lapisan</translation>
+    </message>
+</context>
+<context>
+    <name>MasterBusPanel</name>
+    <message>
+        <source>Master Bus</source>
+        <translation>Bus Utama</translation>
+    </message>
+    <message>
+        <source>Main output gain &amp; headroom</source>
+        <translation>Gain output utama &amp; headroom</translation>
+    </message>
+</context>
+<context>
+    <name>NodeInspector</name>
+    <message>
+        <source>Muted</source>
+        <translation>Tersenyap</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Tengah</translation>
+    </message>
+    <message>
+        <source> • Distance: </source>
+        <translation> • Jarak: </translation>
+    </message>
+    <message>
+        <source>Unmute sound</source>
+        <translation>Nyalakan suara</translation>
+    </message>
+    <message>
+        <source>Mute sound</source>
+        <translation>Senyapkan suara</translation>
+    </message>
+    <message>
+        <source>Remove from Orbit</source>
+        <translation>Hapus dari Orbit</translation>
     </message>
 </context>
 <context>
@@ -270,6 +331,29 @@
     </message>
 </context>
 <context>
+    <name>SpatialOrbitCanvas</name>
+    <message>
+        <source>2D Spatial Orbit Stage</source>
+        <translation>Panggung Orbit Spasial 2D</translation>
+    </message>
+    <message>
+        <source>Drag nodes to adjust binaural distance &amp; pan</source>
+        <translation>Tarik titik node untuk mengatur jarak binaural &amp; pan</translation>
+    </message>
+    <message>
+        <source> active</source>
+        <translation> aktif</translation>
+    </message>
+    <message>
+        <source>No active sounds in orbit</source>
+        <translation>Tidak ada suara aktif di orbit</translation>
+    </message>
+    <message>
+        <source>Activate any ambient sound to position it on the spatial stage</source>
+        <translation>Aktifkan suara ambien untuk memposisikannya di panggung spasial</translation>
+    </message>
+</context>
+<context>
     <name>StageMode</name>
     <message>
         <source>Atmosphere</source>
@@ -322,29 +406,6 @@
     <message>
         <source>Guided parasympathetic breathing pacing with harmonic resonance</source>
         <translation>Panduan ritme pernapasan parasimpatis dengan resonansi harmonik</translation>
-    </message>
-</context>
-<context>
-    <name>HomeView</name>
-    <message>
-        <source>Clear Active Mix</source>
-        <translation>Hapus Campuran Aktif</translation>
-    </message>
-    <message>
-        <source> layers currently playing</source>
-        <translation> lapisan saat ini berputar</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to stop and deactivate all active sound layers? Your current mix will be reset.</source>
-        <translation>Apakah Anda yakin ingin menghentikan dan menonaktifkan semua lapisan suara aktif? Campuran Anda saat ini akan diatur ulang.</translation>
-    </message>
-    <message>
-        <source>Clear All</source>
-        <translation>Hapus Semua</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Batal</translation>
     </message>
 </context>
 <context>
@@ -614,6 +675,29 @@
     <message>
         <source>All</source>
         <translation>Semua</translation>
+    </message>
+</context>
+<context>
+    <name>StudioMixerModal</name>
+    <message>
+        <source>Active Channels (</source>
+        <translation>Saluran Aktif (</translation>
+    </message>
+    <message>
+        <source>Reset Mix</source>
+        <translation>Atur Ulang Campuran</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>No sound channels active</source>
+        <translation>Tidak ada saluran suara aktif</translation>
+    </message>
+    <message>
+        <source>Enable sounds from the biomes grid to mix them here.</source>
+        <translation>Aktifkan suara dari grid elemen suara untuk mencampurnya di sini.</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@ class TestShotOptions : public QObject {
 private Q_SLOTS:
     void defaults();
     void homeScene();
+    void stageScene();
     void breathingMoment_data();
     void breathingMoment();
     void playlistsScene();
@@ -60,6 +61,17 @@ void TestShotOptions::homeScene() {
     QCOMPARE(options.mute, u"campfire"_qs);
     QCOMPARE(options.scroll, 120.0);
     QCOMPARE(options.category, u"rain"_qs);
+}
+
+void TestShotOptions::stageScene() {
+    const ParseResult result =
+        parse({u"--out"_qs, u"a.png"_qs, u"--workspace"_qs, u"spatialStage"_qs, u"--place"_qs,
+               u"birds=0.5,-0.25"_qs, u"--place"_qs, u"rain-on-window=-1,0"_qs, u"--select"_qs, u"birds"_qs});
+    QVERIFY2(result.options, qPrintable(result.error));
+    const QList<ShotPlacement> places{{u"birds"_qs, QPointF(0.5, -0.25)},
+                                      {u"rain-on-window"_qs, QPointF(-1, 0)}};
+    QCOMPARE(result.options->places, places);
+    QCOMPARE(result.options->select, u"birds"_qs);
 }
 
 void TestShotOptions::breathingMoment_data() {
@@ -135,6 +147,10 @@ void TestShotOptions::refused_data() {
     QTest::newRow("saved mixes not a count")
         << QStringList{u"--saved-mixes"_qs, u"some"_qs} << u"--saved-mixes must be a count from 0 to 1000"_qs;
     QTest::newRow("mix") << QStringList{u"--mix"_qs, u"loud"_qs} << u"--mix must be one of: empty"_qs;
+    QTest::newRow("place without a position")
+        << QStringList{u"--place"_qs, u"birds"_qs} << u"--place must look like birds=0.5,-0.25"_qs;
+    QTest::newRow("place with one coordinate")
+        << QStringList{u"--place"_qs, u"birds=0.5"_qs} << u"--place must look like birds=0.5,-0.25"_qs;
     QTest::newRow("scroll") << QStringList{u"--scroll=-5"_qs}
                             << u"--scroll must be a number of pixels, 0 or more"_qs;
     QTest::newRow("category")

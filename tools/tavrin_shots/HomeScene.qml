@@ -24,6 +24,9 @@ Window {
     property string search: ""
     property string presetCategory: ""
     property string mix: ""
+    // Sounds put on the spatial stage: [{ id, x, y }].
+    property var places: []
+    property string select: ""
     // A search or preset category is set before the workspace opens, so its page starts with them.
     readonly property bool narrowsPlaylists: search !== "" || presetCategory !== ""
 
@@ -43,6 +46,10 @@ Window {
             vm.toggleBiomeMute(scene.mute)
         if (scene.category !== "")
             vm.selectCategory(scene.category)
+        for (const place of scene.places)
+            vm.updateBiomePosition(place.id, place.x, place.y)
+        if (scene.select !== "")
+            vm.selectSpatialBiome(scene.select)
         startTimer(vm.timers)
         if (scene.narrowsPlaylists) {
             if (scene.presetCategory !== "")

@@ -108,6 +108,15 @@ void storeSampleMixes(int count) {
         qDebug().noquote() << u"tavrin-shots: could not write the sample mixes to "_qs + path;
 }
 
+// Each placement as { id, x, y } for the scene.
+QVariantList placesForQml(const QList<tavrin::shots::ShotPlacement>& places) {
+    QVariantList list;
+    for (const tavrin::shots::ShotPlacement& place : places)
+        list.append(
+            QVariantMap{{u"id"_qs, place.id}, {u"x"_qs, place.position.x()}, {u"y"_qs, place.position.y()}});
+    return list;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -157,7 +166,9 @@ int main(int argc, char* argv[]) {
                            {u"category"_qs, options.category},
                            {u"search"_qs, options.search},
                            {u"presetCategory"_qs, options.presetCategory},
-                           {u"mix"_qs, options.mix}});
+                           {u"mix"_qs, options.mix},
+                           {u"places"_qs, placesForQml(options.places)},
+                           {u"select"_qs, options.select}});
     }
     engine.setInitialProperties(properties);
     engine.load(QUrl(tavrin::shots::sceneUrl(options)));

@@ -58,6 +58,16 @@ std::optional<QSize> parseSize(const QString& text) {
     return QSize(match.captured(1).toInt(), match.captured(2).toInt());
 }
 
+// "birds=0.5,-0.25": a sound id and its place on the stage.
+std::optional<ShotPlacement> parsePlacement(const QString& text) {
+    static const QRegularExpression pattern(u"^([a-z0-9-]+)=(-?\\d+(?:\\.\\d+)?),(-?\\d+(?:\\.\\d+)?)$"_qs);
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return ShotPlacement{match.captured(1),
+                         QPointF(match.captured(2).toDouble(), match.captured(3).toDouble())};
+}
+
 } // namespace
 
 ParseResult parseShotOptions(const QStringList& arguments) {
@@ -96,8 +106,30 @@ ParseResult parseShotOptions(const QStringList& arguments) {
     const QCommandLineOption savedMixes(u"saved-mixes"_qs, u"Sample saved mixes, up to 1000"_qs, u"count"_qs,
                                         u"0"_qs);
     const QCommandLineOption mix(u"mix"_qs, u"A prepared mix: "_qs + shotMixes().join(u", "), u"name"_qs);
-    parser.addOptions({size, out, language, sheet, workspace, modal, tab, scroll, timer, play, solo, mute,
-                       category, pattern, phase, search, presetCategoryOption, savedMixes, mix});
+    const QCommandLineOption place(u"place"_qs, u"Put a sound of the mix on the stage (repeatable)"_qs,
+                                   u"id=x,y"_qs);
+    const QCommandLineOption select(u"select"_qs, u"Select this sound on the stage"_qs, u"id"_qs);
+    parser.addOptions({size,
+                       out,
+                       language,
+                       sheet,
+                       workspace,
+                       modal,
+                       tab,
+                       scroll,
+                       timer,
+                       play,
+                       solo,
+                       mute,
+                       category,
+                       pattern,
+                       phase,
+                       search,
+                       presetCategoryOption,
+                       savedMixes,
+                       mix,
+                       place,
+                       select});
     parser.addHelpOption();
     if (!parser.parse(arguments))
         return {std::nullopt, parser.errorText()};
@@ -166,6 +198,13 @@ ParseResult parseShotOptions(const QStringList& arguments) {
     options.savedMixes = parser.value(savedMixes).toInt(&isNumber);
     if (!isNumber || options.savedMixes < 0 || options.savedMixes > kMaxSavedMixes)
         return {std::nullopt, u"--saved-mixes must be a count from 0 to 1000"_qs};
+    for (const QString& text : parser.values(place)) {
+        const std::optional<ShotPlacement> placement = parsePlacement(text);
+        if (!placement)
+            return {std::nullopt, u"--place must look like birds=0.5,-0.25"_qs};
+        options.places.append(*placement);
+    }
+    options.select = parser.value(select);
     options.mix = parser.value(mix);
     if (!options.mix.isEmpty() && !shotMixes().contains(options.mix))
         return {std::nullopt, u"--mix must be one of: "_qs + shotMixes().join(u", ")};

@@ -2,6 +2,8 @@
 
 #include "features/breathing/breathing_pattern.h"
 
+#include <QList>
+#include <QPointF>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -9,6 +11,14 @@
 #include <optional>
 
 namespace tavrin::shots {
+
+// A sound put at a place on the spatial stage.
+struct ShotPlacement {
+    QString id;
+    QPointF position;
+
+    bool operator==(const ShotPlacement&) const = default;
+};
 
 // What to render: a sheet (a page of shared controls), or the home view on a workspace, scrolled and
 // with a modal open, over a mix and a timer of its own, and the breathing exercise at a phase of a
@@ -34,6 +44,8 @@ struct ShotOptions {
     QString presetCategory; // the presets and mixes category, by name ("sleep", "myMixes", ...)
     int savedMixes = 0;     // sample saved mixes, in a data folder of the run's own
     QString mix;            // a prepared mix instead of the start-up one, one of shotMixes()
+    QList<ShotPlacement> places;
+    QString select; // the sound selected on the spatial stage
 };
 
 struct ParseResult {

@@ -29,6 +29,16 @@ QList<ShadowLayer> shadowLayers(ShadowSet::Kind kind) {
         return {{argb(0x1F000000), {0, 8}, 20, 0}, {argb(0x1ADE6B48), {0, 4}, 16, 0}};
     case ShadowSet::OrbGlow:
         return {{argb(0x59DE6B48), {0, 0}, 28, 2}};
+    case ShadowSet::NodeRaised:
+        return {{argb(0x59DE6B48), {0, 2}, 8, 1}};
+    case ShadowSet::NodeMutedRaised:
+        return {{argb(0x1F000000), {0, 2}, 6, 0}};
+    case ShadowSet::NodeMuted:
+        return {{argb(0x0F000000), {0, 1}, 3, 0}};
+    case ShadowSet::Listener:
+        return {{argb(0x1FDE6B48), {0, 3}, 10, 0}};
+    case ShadowSet::NameTag:
+        return {{argb(0x0A000000), {0, 1}, 3, 0}};
     }
     return {};
 }

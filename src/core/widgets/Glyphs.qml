@@ -15,11 +15,14 @@ QtObject {
     readonly property int chevronRight: 60001
     readonly property int clock: 60016
     readonly property int clockHour4: 62233
+    readonly property int currentLocation: 60655
     readonly property int deviceDesktop: 60041
     readonly property int flame: 60460
+    readonly property int headphones: 60093
     readonly property int heart: 60094
     readonly property int heartFilled: 63100
     readonly property int history: 60394
+    readonly property int infoCircle: 60101
     readonly property int language: 60350
     readonly property int minus: 60146
     readonly property int moon: 60152
@@ -28,13 +31,16 @@ QtObject {
     readonly property int playerPlay: 60742
     readonly property int playlist: 61120
     readonly property int plus: 60171
+    readonly property int refresh: 60179
     readonly property int search: 60188
     readonly property int searchOff: 61852
     readonly property int settings: 60192
     readonly property int sparkles: 63191
     readonly property int trash: 60225
     readonly property int volume: 60241
+    readonly property int volume2: 60239
     readonly property int volume3: 60240
+    readonly property int volumeOff: 61891
     readonly property int waveSine: 60628
     readonly property int x: 60245
 }

@@ -3,6 +3,7 @@
 #include "core/widgets/shadow_image.h"
 
 #include <QEasingCurve>
+#include <QMetaEnum>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGOpacityNode>
@@ -12,8 +13,10 @@
 namespace tavrin {
 namespace {
 
+// Any value outside the enumeration draws no shadow rather than a wrong one.
 ShadowSet::Kind toKind(int value) {
-    return ShadowSet::Kind(std::clamp(value, int(ShadowSet::None), int(ShadowSet::Panel)));
+    return QMetaEnum::fromType<ShadowSet::Kind>().valueToKey(value) ? ShadowSet::Kind(value)
+                                                                    : ShadowSet::None;
 }
 
 } // namespace

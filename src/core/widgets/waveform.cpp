@@ -69,4 +69,14 @@ std::optional<qreal> waveformValueAt(qreal x, qreal width) {
     return std::clamp(x / width, 0.0, 1.0);
 }
 
+int waveformSeed(const QString& label) {
+    // FNV-1a over the UTF-16 units: stable across runs and builds, unlike qHash.
+    quint32 hash = 2166136261u;
+    for (const QChar unit : label) {
+        hash ^= unit.unicode();
+        hash *= 16777619u;
+    }
+    return int(hash & 0x7fffffff);
+}
+
 } // namespace tavrin

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QRectF>
+#include <QString>
 
 #include <optional>
 
@@ -33,6 +34,8 @@ struct WaveformBar {
 int waveformBarCount(qreal width, qreal barWidth, qreal barSpacing);
 // The bars to draw, left to right; empty when the area is empty.
 QList<WaveformBar> waveformBars(const WaveformInput& input);
+// A sound's own bar pattern: the same label always gives the same seed.
+int waveformSeed(const QString& label);
 // The value under a pointer at x on a control of the given width, or none when the width is empty.
 std::optional<qreal> waveformValueAt(qreal x, qreal width);
 

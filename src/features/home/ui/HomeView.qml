@@ -52,10 +52,7 @@ Item {
 
     // The one clear-mix prompt, shared by the active-mix panel and the mixer.
     function confirmClearMix() {
-        const count = viewModel.activeBiomeCount
-        return confirmPrompt.show(qsTr("Clear Active Mix"), count + qsTr(" layers currently playing"),
-                                  qsTr("Are you sure you want to stop and deactivate all active sound layers? Your current mix will be reset."),
-                                  qsTr("Clear All"), () => viewModel.clearActiveMix(), qsTr("Cancel"))
+        return confirmPrompt.ask(viewModel.activeBiomeCount, () => viewModel.clearActiveMix())
     }
 
     // Scrolls the shown workspace's outer scroll view (screenshots of the scrolled mobile layout).
@@ -135,7 +132,7 @@ Item {
         lastMix: homeView.services.lastMix
     }
 
-    TavrinConfirmDialog {
+    ClearMixPrompt {
         id: confirmPrompt
     }
 

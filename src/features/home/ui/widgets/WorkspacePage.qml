@@ -67,9 +67,6 @@ Item {
         SpatialStagePage {
             viewModel: page.viewModel
             isDesktop: page.isDesktop
-            glyph: page.modeInfo.icon
-            title: page.modeInfo.label
-            description: page.modeInfo.description
         }
     }
 
@@ -78,9 +75,6 @@ Item {
         MixerConsolePage {
             viewModel: page.viewModel
             isDesktop: page.isDesktop
-            glyph: page.modeInfo.icon
-            title: page.modeInfo.label
-            description: page.modeInfo.description
         }
     }
 

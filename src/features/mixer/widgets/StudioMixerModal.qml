@@ -1,0 +1,144 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Tavrin.Theme
+import Tavrin.Controls
+import Tavrin.Types
+import Tavrin.Mixer
+
+// The console: the master bus, then one channel strip per layer with "Reset Mix" and a confirmed
+// "Clear" above them. It keeps no mix data: it draws what it is given and reports every change.
+Item {
+    id: studio
+
+    // The layers of the mix, in catalogue order.
+    required property BiomeListModel channels
+    required property real masterVolume
+
+    signal masterVolumeMoved(real volume)
+    signal volumeMoved(string biomeId, real volume)
+    signal panMoved(string biomeId, real pan)
+    signal muteToggled(string biomeId)
+    signal soloToggled(string biomeId)
+    signal resetRequested()
+    signal clearConfirmed()
+
+    readonly property int channelCount: channels ? channels.count : 0
+    readonly property alias confirmPrompt: confirmPrompt
+    // The master's bars breathe only while someone can see them.
+    readonly property bool shown: visible && Window.window !== null && Window.window.visible
+                                  && Window.window.visibility !== Window.Minimized
+
+    implicitHeight: column.implicitHeight + 2 * 20
+
+    function confirmClearMix(count) {
+        if (count === 0)
+            return
+        confirmPrompt.ask(count, () => studio.clearConfirmed())
+    }
+
+    MixerChannels {
+        id: mix
+        channels: studio.channels
+    }
+
+    ColumnLayout {
+        id: column
+        x: 20
+        y: 20
+        width: studio.width - 2 * 20
+        spacing: 0
+
+        MasterBusPanel {
+            Layout.fillWidth: true
+            masterVolume: studio.masterVolume
+            isAnimating: studio.shown
+            onMasterVolumeMoved: v => studio.masterVolumeMoved(v)
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.topMargin: 24
+            spacing: 8
+            TavrinText {
+                objectName: "channelsTitle"
+                Layout.fillWidth: true
+                text: qsTr("Active Channels (") + studio.channelCount + ")"
+                textStyle: AppTypography.titleMedium
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+            TavrinCapsuleButton {
+                objectName: "resetMixButton"
+                capsuleVariant: CapsuleButtonVariant.Ghost
+                glyph: Glyphs.refresh
+                iconSize: 14
+                label: qsTr("Reset Mix")
+                onClicked: studio.resetRequested()
+            }
+            TavrinCapsuleButton {
+                objectName: "clearMixButton"
+                visible: studio.channelCount > 0
+                capsuleVariant: CapsuleButtonVariant.Ghost
+                glyph: Glyphs.trash
+                iconSize: 14
+                label: qsTr("Clear")
+                onClicked: studio.confirmClearMix(studio.channelCount)
+            }
+        }
+
+        Flow {
+            id: strips
+            Layout.fillWidth: true
+            Layout.topMargin: 12
+            visible: studio.channelCount > 0
+            spacing: 12
+            readonly property real stripWidth: mix.stripWidth(width)
+
+            Repeater {
+                model: studio.channels
+                delegate: ChannelStrip {
+                    objectName: "strip_" + biomeId
+                    width: strips.stripWidth
+                    mix: mix
+                    onVolumeMoved: v => studio.volumeMoved(biomeId, v)
+                    onPanMoved: p => studio.panMoved(biomeId, p)
+                    onMuteToggled: studio.muteToggled(biomeId)
+                    onSoloToggled: studio.soloToggled(biomeId)
+                }
+            }
+        }
+
+        ColumnLayout {
+            objectName: "noChannels"
+            Layout.fillWidth: true
+            Layout.margins: 32
+            visible: studio.channelCount === 0
+            spacing: 0
+            TavrinGlyph {
+                Layout.alignment: Qt.AlignHCenter
+                glyph: Glyphs.musicOff
+                size: 36
+                color: AppTheme.mutedInk
+            }
+            TavrinText {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: 12
+                text: qsTr("No sound channels active")
+                textStyle: AppTypography.titleMedium
+            }
+            TavrinText {
+                Layout.fillWidth: true
+                Layout.topMargin: 4
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTr("Enable sounds from the biomes grid to mix them here.")
+                textStyle: AppTypography.bodySmall
+                wrapMode: Text.Wrap
+            }
+        }
+    }
+
+    ClearMixPrompt {
+        id: confirmPrompt
+    }
+}
