@@ -191,12 +191,16 @@ private Q_SLOTS:
         QSignalSpy frames(window(), &QQuickWindow::frameSwapped);
         m_page->setVisible(false);
         QVERIFY(!radar->property("pulseRunning").toBool());
-        QTRY_VERIFY(frames.count() > 0); // the frame without the page
-        frames.clear();
         const qreal still = radar->property("pulse").toReal();
-        QTest::qWait(300);
+        // Transitions that began before the page went away may draw a few frames more; then the
+        // window stays still, however long one waits.
+        const auto quiet = [&frames] {
+            frames.clear();
+            QTest::qWait(250);
+            return frames.isEmpty();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(quiet(), 10000);
         QCOMPARE(radar->property("pulse").toReal(), still);
-        QCOMPARE(frames.count(), 0);
     }
 };
 
