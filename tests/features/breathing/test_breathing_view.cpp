@@ -128,6 +128,7 @@ void TestBreathingView::press(const QString& name, const QString& how) {
         for (int tabs = 0; tabs < 8 && !target->hasActiveFocus(); ++tabs)
             QTest::keyClick(m_window.get(), Qt::Key_Tab);
         QVERIFY2(target->hasActiveFocus(), "Tab does not reach it");
+        QVERIFY2(findItem(target, u"focusRing"_qs), "no focus ring shows where the keyboard is");
         QTest::keyClick(m_window.get(), Qt::Key_Space);
     } else {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(target);

@@ -33,10 +33,31 @@ private:
     const SoundBiomeItem& sound(const QString& id) const { return m_mix.sound(id); }
     void click(QQuickItem* item) { m_mix.click(item); }
 
+    // Tab from wherever the focus is until it reaches the item; false when it never does.
+    bool tabTo(QQuickItem* item) {
+        for (int tabs = 0; tabs < 60 && !item->hasActiveFocus(); ++tabs)
+            QTest::keyClick(window(), Qt::Key_Tab);
+        return item->hasActiveFocus();
+    }
+
+    // A press the way the row says: Space or Enter on the focused control, or a screen reader's press.
+    void press(QQuickItem* item, const QString& how) {
+        if (how == u"screen reader") {
+            QAccessible::queryAccessibleInterface(item)->actionInterface()->doAction(
+                QAccessibleActionInterface::pressAction());
+            return;
+        }
+        QVERIFY2(tabTo(item), qPrintable(item->objectName()));
+        QVERIFY(m_mix.find(u"focusRing"_qs, true));
+        QTest::keyClick(window(), how == u"Space" ? Qt::Key_Space : Qt::Key_Return);
+    }
+
     // The three layers of the start-up preset, playing, unmuted, none soloed.
     void threeLayers() {
         viewModel().applyPreset(u"rainy-cabin"_qs);
         QTRY_VERIFY(find(u"mute_"_qs + kBirds));
+        // Laid out: the third strip sits below the first.
+        QTRY_VERIFY(find(u"strip_"_qs + kRain)->y() > 0);
     }
 
 private Q_SLOTS:
@@ -105,6 +126,81 @@ private Q_SLOTS:
         QCOMPARE(text(u"panLabel_"_qs + kBirds), u"L25"_qs);
         click(solo);
         QVERIFY(!sound(kRain).isSolo());
+    }
+
+    // Without a mouse: "S" and "M" press by keyboard and by screen reader, and say what they will do.
+    void soloAndMuteWithoutAMouse_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Space") << u"Space"_qs;
+        QTest::newRow("Enter") << u"Enter"_qs;
+        QTest::newRow("screen reader") << u"screen reader"_qs;
+    }
+    void soloAndMuteWithoutAMouse() {
+        QFETCH(QString, how);
+        threeLayers();
+        QQuickItem* solo = find(u"solo_"_qs + kCampfire);
+        QQuickItem* mute = find(u"mute_"_qs + kCampfire);
+        press(solo, how);
+        QVERIFY(sound(kCampfire).isSolo());
+        QTRY_COMPARE(QAccessible::queryAccessibleInterface(solo)->text(QAccessible::Name),
+                     u"Disable solo Campfire"_qs);
+        press(mute, how);
+        QVERIFY(sound(kCampfire).isMuted());
+        QTRY_COMPARE(QAccessible::queryAccessibleInterface(mute)->text(QAccessible::Name),
+                     u"Unmute Campfire"_qs);
+        // Muted wins over solo: the channel is silenced.
+        QCOMPARE(text(u"volumePercent_"_qs + kCampfire), u"—"_qs);
+
+        press(mute, how);
+        press(solo, how);
+        QVERIFY(!sound(kCampfire).isMuted());
+        QVERIFY(!sound(kCampfire).isSolo());
+    }
+
+    // The faders take the arrow keys and a screen reader's steps, 5 % of volume or of pan at a time.
+    void fadersStepWithoutAMouse() {
+        threeLayers();
+        QQuickItem* volume = find(u"volume_"_qs + kBirds);
+        QVERIFY(tabTo(volume));
+        QVERIFY(m_mix.find(u"focusRing"_qs, true));
+        QTest::keyClick(window(), Qt::Key_Right);
+        QCOMPARE(qRound(sound(kBirds).volume() * 100), 45);
+        QTest::keyClick(window(), Qt::Key_Left);
+        QTest::keyClick(window(), Qt::Key_Left);
+        QCOMPARE(qRound(sound(kBirds).volume() * 100), 35);
+        QAccessible::queryAccessibleInterface(volume)->actionInterface()->doAction(
+            QAccessibleActionInterface::increaseAction());
+        QCOMPARE(qRound(sound(kBirds).volume() * 100), 40);
+        QCOMPARE(text(u"volumePercent_"_qs + kBirds), u"40%"_qs);
+
+        QQuickItem* pan = find(u"pan_"_qs + kBirds);
+        const double before = sound(kBirds).calculatedPan();
+        QVERIFY(tabTo(pan));
+        QTest::keyClick(window(), Qt::Key_Right);
+        QCOMPARE(qRound((sound(kBirds).calculatedPan() - before) * 100), 5);
+        QAccessible::queryAccessibleInterface(pan)->actionInterface()->doAction(
+            QAccessibleActionInterface::decreaseAction());
+        QCOMPARE(qRound((sound(kBirds).calculatedPan() - before) * 100), 0);
+    }
+
+    // "Reset Mix", "Clear" and the prompt's answer, all through a screen reader's press.
+    void resetAndClearWithAScreenReader() {
+        threeLayers();
+        viewModel().toggleBiomeSolo(kBirds);
+        press(find(u"resetMixButton"_qs), u"screen reader"_qs);
+        QVERIFY(!sound(kBirds).isSolo());
+        QCOMPARE(QAccessible::queryAccessibleInterface(find(u"clearMixButton"_qs))->text(QAccessible::Name),
+                 u"Clear"_qs);
+
+        press(find(u"clearMixButton"_qs), u"screen reader"_qs);
+        QQuickItem* confirm = nullptr;
+        QTRY_VERIFY((confirm = m_mix.find(u"confirmButton"_qs, true)));
+        QCOMPARE(viewModel().activeBiomeCount(), 3);
+        press(confirm, u"screen reader"_qs);
+        QCOMPARE(viewModel().activeBiomeCount(), 0);
+        QObject* prompt =
+            m_page->property("studio").value<QObject*>()->property("confirmPrompt").value<QObject*>();
+        QTRY_VERIFY(!prompt->property("dialogOpen").toBool());
     }
 
     // The volume fader, dragged, sets the layer's volume (and so unmutes it).

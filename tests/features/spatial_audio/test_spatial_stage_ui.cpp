@@ -144,6 +144,57 @@ private Q_SLOTS:
         QVERIFY(node(kBirds)->z() > node(kRain)->z());
     }
 
+    // The whole stage without a mouse: Tab reaches a node, Space selects it, the arrows move it; the
+    // inspector's mute, volume and remove answer the keyboard and a screen reader.
+    void theStageWithoutAMouse() {
+        viewModel().applyPreset(u"rainy-cabin"_qs);
+        viewModel().updateBiomePosition(kBirds, 0, 0);
+        QTRY_VERIFY(node(kBirds));
+        const auto tabTo = [this](QQuickItem* item) {
+            for (int tabs = 0; tabs < 30 && !item->hasActiveFocus(); ++tabs)
+                QTest::keyClick(window(), Qt::Key_Tab);
+            return item->hasActiveFocus();
+        };
+        QVERIFY(tabTo(node(kBirds)));
+        QVERIFY(find(u"focusRing"_qs, true));
+        QTest::keyClick(window(), Qt::Key_Space);
+        QCOMPARE(viewModel().selectedSpatialBiomeId(), kBirds);
+        QTRY_COMPARE(inspectorText(u"inspectorLabel"_qs), u"Birds"_qs);
+        QTest::keyClick(window(), Qt::Key_Right);
+        QTest::keyClick(window(), Qt::Key_Right);
+        QTest::keyClick(window(), Qt::Key_Down);
+        QVERIFY(std::abs(position(kBirds).x() - 0.1) < 1e-9);
+        QVERIFY(std::abs(position(kBirds).y() - 0.05) < 1e-9);
+        QTRY_COMPARE(inspectorLine(), u"Pan: R 10% • Distance: 11%"_qs);
+
+        QQuickItem* mute = find(u"inspectorMute"_qs, true);
+        QCOMPARE(QAccessible::queryAccessibleInterface(mute)->text(QAccessible::Name), u"Mute sound"_qs);
+        QVERIFY(tabTo(mute));
+        QTest::keyClick(window(), Qt::Key_Return);
+        QVERIFY(m_mix.sound(kBirds).isMuted());
+        QCOMPARE(QAccessible::queryAccessibleInterface(node(kBirds))->text(QAccessible::Name),
+                 u"Birds spatial node, muted"_qs);
+        QTRY_COMPARE(QAccessible::queryAccessibleInterface(mute)->text(QAccessible::Name),
+                     u"Unmute sound"_qs);
+
+        // Setting the volume also brings the sound back.
+        QQuickItem* bars = find(u"inspectorVolume"_qs, true);
+        QAccessibleInterface* volume =
+            QAccessible::queryAccessibleInterface(bars->property("slider").value<QQuickItem*>());
+        QVERIFY(volume && volume->valueInterface());
+        volume->valueInterface()->setCurrentValue(0.3);
+        QCOMPARE(m_mix.sound(kBirds).volume(), 0.3);
+        QVERIFY(!m_mix.sound(kBirds).isMuted());
+
+        QQuickItem* remove = find(u"inspectorRemove"_qs, true);
+        QCOMPARE(QAccessible::queryAccessibleInterface(remove)->text(QAccessible::Name),
+                 u"Remove from Orbit"_qs);
+        QAccessible::queryAccessibleInterface(remove)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        QVERIFY(!m_mix.sound(kBirds).isActive());
+        QTRY_VERIFY(!node(kBirds));
+    }
+
     // The inspector's buttons mute the selected sound and take it off the stage; the inspector then
     // shows the first sound left.
     void inspectorMutesAndRemoves() {

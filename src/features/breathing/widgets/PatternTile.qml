@@ -1,11 +1,10 @@
 import QtQuick
-import QtQuick.Templates as T
 import Tavrin.Theme
 import Tavrin.Controls
 
 // One breathing pattern in the selector: its cadence over its name, filled with the accent when chosen.
 // A press by pointer, keyboard or assistive technology asks for the pattern; the host owns the choice.
-T.AbstractButton {
+TavrinPressable {
     id: tile
 
     required property string cadence
@@ -14,29 +13,17 @@ T.AbstractButton {
 
     horizontalPadding: 12
     verticalPadding: 10
-    focusPolicy: Qt.TabFocus
-    hoverEnabled: true
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    focusRingRadius: 18
 
-    Accessible.role: Accessible.RadioButton
-    Accessible.name: cadence + ", " + name
-    Accessible.checkable: true
-    Accessible.checked: selected
-    Accessible.onPressAction: tile.clicked()
-    Accessible.onToggleAction: tile.clicked()
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
-
-    HoverHandler {
-        cursorShape: Qt.PointingHandCursor
-    }
+    semanticLabel: cadence + ", " + name
+    isToggle: true
+    isOn: selected
 
     background: Rectangle {
         radius: 18
         color: tile.selected ? AppTheme.accent : "transparent"
-        border.width: tile.visualFocus ? 2 : 0
-        border.color: tile.selected ? AppTheme.onAccent : AppTheme.accent
         Behavior on color { ColorAnimation { duration: 220; easing.type: Easing.OutCubic } }
     }
 

@@ -141,6 +141,8 @@ TavrinCard {
                     Layout.preferredHeight: parent.height
                     from: 0
                     to: 1
+                    // Continuous under the pointer; one arrow key moves it by 5 %.
+                    stepSize: 0.05
                     shownValue: strip.silenced ? 0 : strip.volume
                     enabled: !strip.silenced
                     trackHeight: 4

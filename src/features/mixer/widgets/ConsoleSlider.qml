@@ -58,14 +58,14 @@ T.Slider {
         width: 2 * control.thumbRadius
         height: width
 
-        // The pressed overlay and the keyboard's focus ring.
+        // The pressed overlay.
         Rectangle {
             anchors.centerIn: parent
             width: 36
             height: 36
             radius: 18
             color: Qt.rgba(AppTheme.accent.r, AppTheme.accent.g, AppTheme.accent.b, AppTheme.sliderOverlayAlpha)
-            visible: control.pressed || control.visualFocus
+            visible: control.pressed
         }
         BoxShadow {
             anchors.fill: parent
@@ -77,6 +77,10 @@ T.Slider {
             anchors.fill: parent
             radius: width / 2
             color: control.activeColor
+        }
+        FocusRing {
+            visible: control.visualFocus
+            cornerRadius: control.thumbRadius
         }
     }
 }

@@ -167,16 +167,16 @@ Item {
         width: geometry.side
         height: geometry.side
 
-        // 0 to 1 over 4 s, again and again: a faint ring grows from the listener to the outer ring.
-        property real pulse
-        readonly property alias pulseRunning: pulseAnimation.running
-        NumberAnimation on pulse {
-            id: pulseAnimation
-            from: 0
-            to: 1
-            duration: 4000
-            loops: Animation.Infinite
-            running: canvas.shown
+        // 0 to 1 over 4 s, again and again, while the stage is on screen: a faint ring grows from the
+        // listener to the outer ring.
+        readonly property alias pulse: pulseClock.value
+        readonly property alias pulseRunning: pulseClock.active
+        PulseClock {
+            id: pulseClock
+            running: true
+            period: 4000
+            // The ring's edge crosses the widest orbit at under a pixel per tick.
+            frameRate: 40
         }
 
         RadarBackground {

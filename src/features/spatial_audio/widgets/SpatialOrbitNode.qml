@@ -80,15 +80,10 @@ Item {
             size: 16
             color: AppTheme.onAccent
         }
-        // The keyboard's focus.
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: -4
-            radius: width / 2
-            color: "transparent"
-            border.color: AppTheme.accent
-            border.width: 2
+        // Also after a tap: the arrow keys then move this node.
+        FocusRing {
             visible: node.activeFocus
+            cornerRadius: disc.width / 2
         }
     }
 
