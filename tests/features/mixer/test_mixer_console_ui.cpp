@@ -172,6 +172,9 @@ private Q_SLOTS:
             QAccessibleActionInterface::increaseAction());
         QCOMPARE(qRound(sound(kBirds).volume() * 100), 40);
         QCOMPARE(text(u"volumePercent_"_qs + kBirds), u"40%"_qs);
+        // Moved by hand, the fader still follows the view model.
+        viewModel().setBiomeVolume(kBirds, 0.8);
+        QCOMPARE(volume->property("value").toDouble(), 0.8);
 
         QQuickItem* pan = find(u"pan_"_qs + kBirds);
         const double before = sound(kBirds).calculatedPan();
