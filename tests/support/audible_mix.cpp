@@ -128,6 +128,12 @@ const SoundBiomeItem& AudibleMix::sound(const QString& id) const {
     return *std::find_if(all.begin(), all.end(), [&](const SoundBiomeItem& b) { return b.id() == id; });
 }
 
+bool AudibleMix::isStill() {
+    QSignalSpy frames(m_window.get(), &QQuickWindow::frameSwapped);
+    QTest::qWait(250);
+    return frames.isEmpty();
+}
+
 void AudibleMix::click(QQuickItem* item) {
     QTest::mouseClick(m_window.get(), Qt::LeftButton, {},
                       item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());

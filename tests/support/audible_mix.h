@@ -53,6 +53,8 @@ public:
     // is where a Repeater's items are); with shownOnly, only among the items that are visible.
     QQuickItem* find(const QString& name, bool shownOnly = false) const;
     const SoundBiomeItem& sound(const QString& id) const;
+    // The window swaps no frame for a quarter of a second.
+    bool isStill();
     // A click in the middle of the item; a drag that moves in small steps as a hand would.
     void click(QQuickItem* item);
     void drag(QPointF from, QPointF to);

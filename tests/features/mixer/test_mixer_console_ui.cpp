@@ -294,7 +294,7 @@ private Q_SLOTS:
         QTRY_COMPARE(find(u"strip_"_qs + kBirds)->width(), stripWidth);
     }
 
-    // The master's bars breathe only in a window on screen.
+    // The master's bars breathe only in a window on screen, and a hidden console draws nothing.
     void masterBreathesOnlyWhileShown() {
         QQuickItem* bars = find(u"masterScrubber"_qs);
         QVERIFY(bars->property("isAnimating").toBool());
@@ -302,6 +302,14 @@ private Q_SLOTS:
         QTRY_VERIFY(!bars->property("isAnimating").toBool());
         window()->showNormal();
         QTRY_VERIFY(bars->property("isAnimating").toBool());
+        // Breathing, the bars keep the window drawing.
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_mix.isStill(), 10000);
+
+        m_page->setVisible(false);
+        QVERIFY(!bars->property("isAnimating").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(m_mix.isStill(), 10000);
+        m_page->setVisible(true);
     }
 
     // The master scrubber dragged past its left end: master volume 0, which the view model counts as muted.

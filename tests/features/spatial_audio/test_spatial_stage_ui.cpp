@@ -239,18 +239,12 @@ private Q_SLOTS:
         QTRY_VERIFY(radar->property("pulseRunning").toBool());
         QVERIFY(bars->property("isAnimating").toBool());
 
-        QSignalSpy frames(window(), &QQuickWindow::frameSwapped);
         m_page->setVisible(false);
         QVERIFY(!radar->property("pulseRunning").toBool());
         const qreal still = radar->property("pulse").toReal();
         // Transitions that began before the page went away may draw a few frames more; then the
         // window stays still, however long one waits.
-        const auto quiet = [&frames] {
-            frames.clear();
-            QTest::qWait(250);
-            return frames.isEmpty();
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(quiet(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_mix.isStill(), 10000);
         QCOMPARE(radar->property("pulse").toReal(), still);
     }
 };
