@@ -302,6 +302,40 @@ Item {
             verify(layerChanges.count > 0)
         }
 
+        // The dock's play button sits on the aura: lit and breathing while the mix plays, still while
+        // paused, and not drawn at all while the dock is away.
+        function test_dockAuraBreathesWhileShownAndPlaying() {
+            const h = makeHome(420)
+            h.scrollWorkspaceTo(400)
+            const dock = findIn(h, "floatingDock")
+            tryCompare(dock, "opacity", 1)
+            const transport = findIn(dock, "dockTransport")
+            const aura = findIn(transport, "heroAura")
+            verify(!aura.active)
+            compare(aura.pulse, 0)
+
+            mouseClick(findIn(transport, "transportButton"))
+            verify(h.viewModel.isPlaying)
+            verify(aura.active)
+            const lit = aura.paintCount()
+            tryVerify(() => aura.paintCount() >= lit + 3, 5000, "the aura does not breathe")
+
+            h.scrollWorkspaceTo(0)
+            tryCompare(dock, "visible", false)
+            const away = aura.paintCount()
+            for (let i = 0; i < 3; ++i) {
+                const pulse = aura.pulse
+                tryVerify(() => aura.pulse !== pulse, 5000)
+                waitForRendering(h)
+            }
+            compare(aura.paintCount(), away)
+
+            // Paused, the pulse rests and the aura dims.
+            h.viewModel.togglePlayPause()
+            compare(aura.pulse, 0)
+            verify(!aura.active)
+        }
+
         function test_lastRowClearsTheDock() {
             const h = makeHome(420)
             const dock = findIn(h, "floatingDock")

@@ -146,6 +146,31 @@ Item {
             compare(findIn(home, "categoryPill_myMixes").badge, "1")
         }
 
+        // The active-mix panel's save button opens the same dialog over its layers, and the mix reaches
+        // the file.
+        function test_panelSavesTheMix() {
+            const window = createTemporaryObject(windowComponent, root, { width: 1440 })
+            const home = window.home
+            tryCompare(home, "width", 1440)
+            waitForRendering(window.contentItem)
+            compare(home.currentMode, StageMode.Soundscapes)
+            mouseClick(findIn(home, "panelSaveMixButton"))
+            const dialog = home.saveMixDialog
+            tryVerify(() => dialog.dialogOpen)
+            waitForRendering(home)
+            const form = findIn(dialog, "saveMixForm")
+            compare(form.layerCount, 3)
+            compare(findIn(form, "mixNameField").text, "Birds Blend")
+            mouseClick(findIn(form, "saveMixSave"))
+            tryVerify(() => !dialog.dialogOpen)
+
+            const stored = PlaylistFiles.storedMixes()
+            compare(stored.length, 1)
+            compare(stored[0].name, "Birds Blend")
+            compare(stored[0].biomeIds, ["birds", "campfire", "rain-on-window"])
+            compare(home.playlistViewModel.savedMixCount, 1)
+        }
+
         function test_blankNameSavesNothing() {
             const home = showPlaylists(1280)
             const form = openSaveMix(home)

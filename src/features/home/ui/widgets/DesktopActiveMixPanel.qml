@@ -80,7 +80,7 @@ Rectangle {
                 visible: panel.layerCount > 0
                 spacing: 2
                 TavrinIconButton {
-                    objectName: "saveMixButton"
+                    objectName: "panelSaveMixButton"
                     side: 30
                     glyph: Glyphs.bookmark
                     iconSize: 15

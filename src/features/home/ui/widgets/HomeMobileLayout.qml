@@ -114,6 +114,8 @@ Item {
             width: parent.width - 32
             y: layout.dockShown ? parent.height - 12 - height : parent.height + 80 - height
             opacity: layout.dockShown ? 1 : 0
+            // Faded out, it is gone: its aura and scrubber stop drawing.
+            visible: opacity > 0
             enabled: layout.dockShown
             viewModel: layout.viewModel
             ambientPulse: layout.ambientPulse

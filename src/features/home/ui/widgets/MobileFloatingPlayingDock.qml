@@ -146,16 +146,15 @@ Item {
                 onMoved: v => dock.viewModel.setMasterVolume(v)
             }
         }
-        TavrinIconButton {
-            objectName: "dockPlayPause"
+        // The aura spills past the bar's edge; it repaints only while the dock is shown.
+        HeroTransportButton {
+            objectName: "dockTransport"
             Layout.leftMargin: 10
+            viewModel: dock.viewModel
             side: 40
-            glyph: dock.viewModel.isPlaying ? Glyphs.playerPause : Glyphs.playerPlay
-            iconSize: 18
-            variant: dock.viewModel.isPlaying ? ButtonVariant.DefaultStyle : ButtonVariant.Outline
-            tooltip: dock.viewModel.isPlaying ? "Pause" : "Play"
-            shortcut: "Space"
-            onClicked: dock.viewModel.togglePlayPause()
+            glyphSize: 18
+            pulse: dock.ambientPulse
+            lit: dock.lit
         }
     }
 }
