@@ -92,20 +92,48 @@ public:
         return ids;
     }
 
-    // Presses an item the way assistive technology does.
-    Q_INVOKABLE bool pressAccessibly(QQuickItem* item) const {
-        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(item);
-        if (!control || !control->actionInterface())
-            return false;
-        control->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        return true;
-    }
-
 private:
     QString folder() const { return m_dataDirectory + u'/' + tavrin::PlaylistStorageService::kDirectoryName; }
 
     QString m_dataDirectory;
     bool m_ownMount;
+};
+
+// What a screen reader does and reads, through the interfaces the desktop's accessibility bridge calls.
+class Assistive : public QObject {
+    Q_OBJECT
+
+public:
+    // Runs the control's press action; false when it offers none.
+    Q_INVOKABLE bool press(QQuickItem* item) const {
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(item);
+        if (!control || !control->actionInterface() ||
+            !control->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()))
+            return false;
+        control->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        return true;
+    }
+
+    // Sets the whole text of an editable control, as "set text contents" does.
+    Q_INVOKABLE bool setText(QQuickItem* item, const QString& text) const {
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(item);
+        if (!control || control->role() != QAccessible::EditableText)
+            return false;
+        control->setText(QAccessible::Value, text);
+        return true;
+    }
+
+    // What is announced: role, name and, for a choice, whether it is the chosen one.
+    Q_INVOKABLE QVariantMap describe(QQuickItem* item) const {
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(item);
+        if (!control)
+            return {};
+        return {{u"role"_qs, int(control->role())},
+                {u"name"_qs, control->text(QAccessible::Name)},
+                {u"checkable"_qs, bool(control->state().checkable)},
+                {u"checked"_qs, bool(control->state().checked)},
+                {u"focusable"_qs, bool(control->state().focusable)}};
+    }
 };
 
 // A small file system of the test's own where the saved mixes live, so the folder can be made read-only
@@ -141,6 +169,8 @@ int main(int argc, char* argv[]) {
     qmlRegisterSingletonInstance("TavrinTest", 1, 0, "TestServices", &services);
     PlaylistFiles files(dataDirectory, ownMount);
     qmlRegisterSingletonInstance("TavrinTest", 1, 0, "PlaylistFiles", &files);
+    Assistive assistive;
+    qmlRegisterSingletonInstance("TavrinTest", 1, 0, "Assistive", &assistive);
 
     tavrin::testing::QuickTestSetup setup(&services);
     const int status = quick_test_main_with_setup(argc, argv, "playlists", QUICK_TEST_SOURCE_DIR, &setup);

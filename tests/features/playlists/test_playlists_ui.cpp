@@ -1,6 +1,9 @@
 #include "features/playlists/ui/card_grid.h"
 #include "features/playlists/ui/mix_texts.h"
 #include "features/playlists/ui/reveal_scroll.h"
+#include "features/playlists/ui/tab_order.h"
+
+#include <QQuickItem>
 
 #include <QTest>
 
@@ -62,6 +65,39 @@ private Q_SLOTS:
         QCOMPARE(revealScroll::offsetFor(offset, 400, itemStart, itemEnd, 20, 1000), expected);
         // A row shorter than the view never moves.
         QCOMPARE(revealScroll::offsetFor(offset, 400, itemStart / 4, itemEnd / 4, 20, 300), 0.0);
+    }
+
+    void tabOrderFollowsTheIndex() {
+        // As a view leaves them: cards made in the order they came into view, around a header and a footer.
+        QQuickItem content;
+        auto child = [&](const char* name, int index) {
+            auto* item = new QQuickItem(&content);
+            item->setObjectName(QString::fromLatin1(name));
+            if (index >= 0)
+                item->setProperty("cellIndex", index);
+            return item;
+        };
+        child("card2", 2);
+        QQuickItem* header = child("header", -1);
+        child("card0", 0);
+        child("footer", -1);
+        child("card3", 3);
+        child("card1", 1);
+        auto names = [&] {
+            QStringList list;
+            for (QQuickItem* item : content.childItems())
+                list.append(item->objectName());
+            return list;
+        };
+
+        tabOrder::sortChildren(&content, header, "cellIndex");
+        QCOMPARE(names(), (QStringList{u"header"_qs, u"card0"_qs, u"card1"_qs, u"card2"_qs, u"card3"_qs,
+                                       u"footer"_qs}));
+        // Sorted already, nothing moves; an item that is not a child leaves the order alone.
+        tabOrder::sortChildren(&content, header, "cellIndex");
+        QQuickItem stranger;
+        tabOrder::sortChildren(&content, &stranger, "cellIndex");
+        QCOMPARE(names().join(u' '), u"header card0 card1 card2 card3 footer"_qs);
     }
 
     void layersSubtitleNamesTheFirstThree_data() {

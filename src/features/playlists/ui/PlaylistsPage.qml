@@ -32,6 +32,31 @@ Item {
         page.playlistViewModel.setActivePlaylistId(playlistId)
     }
 
+    // Keyboard focus brings what it reaches into view: the search, a pill, a card or its delete button.
+    // Cards below the fold exist only once the grid nears them, so each step makes the next one.
+    readonly property Item focusedItem: Window.activeFocusItem
+    // After the change is through: scrolling makes and drops cards, which moves focus itself.
+    onFocusedItemChanged: revealLater.restart()
+
+    function revealFocused() {
+        const focusedItem = page.focusedItem
+        let at = focusedItem
+        while (at && at !== grid.contentItem)
+            at = at.parent
+        if (!at)
+            return
+        const top = focusedItem.mapToItem(grid.contentItem, 0, 0).y
+        const start = grid.topMargin
+        grid.contentY = RevealScroll.offsetFor(grid.contentY + start, grid.height, top + start,
+                                               top + start + focusedItem.height, page.gap,
+                                               start + grid.contentHeight + grid.bottomMargin) - start
+    }
+
+    // Tab follows the grid's order, put back once per change of the cards that exist.
+    function sortTabOrder() {
+        TabOrder.sortChildren(grid.contentItem, header, "cellIndex")
+    }
+
     function confirmDelete(playlistId, name) {
         return deletePrompt.show(qsTr("Delete \"%1\"?").arg(name), qsTr("Saved playlist mix"),
                                  qsTr("Are you sure you want to delete this custom mix from your library? This action cannot be undone."),
@@ -58,6 +83,11 @@ Item {
 
         delegate: Item {
             id: cell
+
+            required property int index
+            readonly property int cellIndex: index
+            onCellIndexChanged: sortLater.restart()
+            Component.onCompleted: sortLater.restart()
 
             required property string playlistId
             required property string name
@@ -134,6 +164,18 @@ Item {
                 height: (page.isDesktop ? 48 : 96) - page.gap
             }
         }
+    }
+
+    // Both run once after a burst of changes, on the next turn of the event loop.
+    Timer {
+        id: revealLater
+        interval: 0
+        onTriggered: page.revealFocused()
+    }
+    Timer {
+        id: sortLater
+        interval: 0
+        onTriggered: page.sortTabOrder()
     }
 
     TavrinConfirmDialog {

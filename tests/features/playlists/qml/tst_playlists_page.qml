@@ -124,7 +124,7 @@ Item {
             compare(name.text, "Birds Blend")
             replaceText(name, "Night Desk")
             // The icon is chosen the way assistive technology presses it.
-            verify(PlaylistFiles.pressAccessibly(findIn(form, "iconChoice_60020")))
+            verify(Assistive.press(findIn(form, "iconChoice_60020")))
             verify(findIn(form, "iconChoice_60020").isSelected)
             const save = findIn(form, "saveMixSave")
             mouseClick(save)
@@ -349,6 +349,158 @@ Item {
             tryVerify(() => findIn(home, "emptyState").visible)
             compare(findIn(home, "emptyStateTitle").text, "No Saved Mixes Yet")
             compare(findIn(home, "categoryPill_myMixes").badge, "")
+        }
+
+        // Tab, from wherever focus is, until the item has it; a person sees where it went.
+        function tabTo(item) {
+            for (let i = 0; i < 120 && !item.activeFocus; ++i)
+                keyClick(Qt.Key_Tab)
+            verify(item.activeFocus, "Tab never reaches " + item.objectName)
+            const ring = findChild(item, "focusRing")
+            verify(ring === null || ring.visible, "no focus ring on " + item.objectName)
+        }
+
+        // True when the item lies wholly inside the view's visible area.
+        function inView(view, item) {
+            const top = item.mapToItem(view, 0, 0).y
+            return top >= 0 && top + item.height <= view.height
+        }
+
+        // What a screen reader does on the page: the search takes the text it sets, a pill, a card and a
+        // delete button take its press, and the prompt's confirm deletes the mix from the file.
+        function test_pageAnswersAssistiveTechnology() {
+            PlaylistFiles.storeMixes(["Evening Calm", "Quiet Desk"])
+            const home = showPlaylists(1280)
+            tryCompare(home.playlistViewModel, "savedMixCount", 2)
+
+            const search = findIn(home, "playlistSearch")
+            compare(Assistive.describe(search).name, "Search presets...")
+            verify(Assistive.setText(search, "calm"))
+            compare(home.playlistViewModel.searchQuery, "calm")
+            compare(cardIds(home), ["custom-2"])
+            verify(Assistive.setText(search, ""))
+
+            const pill = findIn(home, "categoryPill_myMixes")
+            compare(Assistive.describe(pill).name, "My Mixes")
+            verify(!Assistive.describe(pill).checked)
+            verify(Assistive.press(pill))
+            compare(home.playlistViewModel.selectedCategory, "myMixes")
+            verify(Assistive.describe(pill).checked)
+            compare(cardIds(home), ["custom-2", "custom-1"])
+
+            const card = findIn(home, "playlistCard_custom-2")
+            compare(Assistive.describe(card).name, "Evening Calm")
+            verify(Assistive.press(card))
+            compare(home.viewModel.activePresetId, "custom-2")
+
+            const remove = findIn(card, "deleteButton")
+            compare(Assistive.describe(remove).name, "Delete")
+            verify(Assistive.press(remove))
+            const prompt = findIn(home, "playlistGrid").parent.deletePrompt
+            tryVerify(() => prompt.dialogOpen)
+            verify(Assistive.press(findIn(prompt, "confirmButton")))
+            tryVerify(() => !prompt.dialogOpen)
+            compare(PlaylistFiles.storedMixes().map(m => m.name), ["Quiet Desk"])
+            compare(pill.badge, "1")
+        }
+
+        // The same page with the keyboard alone: Tab reaches each control with its ring and brings it into
+        // view, typing searches, Space and Enter press.
+        function test_pageAnswersTheKeyboard() {
+            PlaylistFiles.storeMixes(["Evening Calm"])
+            const home = showPlaylists(1280)
+            tryCompare(home.playlistViewModel, "savedMixCount", 1)
+            home.Window.window.requestActivate()
+            tryVerify(() => home.Window.window.active)
+
+            const search = findIn(home, "playlistSearch")
+            tabTo(search)
+            typeText("zzz")
+            compare(home.playlistViewModel.searchQuery, "zzz")
+            tryCompare(grid(home), "count", 0)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            keyClick(Qt.Key_Delete)
+            tryCompare(grid(home), "count", 18)
+
+            const sleep = findIn(home, "categoryPill_sleep")
+            tabTo(sleep)
+            keyClick(Qt.Key_Space)
+            compare(home.playlistViewModel.selectedCategory, "sleep")
+            const all = findIn(home, "categoryPill_all")
+            tabTo(all)
+            keyClick(Qt.Key_Return)
+            compare(home.playlistViewModel.selectedCategory, "all")
+            // A pill past the row's end scrolls into view as focus reaches it.
+            const bar = findIn(home, "categoryPills")
+            const mine = findIn(home, "categoryPill_myMixes")
+            verify(mine.x + mine.width > bar.contentX + bar.width)
+            tabTo(mine)
+            tryVerify(() => mine.x + mine.width <= bar.contentX + bar.width)
+
+            // Tab walks every card in the grid's order, the ones below the fold too, each brought into
+            // view as it is reached; Enter plays the last.
+            const ids = cardIds(home)
+            tryVerify(() => findChild(home, "playlistCard_" + ids[0]) !== null)
+            tabTo(findIn(home, "playlistCard_" + ids[0]))
+            const window = home.Window.window
+            const reached = []
+            for (let i = 0; i < 3 * ids.length && reached.length < ids.length; ++i) {
+                const focused = window.activeFocusItem
+                if (focused.objectName.startsWith("playlistCard_")) {
+                    tryVerify(() => inView(grid(home), focused), 5000, focused.objectName + " is out of view")
+                    reached.push(focused.objectName.substring("playlistCard_".length))
+                }
+                if (reached.length < ids.length)
+                    keyClick(Qt.Key_Tab)
+            }
+            compare(reached, ids)
+            keyClick(Qt.Key_Enter)
+            compare(home.viewModel.activePresetId, ids[ids.length - 1])
+
+            // Back up to the saved mix's delete button, which asks first; the prompt's buttons take the
+            // keyboard too.
+            for (let i = 0; i < 3 * ids.length && window.activeFocusItem.objectName !== "deleteButton"; ++i)
+                keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+            const remove = window.activeFocusItem
+            compare(remove.objectName, "deleteButton")
+            tryVerify(() => inView(grid(home), findIn(home, "playlistCard_custom-1")), 5000)
+            keyClick(Qt.Key_Space)
+            const prompt = findIn(home, "playlistGrid").parent.deletePrompt
+            tryVerify(() => prompt.dialogOpen)
+            compare(home.viewModel.activePresetId, cardIds(home)[cardIds(home).length - 1])
+            tabTo(findIn(prompt, "confirmButton"))
+            keyClick(Qt.Key_Space)
+            tryVerify(() => !prompt.dialogOpen)
+            compare(PlaylistFiles.storedMixes().length, 0)
+        }
+
+        // The save-mix dialog, by screen reader and keyboard: the layers read as their sound and volume,
+        // the name takes text, an icon is chosen with Tab and Space, and the save press writes the file.
+        function test_saveMixAnswersAssistiveTechnologyAndKeys() {
+            const home = showPlaylists(1280)
+            home.Window.window.requestActivate()
+            tryVerify(() => home.Window.window.active)
+            const form = openSaveMix(home)
+            const dialog = home.saveMixDialog
+
+            const chip = findIn(form, "layerChip_campfire")
+            compare(Assistive.describe(chip).name, "Campfire 65%")
+            verify(Assistive.setText(findIn(form, "mixNameField"), "Read Aloud"))
+
+            const tile = findIn(form, "iconChoice_60093")
+            compare(Assistive.describe(tile).name, "Icon 13")
+            verify(!Assistive.describe(tile).checked)
+            tabTo(tile)
+            keyClick(Qt.Key_Space)
+            verify(tile.isSelected)
+            verify(Assistive.describe(tile).checked)
+
+            verify(Assistive.press(findIn(form, "saveMixSave")))
+            tryVerify(() => !dialog.dialogOpen)
+            const stored = PlaylistFiles.storedMixes()
+            compare(stored.length, 1)
+            compare(stored[0].name, "Read Aloud")
+            compare(stored[0].icon, 60093)
         }
 
         function test_saveButtonTexts_data() {

@@ -19,7 +19,10 @@ Flickable {
     // The chosen pill stays in view: after a choice, and when the row is built or resized.
     function revealSelected() {
         const index = bar.categories.findIndex(category => category.name === bar.selectedCategory)
-        const pill = index >= 0 ? pills.itemAt(index) : null
+        reveal(index >= 0 ? pills.itemAt(index) : null)
+    }
+
+    function reveal(pill) {
         if (!pill)
             return
         const start = row.x + pill.x
@@ -59,6 +62,8 @@ Flickable {
                 Accessible.checkable: true
                 Accessible.checked: isSelected
                 onClicked: bar.selected(modelData.name)
+                // So does the pill that keyboard focus reaches.
+                onActiveFocusChanged: if (activeFocus) bar.reveal(this)
             }
         }
     }

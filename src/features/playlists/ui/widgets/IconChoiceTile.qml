@@ -1,10 +1,10 @@
 import QtQuick
-import QtQuick.Templates as T
 import Tavrin.Theme
 import Tavrin.Controls
 
-// One icon a saved mix may carry; the chosen one is tinted and outlined in the accent colour.
-T.AbstractButton {
+// One icon a saved mix may carry; the chosen one is tinted and outlined in the accent colour. Announced
+// as one choice of several; the form owns which one is chosen.
+TavrinPressable {
     id: tile
 
     required property int glyph
@@ -12,25 +12,16 @@ T.AbstractButton {
 
     implicitWidth: 38
     implicitHeight: 38
-    focusPolicy: Qt.TabFocus
-    hoverEnabled: true
-
+    isToggle: true
+    isOn: isSelected
+    focusRingRadius: 10
     Accessible.role: Accessible.RadioButton
-    Accessible.checkable: true
-    Accessible.checked: isSelected
-    Accessible.onPressAction: tile.clicked()
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
-
-    HoverHandler {
-        cursorShape: Qt.PointingHandCursor
-    }
 
     background: Rectangle {
         radius: 10
         color: tile.isSelected ? AppTheme.accentTint : AppTheme.canvas
         border.width: tile.isSelected ? 1.5 : 1
-        border.color: tile.visualFocus || tile.isSelected ? AppTheme.accent : AppTheme.hairline
+        border.color: tile.isSelected ? AppTheme.accent : AppTheme.hairline
         Behavior on color { ColorAnimation { duration: 150 } }
         Behavior on border.color { ColorAnimation { duration: 150 } }
 

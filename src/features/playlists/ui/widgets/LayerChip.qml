@@ -14,12 +14,16 @@ Rectangle {
     required property double positionX
     required property double positionY
 
+    objectName: "layerChip_" + biomeId
     implicitWidth: row.implicitWidth + 20
     implicitHeight: row.implicitHeight + 12
     radius: 8
     color: AppTheme.canvas
     border.width: 1
     border.color: AppTheme.cardBorder
+    // Read as one line; it does nothing when pressed.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: label + " " + volumeText.text
 
     Row {
         id: row
@@ -41,6 +45,7 @@ Rectangle {
             color: AppTheme.ink
         }
         TavrinText {
+            id: volumeText
             anchors.verticalCenter: parent.verticalCenter
             leftPadding: 4
             text: MixTexts.volumePercent(chip.volume)

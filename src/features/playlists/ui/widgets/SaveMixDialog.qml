@@ -88,6 +88,7 @@ Item {
         parent: T.Overlay.overlay
         modal: true
         dim: true
+        focus: true // Escape closes it, Tab stays inside
         anchors.centerIn: parent
         width: Math.min(480, (parent ? parent.width : 480) - 40)
         height: Math.min(implicitHeight, (parent ? parent.height : implicitHeight) - 48)
@@ -138,6 +139,7 @@ Item {
         edge: Qt.BottomEdge
         modal: true
         dim: true
+        focus: true
         width: parent ? parent.width : 0
         height: Math.min(implicitHeight, parent ? parent.height * 0.92 : implicitHeight)
         implicitHeight: contentHeight
