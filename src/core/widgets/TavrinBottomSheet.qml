@@ -28,8 +28,10 @@ T.Drawer {
     enter: Transition { NumberAnimation { property: "position"; to: 1; duration: 250; easing.type: Easing.OutCubic } }
     exit: Transition { NumberAnimation { property: "position"; to: 0; duration: 200; easing.type: Easing.InCubic } }
 
-    contentItem: ColumnLayout {
+    // A child of the sheet's own content item, not a replacement of it: its parts need ids.
+    contentData: ColumnLayout {
         id: column
+        anchors.fill: parent
         spacing: 0
 
         SheetHandle {

@@ -15,7 +15,7 @@ Item {
     property string message: ""
     property string confirmLabel: ""
     property string cancelLabel: "Cancel"
-    property var onConfirm: null
+    property var confirmAction: null
 
     readonly property bool dialogOpen: dialog.visible
     readonly property bool sheetOpen: sheet.visible
@@ -31,7 +31,7 @@ Item {
         root.subtitle = subtitle
         root.message = message
         root.confirmLabel = confirmLabel
-        root.onConfirm = onConfirm || null
+        root.confirmAction = onConfirm || null
         root.cancelLabel = cancelLabel !== undefined ? cancelLabel : "Cancel"
         root.confirmed = false
         return new Promise(function (resolve) {
@@ -47,8 +47,9 @@ Item {
         root.confirmed = true
         dialog.close()
         sheet.close()
-        if (typeof root.onConfirm === "function")
-            root.onConfirm()
+        const action = root.confirmAction
+        if (typeof action === "function")
+            action()
     }
 
     function cancel() {

@@ -46,8 +46,9 @@ T.TextField {
         id: placeholder
         x: control.leftPadding
         y: control.topPadding
-        width: control.availableWidth
-        height: control.availableHeight
+        // A text field has no available size of its own, unlike a control.
+        width: control.width - control.leftPadding - control.rightPadding
+        height: control.height - control.topPadding - control.bottomPadding
         verticalAlignment: Text.AlignVCenter
         visible: control.text === "" && control.preeditText === ""
         text: control.placeholderText

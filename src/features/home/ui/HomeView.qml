@@ -57,8 +57,10 @@ Item {
 
     // Scrolls the shown workspace's outer scroll view (screenshots of the scrolled mobile layout).
     function scrollWorkspaceTo(pixels) {
-        if (layoutLoader.item)
-            layoutLoader.item.scrollWorkspaceTo(pixels)
+        if (isDesktop)
+            (layoutLoader.item as HomeDesktopLayout)?.scrollWorkspaceTo(pixels)
+        else
+            (layoutLoader.item as HomeMobileLayout)?.scrollWorkspaceTo(pixels)
     }
 
     StageModes {

@@ -19,6 +19,11 @@ Item {
     readonly property bool dockShown: HomeLayout.isDockShown(currentMode, scrollOffset)
     // The dock's height, its gap to the bottom and a little air.
     readonly property real dockClearance: dock.height + 12 + 12
+    // The shown workspace's page, once it is loaded.
+    readonly property WorkspacePage currentPage: pages.count > 0
+            ? (pages.itemAt(currentMode) as Loader).item as WorkspacePage : null
+    // Only the shown page's outer scroll view counts; scroll views inside it are not watched.
+    readonly property Flickable currentFlickable: currentPage ? currentPage.flickable : null
 
     // The bottom navigation starts the new workspace scrolled to the top.
     signal modeSelected(int mode)
@@ -30,7 +35,7 @@ Item {
     signal saveMixRequested
 
     function scrollWorkspaceTo(pixels) {
-        pages.itemAt(currentMode).item.scrollTo(pixels)
+        currentPage?.scrollTo(pixels)
     }
 
     Item {
@@ -89,12 +94,11 @@ Item {
                 }
             }
 
-            // Only the shown page's outer scroll view counts; scroll views inside it are not watched.
             Connections {
-                target: pages.count > 0 && pages.itemAt(layout.currentMode).item
-                        ? pages.itemAt(layout.currentMode).item.flickable : null
+                target: layout.currentFlickable
                 function onContentYChanged() {
-                    layout.scrolled(target.contentY - target.originY + target.topMargin)
+                    const flickable = layout.currentFlickable
+                    layout.scrolled(flickable.contentY - flickable.originY + flickable.topMargin)
                 }
             }
         }

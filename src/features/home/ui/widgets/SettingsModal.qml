@@ -75,7 +75,9 @@ T.Popup {
         }
     }
 
-    contentItem: ColumnLayout {
+    // A child of the panel's own content item, not a replacement of it: its parts need ids.
+    contentData: ColumnLayout {
+        anchors.fill: parent
         spacing: 0
         clip: true
 

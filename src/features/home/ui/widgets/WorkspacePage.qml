@@ -18,7 +18,7 @@ Item {
     property int mode: StageMode.Soundscapes
     property bool isDesktop: true
     property real ambientPulse: 0
-    readonly property Flickable flickable: loader.item ? loader.item.flickable : null
+    readonly property alias flickable: loader.pageFlickable
 
     // The presets deck's "View all" and "View More".
     signal viewAllPresets
@@ -39,6 +39,8 @@ Item {
         id: loader
         anchors.fill: parent
         sourceComponent: [atmosphere, playlists, spatialStage, mixerConsole, zenBreathing][page.mode]
+        // Each page hands its outer scroll view up as it is made (the loaded item has no common type).
+        property Flickable pageFlickable: null
     }
 
     Component {
@@ -49,6 +51,7 @@ Item {
             ambientPulse: page.ambientPulse
             isDesktop: page.isDesktop
             onViewAllPresets: page.viewAllPresets()
+            Component.onCompleted: loader.pageFlickable = flickable
         }
     }
 
@@ -59,6 +62,7 @@ Item {
             playlistViewModel: page.playlistViewModel
             isDesktop: page.isDesktop
             onSaveMixRequested: page.saveMixRequested()
+            Component.onCompleted: loader.pageFlickable = flickable
         }
     }
 
@@ -67,6 +71,7 @@ Item {
         SpatialStagePage {
             viewModel: page.viewModel
             isDesktop: page.isDesktop
+            Component.onCompleted: loader.pageFlickable = flickable
         }
     }
 
@@ -75,6 +80,7 @@ Item {
         MixerConsolePage {
             viewModel: page.viewModel
             isDesktop: page.isDesktop
+            Component.onCompleted: loader.pageFlickable = flickable
         }
     }
 
@@ -82,6 +88,7 @@ Item {
         id: zenBreathing
         ZenSanctuaryPage {
             isDesktop: page.isDesktop
+            Component.onCompleted: loader.pageFlickable = flickable
         }
     }
 }
