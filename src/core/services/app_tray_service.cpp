@@ -1,5 +1,7 @@
 #include "core/services/app_tray_service.h"
 
+#include "core/platform/x11_user_time.h"
+
 #include <QCloseEvent>
 #include <QDebug>
 #include <QGuiApplication>
@@ -94,7 +96,10 @@ void AppTrayService::showWindow() {
     if (!m_window->isVisible())
         m_window->show();
     m_window->raise();
-    m_window->requestActivate();
+    withFreshX11UserTime(m_window, [window = m_window] {
+        if (window)
+            window->requestActivate();
+    });
 }
 
 void AppTrayService::exitApp() {
