@@ -80,9 +80,11 @@ Item {
         color: AppTheme.canvas
     }
 
+    // Built once the view has its width, so the first frame does not pay for the other layout too.
     Loader {
         id: layoutLoader
         anchors.fill: parent
+        active: homeView.width > 0
         sourceComponent: homeView.isDesktop ? desktopLayout : mobileLayout
     }
 
