@@ -24,7 +24,6 @@ FontLibrary FontLibrary::load() {
     QDirIterator text(u":/fonts/text"_qs);
     while (text.hasNext())
         fonts.textFamily = registerFont(text.next());
-    fonts.iconFamily = registerFont(u":/fonts/icons/tabler-icons.ttf"_qs);
     return fonts;
 }
 
