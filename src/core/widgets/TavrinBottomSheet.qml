@@ -85,8 +85,9 @@ T.Drawer {
             Layout.fillHeight: true
             implicitHeight: contentHeight
             contentWidth: width
-            // The content arrives after this binding is first read, so follow its geometry.
-            contentHeight: contentItem.childrenRect.height
+            // The content is one item at the top; it arrives after this binding is first read. Its own
+            // height, not the children's rectangle, which reports a change while it is first read.
+            contentHeight: contentItem.children.length > 0 ? contentItem.children[0].implicitHeight : 0
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             T.ScrollBar.vertical: AppScrollBar { thumbVisibility: false }

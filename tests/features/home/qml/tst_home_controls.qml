@@ -48,8 +48,9 @@ Item {
             return home
         }
 
-        // Each test starts from the start-up mix with no timer.
+        // Each test starts from the start-up mix with no timer, in English.
         function cleanup() {
+            TestServices.localeService.languageMode = LocaleService.En
             if (home) {
                 home.viewModel.timers.clearTimer()
                 home.viewModel.applyPreset("rainy-cabin")
@@ -235,12 +236,15 @@ Item {
 
         function test_modalForm_data() {
             return [
-                { tag: "899", width: 899, dialog: false },
-                { tag: "900", width: 900, dialog: true }
+                { tag: "420", width: 420, dialog: false, language: LocaleService.En },
+                { tag: "420 Indonesian", width: 420, dialog: false, language: LocaleService.Id },
+                { tag: "899", width: 899, dialog: false, language: LocaleService.En },
+                { tag: "900", width: 900, dialog: true, language: LocaleService.En }
             ]
         }
 
         function test_modalForm(data) {
+            TestServices.localeService.languageMode = data.language
             const h = makeHome(data.width)
             const content = openTimerModal(h)
             compare(h.timerDialog.isDialog, data.dialog)
@@ -250,6 +254,17 @@ Item {
             verify(place.y > 0 && place.y + tabs.height < h.height, "the tabs are off screen")
             mouseClick(tabs)
             compare(content.selectedTabIndex, 2)
+            // Every dial's value reads whole, also in the narrowest sheet.
+            const dials = { custom: ["hoursDial", "minutesDial", "secondsDial"],
+                            pomodoro: ["focusDial", "shortBreakDial", "longBreakDial"] }
+            for (const tab in dials) {
+                mouseClick(findIn(content, "timerTab_" + tab))
+                waitForRendering(content)
+                for (const name of dials[tab]) {
+                    const value = findIn(findIn(content, name), "valueText")
+                    verify(!value.truncated, name + " shows " + value.text + " cut short")
+                }
+            }
             h.timerDialog.close()
             tryCompare(h.timerDialog, "isOpen", false)
         }

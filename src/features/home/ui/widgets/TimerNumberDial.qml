@@ -38,6 +38,9 @@ Rectangle {
         }
         TimerStepperRow {
             Layout.fillWidth: true
+            // The steppers sit at the ends; every pixel between them is the value's, which is narrow in
+            // the sheet.
+            spacing: 0
             value: dial.value
             minimum: dial.minimum
             maximum: dial.maximum

@@ -40,6 +40,9 @@ RowLayout {
         horizontalAlignment: Text.AlignHCenter
         text: row.text
         textStyle: row.textStyle
+        // Narrow dials shrink a long unit a little before they cut it.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 11
         elide: Text.ElideRight
         maximumLineCount: 1
     }
