@@ -3,34 +3,21 @@
 // Run it where a display exists (bench/atmosphere-frames runs it under xvfb-run).
 //   bench_atmosphere_frames [--size 1440x900] [--seconds 60] [--speed 1500]
 
-#include "app/app_services.h"
-#include "app/font_library.h"
+#include "window_bench.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTimer>
-
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
-
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 QQuickItem* findPage(QQuickItem* root) {
     if (QString::fromLatin1(root->metaObject()->className()).startsWith(u"AtmospherePage"))
@@ -75,17 +62,9 @@ int main(int argc, char* argv[]) {
     const int seconds = parser.value(secondsOption).toInt();
     const double speed = parser.value(speedOption).toDouble();
 
-    QFont font(tavrin::FontLibrary::load().textFamily);
-    font.setPixelSize(14);
-    QApplication::setFont(font);
-    QTemporaryDir scratch;
-    QSettings settings(scratch.filePath(u"bench.ini"_qs), QSettings::IniFormat);
-    tavrin::AppServices services(&settings,
-                                 {.cdnBaseUrl = {}, .deviceLocaleName = u"en_US"_qs, .offline = true});
-
-    QQmlApplicationEngine engine;
-    engine.addImportPath(u"qrc:/"_qs);
-    engine.setInitialProperties({{u"services"_qs, QVariant::fromValue(&services)},
+    tavrin::bench::OfflineApp offline;
+    QQmlApplicationEngine& engine = offline.engine;
+    engine.setInitialProperties({{u"services"_qs, QVariant::fromValue(offline.services())},
                                  {u"width"_qs, size.value(0).toInt()},
                                  {u"height"_qs, size.value(1).toInt()}});
     engine.loadData(R"(
@@ -118,13 +97,13 @@ int main(int argc, char* argv[]) {
     const auto report = [&](const char* what) {
         const double wall = double(clock.elapsed()) / 1000 - phaseStart;
         std::printf("%s: %.1f%% of one core over %.0f s, %d frames\n", what,
-                    100 * (cpuSeconds() - cpuStart) / wall, wall, frames - framesAtStart);
+                    100 * (tavrin::bench::cpuSeconds() - cpuStart) / wall, wall, frames - framesAtStart);
         std::fflush(stdout);
     };
     const auto begin = [&](Phase next) {
         phase = next;
         phaseStart = double(clock.elapsed()) / 1000;
-        cpuStart = cpuSeconds();
+        cpuStart = tavrin::bench::cpuSeconds();
         framesAtStart = frames;
     };
 

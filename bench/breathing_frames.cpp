@@ -5,36 +5,24 @@
 // view draws counts too. Run it where a display exists (bench/breathing-frames runs it under xvfb-run).
 //   bench_breathing_frames [--size 1280x800] [--seconds 10] [--home]
 
-#include "app/app_services.h"
-#include "app/font_library.h"
 #include "features/breathing/breathing_cycle.h"
 #include "features/breathing/breathing_pattern.h"
+
+#include "window_bench.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTimer>
-
-#include <sys/resource.h>
 
 #include <atomic>
 #include <cstdio>
 #include <functional>
 
 namespace {
-
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 template <typename T>
 T* findItem(QQuickItem* under, const QString& name = {}) {
@@ -71,14 +59,14 @@ public:
         QTimer::singleShot(300, [this, index] {
             const Stretch& s = m_list[index];
             const quint64 frames = m_frames;
-            const double cpu = cpuSeconds();
+            const double cpu = tavrin::bench::cpuSeconds();
             m_clock.start();
             QTimer::singleShot(s.ms, Qt::PreciseTimer, [this, index, frames, cpu] {
                 const double wall = double(m_clock.elapsed()) / 1000;
                 const quint64 drawn = m_frames - frames;
                 std::printf("%-34s %6llu frames over %5.1f s: %5.1f frames/s, %4.1f%% of one core\n",
                             m_list[index].name, (unsigned long long)drawn, wall, double(drawn) / wall,
-                            100 * (cpuSeconds() - cpu) / wall);
+                            100 * (tavrin::bench::cpuSeconds() - cpu) / wall);
                 std::fflush(stdout);
                 run(index + 1);
             });
@@ -112,17 +100,9 @@ int main(int argc, char* argv[]) {
     const QStringList size = parser.value(sizeOption).split(u'x');
     const int hiddenMs = parser.value(secondsOption).toInt() * 1000;
 
-    QFont font(tavrin::FontLibrary::load().textFamily);
-    font.setPixelSize(14);
-    QApplication::setFont(font);
-    QTemporaryDir scratch;
-    QSettings settings(scratch.filePath(u"bench.ini"_qs), QSettings::IniFormat);
-    tavrin::AppServices services(&settings,
-                                 {.cdnBaseUrl = {}, .deviceLocaleName = u"en_US"_qs, .offline = true});
-
-    QQmlApplicationEngine engine;
-    engine.addImportPath(u"qrc:/"_qs);
-    engine.setInitialProperties({{u"services"_qs, QVariant::fromValue(&services)},
+    tavrin::bench::OfflineApp offline;
+    QQmlApplicationEngine& engine = offline.engine;
+    engine.setInitialProperties({{u"services"_qs, QVariant::fromValue(offline.services())},
                                  {u"width"_qs, size.value(0).toInt()},
                                  {u"height"_qs, size.value(1).toInt()},
                                  {u"home"_qs, parser.isSet(homeOption)}});
