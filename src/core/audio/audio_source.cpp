@@ -1,10 +1,10 @@
 #include "audio_source.h"
 
+#include "cycle_store.h"
 #include "loop_points.h"
 #include "media_decoder.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <span>
 
@@ -28,89 +28,6 @@ int seamFrames(int rate) {
 }
 
 } // namespace
-
-// One cycle in memory as 16-bit samples, each block with its own scale, so that a loud decoded peak
-// above full scale keeps its shape and a 16-bit source comes back exactly.
-class AudioSource::CycleStore {
-public:
-    static constexpr int kBlockFrames = 4096;
-
-    void append(const float* frames, int count) {
-        // A whole block at a block boundary (the usual case) is packed straight from the decoder's frames.
-        if (count == kBlockFrames && m_staging.empty()) {
-            seal(frames, std::size_t(count) * 2);
-            return;
-        }
-        while (count > 0) {
-            const int take = std::min(count, kBlockFrames - int(m_staging.size() / 2));
-            m_staging.insert(m_staging.end(), frames, frames + std::ptrdiff_t(take) * 2);
-            frames += std::ptrdiff_t(take) * 2;
-            count -= take;
-            if (m_staging.size() == std::size_t(kBlockFrames) * 2)
-                sealStaging();
-        }
-    }
-
-    // Keeps exactly `length` frames.
-    void finish(std::int64_t length) {
-        if (!m_staging.empty())
-            sealStaging();
-        m_blocks.resize(std::size_t((length + kBlockFrames - 1) / kBlockFrames));
-        m_staging = {};
-    }
-
-    void read(std::int64_t position, float* out, int count) const {
-        while (count > 0) {
-            const Block& block = m_blocks[std::size_t(position / kBlockFrames)];
-            const int offset = int(position % kBlockFrames);
-            const int take = std::min(count, kBlockFrames - offset);
-            const std::int16_t* in = block.samples.get() + std::ptrdiff_t(offset) * 2;
-            for (int i = 0; i < take * 2; ++i)
-                out[i] = float(in[i]) * block.scale;
-            out += std::ptrdiff_t(take) * 2;
-            position += take;
-            count -= take;
-        }
-    }
-
-private:
-    struct Block {
-        float scale = 0.0f;
-        std::unique_ptr<std::int16_t[]> samples;
-    };
-
-    void sealStaging() {
-        seal(m_staging.data(), m_staging.size());
-        m_staging.clear();
-    }
-
-    void seal(const float* samples, std::size_t count) {
-        // Both loops are written lane by lane so that they run as vector code.
-        float lanes[8] = {};
-        for (std::size_t i = 0; i < count; ++i) {
-            const float magnitude = std::fabs(samples[i]);
-            float& lane = lanes[i % 8];
-            lane = lane > magnitude ? lane : magnitude;
-        }
-        const float peak = *std::max_element(std::begin(lanes), std::end(lanes));
-
-        Block block;
-        block.scale = peak <= 1.0f ? 1.0f / 32768.0f : peak / 32767.0f;
-        block.samples.reset(new std::int16_t[std::size_t(kBlockFrames) * 2]);
-        const float inverse = 1.0f / block.scale;
-        for (std::size_t i = 0; i < count; ++i) {
-            // Rounded to nearest by the float adder: 1.5 * 2^23 leaves the integer in the low bits.
-            const float biased = std::clamp(samples[i] * inverse, -32768.0f, 32767.0f) + 12582912.0f;
-            std::int32_t bits = 0;
-            std::memcpy(&bits, &biased, sizeof bits);
-            block.samples[i] = std::int16_t(bits - 0x4B400000);
-        }
-        m_blocks.push_back(std::move(block));
-    }
-
-    std::vector<Block> m_blocks;
-    std::vector<float> m_staging;
-};
 
 std::unique_ptr<AudioSource> AudioSource::openFile(const QString& path, QString* error) {
     auto decoder = MediaDecoder::openFile(path, error);

@@ -9,6 +9,7 @@
 
 namespace tavrin {
 
+class CycleStore;
 class MediaDecoder;
 
 // One decoded sound as float stereo at its own sample rate, read in pieces on the decoder thread.
@@ -39,8 +40,6 @@ public:
     bool isCached() const { return m_cached; }
 
 private:
-    class CycleStore;
-
     explicit AudioSource(std::unique_ptr<MediaDecoder> decoder);
     // The first pass, while the end is unknown: frames are handed out once they cannot be padding.
     int readFirstPass(float* out, int maxFrames);

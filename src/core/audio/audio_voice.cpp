@@ -1,6 +1,7 @@
 #include "audio_voice.h"
 
 #include "audio_source.h"
+#include "vector_clones.h"
 
 #include <algorithm>
 
@@ -65,7 +66,7 @@ bool AudioVoice::isSilent() const {
     return m_rampLeft == 0 && m_left == 0.0f && m_right == 0.0f && !isRunning();
 }
 
-void AudioVoice::mixInto(float* out, int frames) {
+TAVRIN_VECTOR_CLONES void AudioVoice::mixInto(float* out, int frames) {
     skipStale();
     const unsigned restarts = m_restarts.load(std::memory_order_acquire);
     if (restarts != m_seenRestarts) {

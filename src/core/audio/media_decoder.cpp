@@ -1,5 +1,7 @@
 #include "media_decoder.h"
 
+#include "vector_clones.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -274,7 +276,7 @@ void MediaDecoder::setPending(int frames) {
     m_pendingFrames = frames;
 }
 
-void MediaDecoder::interleave(float* out, int frames) const {
+TAVRIN_VECTOR_CLONES void MediaDecoder::interleave(float* out, int frames) const {
     const float* left = m_left + std::ptrdiff_t(m_pendingOffset) * m_stride;
     const float* right = m_right + std::ptrdiff_t(m_pendingOffset) * m_stride;
     if (m_stride == 1) {

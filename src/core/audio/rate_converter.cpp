@@ -1,6 +1,7 @@
 #include "rate_converter.h"
 
 #include "kaiser_window.h"
+#include "vector_clones.h"
 
 #include <algorithm>
 #include <cmath>

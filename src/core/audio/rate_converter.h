@@ -3,14 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-// Where the toolchain can, the filter is built twice, for AVX2 with FMA and for the baseline, and the
-// loader picks the one the processor runs.
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
-#define TAVRIN_VECTOR_CLONES __attribute__((target_clones("avx2,fma", "default")))
-#else
-#define TAVRIN_VECTOR_CLONES
-#endif
-
 namespace tavrin {
 
 // Converts interleaved float stereo from one sample rate to another with a windowed-sinc polyphase

@@ -3,6 +3,7 @@
 #include "core/audio/audio_mixer.h"
 #include "core/audio/audio_player.h"
 #include "core/audio/audio_source.h"
+#include "core/audio/cycle_store.h"
 #include "core/audio/master_limiter.h"
 #include "core/audio/null_audio_output.h"
 
@@ -419,6 +420,38 @@ private Q_SLOTS:
         QTest::qWait(200);
         QVERIFY(player.resume());
         QVERIFY(renderFrames(live, 4096) == expected);
+    }
+
+    // A cycle held in memory comes back as it went in, written and read in uneven pieces across its
+    // blocks: 16-bit sound exactly, a block peaking above full scale in its shape, within half a step.
+    void cycleStoreKeepsTheSound_data() {
+        QTest::addColumn<std::vector<float>>("sound");
+        QTest::addColumn<float>("tolerance");
+        QTest::newRow("16-bit noise") << noise(3 * CycleStore::kBlockFrames + 1234, 0.9f, 5) << 0.0f;
+        QTest::newRow("a tone peaking at +8 dB")
+            << sine(2 * CycleStore::kBlockFrames + 77, 1000.0, 2.5) << 2.5f / 32767.0f / 2.0f;
+        QTest::newRow("silence") << std::vector<float>(2 * 1000, 0.0f) << 0.0f;
+    }
+    void cycleStoreKeepsTheSound() {
+        QFETCH(std::vector<float>, sound);
+        QFETCH(float, tolerance);
+        const auto frames = int(sound.size() / 2);
+        CycleStore store;
+        const int pieces[] = {CycleStore::kBlockFrames, 1000, 4096, 37, 8191};
+        for (int done = 0, p = 0; done < frames; p = (p + 1) % 5) {
+            const int count = std::min(pieces[p], frames - done);
+            store.append(sound.data() + std::ptrdiff_t(done) * 2, count);
+            done += count;
+        }
+        store.finish(frames);
+        std::vector<float> out(sound.size());
+        for (int done = 0, p = 4; done < frames; p = (p + 1) % 5) {
+            const int count = std::min(pieces[p], frames - done);
+            store.read(done, out.data() + std::ptrdiff_t(done) * 2, count);
+            done += count;
+        }
+        for (std::size_t i = 0; i < sound.size(); ++i)
+            QVERIFY2(std::fabs(out[i] - sound[i]) <= tolerance, qPrintable(QString::number(i)));
     }
 
     // A loop repeats with exactly the length of its sound: not a frame of padding more, not a frame of
