@@ -2,6 +2,7 @@
 #include "app/app_services.h"
 #include "app/font_library.h"
 #include "app/frame_log.h"
+#include "app/renderer_choice.h"
 #include "core/platform/single_instance.h"
 #include "core/platform/termination_signals.h"
 
@@ -54,6 +55,7 @@ int main(int argc, char* argv[]) {
     }
 
     QGuiApplication::setWindowIcon(tavrin::appIcon());
+    tavrin::chooseRenderer();
     QQuickStyle::setStyle(u"Basic"_qs);
 
     QSettings settings;

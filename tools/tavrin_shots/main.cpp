@@ -3,6 +3,7 @@
 
 #include "app/app_services.h"
 #include "app/font_library.h"
+#include "app/renderer_choice.h"
 #include "features/breathing/breathing_cycle.h"
 #include "features/breathing/frame_clock.h"
 #include "features/playlists/services/playlist_storage_service.h"
@@ -123,6 +124,8 @@ int main(int argc, char* argv[]) {
     // The services hold the tray icon, which needs a widgets application.
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QString::fromLatin1(tavrin::config::kVersion));
+    // Drawn as the app draws on this machine.
+    tavrin::chooseRenderer();
     QQuickStyle::setStyle(u"Basic"_qs);
 
     const tavrin::shots::ParseResult parsed = tavrin::shots::parseShotOptions(QApplication::arguments());

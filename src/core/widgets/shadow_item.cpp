@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGOpacityNode>
+#include <QSGTransformNode>
 
 #include <algorithm>
 
@@ -84,31 +85,35 @@ void ShadowItem::componentComplete() {
 
 // Node tree: a root holding two opacity layers (the current set and the one fading out), each with
 // one image node while it has a shadow to show. Image nodes never exist without a texture: the
-// software renderer cannot draw an empty one.
+// software renderer cannot draw an empty one. New pictures get a new tree rather than new children
+// under the old one: the software renderer draws a node added below an existing opacity node at the
+// window's origin.
 QSGNode* ShadowItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     if (!window() || width() <= 0 || height() <= 0) {
         delete node;
         return nullptr;
     }
-    if (!node) {
-        node = new QSGNode;
-        node->appendChildNode(new QSGOpacityNode);
-        node->appendChildNode(new QSGOpacityNode);
-        m_imagesDirty = true;
+    if (!node || m_imagesDirty) {
+        delete node;
+        node = buildNode();
+        m_imagesDirty = false;
     }
-    const qreal ratio = window()->effectiveDevicePixelRatio();
-    const ShadowSet::Kind kinds[2] = {m_shadow, m_previous};
     const qreal opacities[2] = {m_progress, 1 - m_progress};
-    for (int i = 0; i < 2; ++i) {
-        auto* layer = static_cast<QSGOpacityNode*>(node->childAtIndex(i));
-        layer->setOpacity(opacities[i]);
-        if (!m_imagesDirty)
-            continue;
-        delete layer->firstChild();
-        const QImage picture = shadowImage(kinds[i], size(), m_radius, ratio);
+    for (int i = 0; i < 2; ++i)
+        static_cast<QSGOpacityNode*>(node->childAtIndex(i))->setOpacity(opacities[i]);
+    return node;
+}
+
+QSGNode* ShadowItem::buildNode() const {
+    auto* root = new QSGTransformNode;
+    const qreal ratio = window()->effectiveDevicePixelRatio();
+    for (const ShadowSet::Kind kind : {m_shadow, m_previous}) {
+        auto* layer = new QSGOpacityNode;
+        root->appendChildNode(layer);
+        const QImage picture = shadowImage(kind, size(), m_radius, ratio);
         if (picture.isNull())
             continue;
-        const qreal margin = shadowMargin(kinds[i]);
+        const qreal margin = shadowMargin(kind);
         QSGImageNode* image = window()->createImageNode();
         image->setOwnsTexture(true);
         image->setFiltering(QSGTexture::Linear);
@@ -116,8 +121,7 @@ QSGNode* ShadowItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
         image->setRect(QRectF(-margin, -margin, width() + 2 * margin, height() + 2 * margin));
         layer->appendChildNode(image);
     }
-    m_imagesDirty = false;
-    return node;
+    return root;
 }
 
 } // namespace tavrin

@@ -39,6 +39,8 @@ protected:
     void componentComplete() override;
 
 private:
+    QSGNode* buildNode() const;
+
     ShadowSet::Kind m_shadow = ShadowSet::None;
     ShadowSet::Kind m_previous = ShadowSet::None;
     qreal m_radius = 0;
