@@ -10,7 +10,8 @@ namespace tavrin {
 namespace {
 
 bool x11HasExtension(xcb_connection_t* connection, const char* name) {
-    const xcb_query_extension_cookie_t cookie = xcb_query_extension(connection, uint16_t(qstrlen(name)), name);
+    const xcb_query_extension_cookie_t cookie =
+        xcb_query_extension(connection, uint16_t(qstrlen(name)), name);
     xcb_query_extension_reply_t* reply = xcb_query_extension_reply(connection, cookie, nullptr);
     const bool present = reply && reply->present;
     std::free(reply);
@@ -29,8 +30,8 @@ bool prefersSoftwareRendering(const RenderingHost& host) {
 
 RenderingHost currentRenderingHost() {
     RenderingHost host;
-    host.backendChosenByUser = qEnvironmentVariableIsSet("QT_QUICK_BACKEND") ||
-                               qEnvironmentVariableIsSet("QSG_RHI_BACKEND");
+    host.backendChosenByUser =
+        qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND");
     host.softwareOpenGlForced = qEnvironmentVariableIntValue("LIBGL_ALWAYS_SOFTWARE") != 0;
     host.hasGpuRenderNode =
         !QDir(u"/dev/dri"_qs).entryList({u"renderD*"_qs}, QDir::System | QDir::Files).isEmpty();

@@ -6,7 +6,7 @@ namespace tavrin {
 
 // What this machine offers for drawing the window.
 struct RenderingHost {
-    bool backendChosenByUser = false; // QT_QUICK_BACKEND or QSG_RHI_BACKEND is set
+    bool backendChosenByUser = false;  // QT_QUICK_BACKEND or QSG_RHI_BACKEND is set
     bool softwareOpenGlForced = false; // LIBGL_ALWAYS_SOFTWARE is set
     bool hasGpuRenderNode = false;     // a /dev/dri/renderD* device exists
     bool isX11 = false;

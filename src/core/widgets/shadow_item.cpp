@@ -84,10 +84,10 @@ void ShadowItem::componentComplete() {
 }
 
 // Node tree: a root holding two opacity layers (the current set and the one fading out), each with
-// one image node while it has a shadow to show. Image nodes never exist without a texture: the
-// software renderer cannot draw an empty one. New pictures get a new tree rather than new children
-// under the old one: the software renderer draws a node added below an existing opacity node at the
-// window's origin.
+// one image node while it has a shadow to show; new pictures get a new tree. Image nodes never exist
+// without a texture: the software renderer cannot draw an empty one. The root is a transform node
+// because that renderer places a node from the state it keeps of its parent, and it keeps none for a
+// plain node: a layer whose opacity changed was drawn at the window's origin.
 QSGNode* ShadowItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
     if (!window() || width() <= 0 || height() <= 0) {
         delete node;

@@ -10,5 +10,6 @@ int main(int argc, char** argv) {
     int failures = runMediaControlsTests(argc, argv);
     failures += runNotificationTests(argc, argv);
     failures += runSingleInstanceTests(argc, argv);
+    failures += runRenderingHostTests(argc, argv);
     return failures;
 }

@@ -4,3 +4,4 @@
 int runMediaControlsTests(int argc, char** argv);
 int runNotificationTests(int argc, char** argv);
 int runSingleInstanceTests(int argc, char** argv);
+int runRenderingHostTests(int argc, char** argv);

@@ -6,6 +6,7 @@
 #include "core/widgets/glyph_fonts.h"
 #include "core/widgets/pulse_clock.h"
 #include "core/widgets/shadow_image.h"
+#include "core/widgets/shadow_item.h"
 #include "core/widgets/sound_drawing.h"
 #include "core/widgets/volume_slider.h"
 #include "core/widgets/waveform.h"
@@ -55,6 +56,7 @@ private Q_SLOTS:
     void soundDrawingIsTinted();
 
     void shadowIsBlurredAndCached();
+    void shadowStaysUnderItsBoxThroughAFade();
 
     void volumeSliderValueAt_data();
     void volumeSliderValueAt();
@@ -418,6 +420,38 @@ void TestWidgets::shadowIsBlurredAndCached() {
     QVERIFY(shadowImage(ShadowSet::None, QSizeF(100, 60), 24, 1).isNull());
 }
 
+// The software renderer places a node from the state it keeps of the node's parents, and it keeps none
+// for some kinds of node: a shadow whose cross-fade changed its opacity was then drawn at the window's
+// origin. The faded shadow must end up drawn like one that had the new set from the start.
+void TestWidgets::shadowStaysUnderItsBoxThroughAFade() {
+    QQuickWindow window;
+    window.resize(400, 300);
+    window.setColor(Qt::white);
+    const auto placeShadow = [&](QPointF position, ShadowSet::Kind kind) {
+        auto* shadow = new ShadowItem(window.contentItem());
+        shadow->setPosition(position);
+        shadow->setSize(QSizeF(120, 60));
+        shadow->setRadius(16);
+        shadow->setShadow(kind);
+        return shadow;
+    };
+    ShadowItem* fading = placeShadow(QPointF(60, 180), ShadowSet::Soft);
+    const ShadowItem* reference = placeShadow(QPointF(220, 180), ShadowSet::Lifted);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    fading->setDuration(60);
+    fading->setShadow(ShadowSet::Lifted);
+    const auto below = [](const ShadowItem* shadow) {
+        return (shadow->position() + QPointF(60, 66)).toPoint();
+    };
+    QImage frame;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (frame = window.grabWindow(), frame.pixel(below(fading)) == frame.pixel(below(reference))), 10000);
+    QCOMPARE_NE(frame.pixel(below(fading)), qRgb(255, 255, 255));
+    QCOMPARE(frame.pixel(20, 20), qRgb(255, 255, 255));
+}
+
 void TestWidgets::volumeSliderValueAt_data() {
     QTest::addColumn<qreal>("width");
     QTest::addColumn<qreal>("x");
@@ -602,6 +636,8 @@ void TestWidgets::pulseClockRunsOnlyWhileShown() {
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
+    // Windows here draw as they do on a machine without a GPU.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     TestWidgets test;
     return QTest::qExec(&test, argc, argv);
 }
