@@ -41,7 +41,7 @@ std::unique_ptr<AudioSource> AudioSource::openBytes(const QByteArray& bytes, QSt
 
 AudioSource::AudioSource(std::unique_ptr<MediaDecoder> decoder)
     : m_decoder(std::move(decoder))
-    , m_store(std::make_unique<CycleStore>())
+    , m_store(CycleStore::reserve(kMaxCachedFrames))
     , m_sampleRate(m_decoder->sampleRate())
     , m_trimsEnd(m_decoder->padsEnd()) {}
 
@@ -102,12 +102,9 @@ bool AudioSource::decodeBlock() {
     const float* frames = m_recent.data() + start;
     const int headWanted = std::clamp(int(seamFrames(m_sampleRate) - m_decoded), 0, count);
     m_head.insert(m_head.end(), frames, frames + std::ptrdiff_t(headWanted) * 2);
-    if (m_store) {
-        m_store->append(frames, count);
-        // Too long to keep: repeats are decoded again.
-        if (m_decoded + count > kMaxCachedFrames)
-            m_store.reset();
-    }
+    // Too long to keep: repeats are decoded again.
+    if (m_store && !m_store->append(frames, count))
+        m_store.reset();
     m_decoded += count;
 
     // Drop what was handed out and is no longer needed for the end, a stretch at a time.
@@ -195,7 +192,7 @@ int AudioSource::readDecoded(float* out, int frames) {
 
 void AudioSource::restartFirstPass() {
     m_decoder->rewind();
-    m_store = std::make_unique<CycleStore>();
+    m_store = CycleStore::reserve(kMaxCachedFrames);
     m_head.clear();
     m_recentStart = m_decoded = m_emitted = 0;
     m_end = -1;

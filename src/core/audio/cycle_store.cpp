@@ -46,11 +46,28 @@ TAVRIN_VECTOR_CLONES void unpack(const std::int16_t* in, std::size_t count, floa
 
 } // namespace
 
-void CycleStore::append(const float* frames, int count) {
+std::unique_ptr<CycleStore> CycleStore::reserve(std::int64_t maxFrames) {
+    std::unique_ptr<CycleStore> store(new CycleStore(maxFrames));
+    return store->m_pages.data() ? std::move(store) : nullptr;
+}
+
+CycleStore::CycleStore(std::int64_t maxFrames)
+    : m_maxFrames(maxFrames)
+    , m_pages(std::size_t((maxFrames + kBlockFrames - 1) / kBlockFrames) * kBlockFrames * 2 *
+              sizeof(std::int16_t)) {}
+
+std::int16_t* CycleStore::block(std::size_t index) const {
+    return static_cast<std::int16_t*>(m_pages.data()) + index * kBlockFrames * 2;
+}
+
+bool CycleStore::append(const float* frames, int count) {
+    if (m_frames + count > m_maxFrames)
+        return false;
+    m_frames += count;
     // A whole block at a block boundary (the usual case) is packed straight from the decoder's frames.
     if (count == kBlockFrames && m_staging.empty()) {
         seal(frames, std::size_t(count) * 2);
-        return;
+        return true;
     }
     while (count > 0) {
         const int take = std::min(count, kBlockFrames - int(m_staging.size() / 2));
@@ -60,21 +77,23 @@ void CycleStore::append(const float* frames, int count) {
         if (m_staging.size() == std::size_t(kBlockFrames) * 2)
             sealStaging();
     }
+    return true;
 }
 
 void CycleStore::finish(std::int64_t length) {
     if (!m_staging.empty())
         sealStaging();
-    m_blocks.resize(std::size_t((length + kBlockFrames - 1) / kBlockFrames));
+    m_scales.resize(std::size_t((length + kBlockFrames - 1) / kBlockFrames));
+    m_pages.shrink(std::size_t(length) * 2 * sizeof(std::int16_t));
     m_staging = {};
 }
 
 void CycleStore::read(std::int64_t position, float* out, int count) const {
     while (count > 0) {
-        const Block& block = m_blocks[std::size_t(position / kBlockFrames)];
+        const auto index = std::size_t(position / kBlockFrames);
         const int offset = int(position % kBlockFrames);
         const int take = std::min(count, kBlockFrames - offset);
-        unpack(block.samples.get() + std::ptrdiff_t(offset) * 2, std::size_t(take) * 2, block.scale, out);
+        unpack(block(index) + std::ptrdiff_t(offset) * 2, std::size_t(take) * 2, m_scales[index], out);
         out += std::ptrdiff_t(take) * 2;
         position += take;
         count -= take;
@@ -88,11 +107,9 @@ void CycleStore::sealStaging() {
 
 void CycleStore::seal(const float* samples, std::size_t count) {
     const float peak = peakMagnitude(samples, count);
-    Block block;
-    block.scale = peak <= 1.0f ? 1.0f / 32768.0f : peak / 32767.0f;
-    block.samples.reset(new std::int16_t[std::size_t(kBlockFrames) * 2]);
-    pack(samples, count, 1.0f / block.scale, block.samples.get());
-    m_blocks.push_back(std::move(block));
+    const float scale = peak <= 1.0f ? 1.0f / 32768.0f : peak / 32767.0f;
+    pack(samples, count, 1.0f / scale, block(m_scales.size()));
+    m_scales.push_back(scale);
 }
 
 } // namespace tavrin

@@ -423,7 +423,8 @@ private Q_SLOTS:
     }
 
     // A cycle held in memory comes back as it went in, written and read in uneven pieces across its
-    // blocks: 16-bit sound exactly, a block peaking above full scale in its shape, within half a step.
+    // blocks: 16-bit sound exactly, a block peaking above full scale in its shape, within half a step;
+    // and it takes no more than it has room for.
     void cycleStoreKeepsTheSound_data() {
         QTest::addColumn<std::vector<float>>("sound");
         QTest::addColumn<float>("tolerance");
@@ -436,18 +437,21 @@ private Q_SLOTS:
         QFETCH(std::vector<float>, sound);
         QFETCH(float, tolerance);
         const auto frames = int(sound.size() / 2);
-        CycleStore store;
+        auto store = CycleStore::reserve(frames);
+        QVERIFY(store);
         const int pieces[] = {CycleStore::kBlockFrames, 1000, 4096, 37, 8191};
         for (int done = 0, p = 0; done < frames; p = (p + 1) % 5) {
             const int count = std::min(pieces[p], frames - done);
-            store.append(sound.data() + std::ptrdiff_t(done) * 2, count);
+            QVERIFY(store->append(sound.data() + std::ptrdiff_t(done) * 2, count));
             done += count;
         }
-        store.finish(frames);
+        // Full: one frame more does not fit.
+        QVERIFY(!store->append(sound.data(), 1));
+        store->finish(frames);
         std::vector<float> out(sound.size());
         for (int done = 0, p = 4; done < frames; p = (p + 1) % 5) {
             const int count = std::min(pieces[p], frames - done);
-            store.read(done, out.data() + std::ptrdiff_t(done) * 2, count);
+            store->read(done, out.data() + std::ptrdiff_t(done) * 2, count);
             done += count;
         }
         for (std::size_t i = 0; i < sound.size(); ++i)
