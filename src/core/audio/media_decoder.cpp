@@ -145,6 +145,9 @@ bool MediaDecoder::open(QString* error) {
     if (!m_packet || !m_frame)
         return failWith(u"Out of memory"_qs);
 
+    if (std::strcmp(m_format->iformat->name, "aac") == 0)
+        readAdtsDirectly();
+
     // ADTS and transport streams carry no end trim; MP3's gapless header is applied by libavformat.
     m_padsEnd = parameters->codec_id == AV_CODEC_ID_AAC;
     m_priming = parameters->codec_id == AV_CODEC_ID_AAC
@@ -164,6 +167,8 @@ bool MediaDecoder::open(QString* error) {
 }
 
 void MediaDecoder::close() {
+    m_adts.reset();
+    m_file.close();
     swr_free(&m_swr);
     av_frame_free(&m_frame);
     av_packet_free(&m_packet);
@@ -215,15 +220,50 @@ bool MediaDecoder::decodeMore() {
             m_ended = true;
             return false;
         }
-        rc = av_read_frame(m_format, m_packet);
-        if (rc < 0) {
+        if (readPacket() < 0) {
             m_draining = true;
             avcodec_send_packet(m_codec, nullptr);
             continue;
         }
         // A damaged packet is skipped; the decoder picks up at the next one.
-        if (m_packet->stream_index == m_stream)
-            avcodec_send_packet(m_codec, m_packet);
+        avcodec_send_packet(m_codec, m_packet);
+        av_packet_unref(m_packet);
+    }
+}
+
+bool MediaDecoder::readAdtsDirectly() {
+    if (m_memory) {
+        m_adts.emplace(reinterpret_cast<const unsigned char*>(m_memory->bytes.constData()),
+                       std::size_t(m_memory->bytes.size()));
+        return true;
+    }
+    m_file.setFileName(m_path);
+    if (!m_file.open(QIODevice::ReadOnly))
+        return false;
+    const uchar* bytes = m_file.size() > 0 ? m_file.map(0, m_file.size()) : nullptr;
+    if (!bytes) {
+        m_file.close();
+        return false;
+    }
+    m_adts.emplace(bytes, std::size_t(m_file.size()));
+    return true;
+}
+
+int MediaDecoder::readPacket() {
+    if (m_adts) {
+        const unsigned char* frame = nullptr;
+        int size = 0;
+        if (!m_adts->next(&frame, &size))
+            return AVERROR_EOF;
+        // Not reference-counted: the decoder copies it (with the padding it reads into) on sending.
+        m_packet->data = const_cast<uint8_t*>(frame);
+        m_packet->size = size;
+        return 0;
+    }
+    for (;;) {
+        const int rc = av_read_frame(m_format, m_packet);
+        if (rc < 0 || m_packet->stream_index == m_stream)
+            return rc;
         av_packet_unref(m_packet);
     }
 }

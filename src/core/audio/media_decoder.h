@@ -1,9 +1,13 @@
 #pragma once
 
+#include "adts_frames.h"
+
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct AVCodecContext;
@@ -43,6 +47,11 @@ private:
     MediaDecoder() = default;
     bool open(QString* error);
     void close();
+    // ADTS is read frame by frame from the bytes themselves: libavformat would allocate, grow and copy
+    // every packet. False when the file cannot be mapped (libavformat then reads it).
+    bool readAdtsDirectly();
+    // The next packet of the stream into m_packet; negative at the end.
+    int readPacket();
     bool decodeMore();
     // Points the pending samples at the decoded frame (or at its conversion).
     void convert(AVFrame* frame);
@@ -52,6 +61,8 @@ private:
 
     QString m_path;
     std::unique_ptr<MemoryInput> m_memory;
+    QFile m_file;
+    std::optional<AdtsFrames> m_adts;
 
     AVFormatContext* m_format = nullptr;
     AVIOContext* m_io = nullptr;

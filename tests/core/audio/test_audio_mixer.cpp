@@ -1,5 +1,6 @@
 #include "audio_fixtures.h"
 
+#include "core/audio/adts_frames.h"
 #include "core/audio/audio_mixer.h"
 #include "core/audio/audio_player.h"
 #include "core/audio/audio_source.h"
@@ -420,6 +421,47 @@ private Q_SLOTS:
         QTest::qWait(200);
         QVERIFY(player.resume());
         QVERIFY(renderFrames(live, 4096) == expected);
+    }
+
+    // ADTS frames are found whole, however the stream is wrapped or damaged: a tag in front or between
+    // frames, foreign bytes, a false sync, a frame cut short at the end.
+    void adtsFramesAreFoundWhole_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("between");
+        QTest::addColumn<QByteArray>("after");
+        const QByteArray tag = QByteArray("ID3\x04\x00\x00\x00\x00\x00\x05", 10) + QByteArray(5, 'x');
+        QTest::newRow("plain") << QByteArray() << QByteArray() << QByteArray();
+        QTest::newRow("tags in front and between") << tag << tag << QByteArray();
+        QTest::newRow("foreign bytes and a false sync") << QByteArray("junk") << QByteArray("\xFF\xF1\x50", 3)
+                                                        << QByteArray("\xFF\xF1\x50\x80\x7F\xFF\xFC", 7);
+        QTest::newRow("a tag cut short") << QByteArray() << QByteArray() << tag.left(12);
+    }
+    void adtsFramesAreFoundWhole() {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, between);
+        QFETCH(QByteArray, after);
+        QFile file(fixture(u"sine48.aac"_qs));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray clean = file.readAll();
+        const auto framesOf = [](const QByteArray& bytes) {
+            AdtsFrames reader(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                              std::size_t(bytes.size()));
+            QList<QByteArray> frames;
+            const unsigned char* frame = nullptr;
+            int size = 0;
+            while (reader.next(&frame, &size))
+                frames.append(QByteArray(reinterpret_cast<const char*>(frame), size));
+            return frames;
+        };
+        const auto frames = framesOf(clean);
+        QVERIFY(frames.size() > 90);
+        // The clean stream is nothing but its frames.
+        QCOMPARE(frames.join().size(), clean.size());
+
+        QByteArray wrapped = before + frames.mid(0, 10).join() + between + frames.mid(10).join() + after;
+        // A last frame cut short is not a frame.
+        wrapped += frames.first().left(frames.first().size() - 1);
+        QCOMPARE(framesOf(wrapped), frames);
     }
 
     // A cycle held in memory comes back as it went in, written and read in uneven pieces across its
