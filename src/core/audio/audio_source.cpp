@@ -19,6 +19,10 @@ constexpr int kMaxPadding = 1024;
 // Decoded frames kept behind the newest one for the end's analysis: the padding, the level before it
 // and the stretch a continuation of the end is looked for in.
 constexpr std::int64_t kKeepFrames = 3072;
+// The first pass keeps its latest frames in a ring this long: those kept for the end, those not handed
+// out yet (at most the padding) and a new block.
+constexpr std::int64_t kRecentFrames = 8192;
+static_assert(kRecentFrames >= kKeepFrames + kMaxPadding + kDecodeFrames);
 // Cycles up to three minutes at 48 kHz are kept in memory (16 bits, about 33 MiB at most); longer
 // ones are decoded again on every repeat.
 constexpr std::int64_t kMaxCachedFrames = 3 * 60 * 48000;
@@ -74,9 +78,7 @@ int AudioSource::readFirstPass(float* out, int maxFrames) {
         const std::int64_t ready = m_end >= 0 ? m_end : m_decoded - (m_trimsEnd ? kMaxPadding : 0);
         if (m_emitted < ready) {
             const int count = int(std::min<std::int64_t>(maxFrames - written, ready - m_emitted));
-            std::memcpy(out + std::ptrdiff_t(written) * 2,
-                        m_recent.data() + std::ptrdiff_t(m_emitted - m_recentStart) * 2,
-                        sizeof(float) * std::size_t(count) * 2);
+            copyRecent(m_emitted, count, out + std::ptrdiff_t(written) * 2);
             m_emitted += count;
             written += count;
             continue;
@@ -92,39 +94,46 @@ int AudioSource::readFirstPass(float* out, int maxFrames) {
 }
 
 bool AudioSource::decodeBlock() {
-    // Sized once: what is kept for the end's analysis, what is not handed out yet, and a new block.
     if (m_recent.empty())
-        m_recent.resize(std::size_t(3 * kKeepFrames + kMaxPadding + kDecodeFrames) * 2);
-    const auto start = std::size_t(m_decoded - m_recentStart) * 2;
-    const int count = m_decoder->read(m_recent.data() + start, kDecodeFrames);
+        m_recent.resize(std::size_t(kRecentFrames) * 2);
+    // Decoded in place; a block ends at the ring's end at the latest.
+    const auto offset = std::size_t(m_decoded % kRecentFrames);
+    float* frames = m_recent.data() + offset * 2;
+    const int count = m_decoder->read(
+        frames, int(std::min<std::int64_t>(kDecodeFrames, kRecentFrames - std::int64_t(offset))));
     if (count == 0)
         return false;
-    const float* frames = m_recent.data() + start;
     const int headWanted = std::clamp(int(seamFrames(m_sampleRate) - m_decoded), 0, count);
     m_head.insert(m_head.end(), frames, frames + std::ptrdiff_t(headWanted) * 2);
     // Too long to keep: repeats are decoded again.
     if (m_store && !m_store->append(frames, count))
         m_store.reset();
     m_decoded += count;
-
-    // Drop what was handed out and is no longer needed for the end, a stretch at a time.
-    const std::int64_t keepFrom = std::min(m_emitted, m_decoded - kKeepFrames);
-    if (keepFrom - m_recentStart >= kKeepFrames) {
-        std::memmove(m_recent.data(), m_recent.data() + (keepFrom - m_recentStart) * 2,
-                     sizeof(float) * std::size_t(m_decoded - keepFrom) * 2);
-        m_recentStart = keepFrom;
-    }
     return true;
 }
 
+void AudioSource::copyRecent(std::int64_t from, int count, float* out) const {
+    while (count > 0) {
+        const auto offset = std::size_t(from % kRecentFrames);
+        const int take = int(std::min<std::int64_t>(count, kRecentFrames - std::int64_t(offset)));
+        std::memcpy(out, m_recent.data() + offset * 2, sizeof(float) * std::size_t(take) * 2);
+        out += std::ptrdiff_t(take) * 2;
+        from += take;
+        count -= take;
+    }
+}
+
 void AudioSource::findEnd() {
-    const auto recent = std::span<const float>(m_recent).first(std::size_t(m_decoded - m_recentStart) * 2);
+    // The frames still in the ring, in order.
+    const std::int64_t first = std::max<std::int64_t>(0, m_decoded - kRecentFrames);
+    std::vector<float> recent(std::size_t(m_decoded - first) * 2);
+    copyRecent(first, int(m_decoded - first), recent.data());
     m_end = m_trimsEnd ? estimateSoundEnd(recent, m_decoded, m_sampleRate, kMaxPadding) : m_decoded;
     m_end = std::max(m_end, m_emitted);
-    const auto endFrames = std::size_t(m_end - m_recentStart);
+    const auto endFrames = std::size_t(m_end - first);
     const std::size_t headFrames = std::min(m_head.size() / 2, std::size_t(m_end));
-    m_seam = makeSeamHead(recent.first(endFrames * 2), std::span<const float>(m_head).first(headFrames * 2),
-                          seamFrames(m_sampleRate));
+    m_seam = makeSeamHead(std::span<const float>(recent).first(endFrames * 2),
+                          std::span<const float>(m_head).first(headFrames * 2), seamFrames(m_sampleRate));
     if (m_store)
         m_store->finish(m_end);
 }
@@ -194,7 +203,7 @@ void AudioSource::restartFirstPass() {
     m_decoder->rewind();
     m_store = CycleStore::reserve(kMaxCachedFrames);
     m_head.clear();
-    m_recentStart = m_decoded = m_emitted = 0;
+    m_decoded = m_emitted = 0;
     m_end = -1;
 }
 

@@ -44,6 +44,8 @@ private:
     // The first pass, while the end is unknown: frames are handed out once they cannot be padding.
     int readFirstPass(float* out, int maxFrames);
     bool decodeBlock();
+    // Frames [from, from + count) of the ring, in order.
+    void copyRecent(std::int64_t from, int count, float* out) const;
     void findEnd();
     void finishFirstPass();
     // A repeat or a replay, with the length known.
@@ -57,10 +59,9 @@ private:
     bool m_trimsEnd = false;
     bool m_looping = false;
 
-    // First pass: the latest decoded frames [m_recentStart, m_decoded) at the front of m_recent, kept
-    // for the end's analysis.
+    // First pass: the latest decoded frames, frame n at n modulo the ring's length, kept for handing out
+    // and for the end's analysis.
     std::vector<float> m_recent;
-    std::int64_t m_recentStart = 0;
     std::int64_t m_decoded = 0;
     std::int64_t m_emitted = 0;
     std::int64_t m_end = -1;
