@@ -24,6 +24,8 @@ namespace {
 // else that refers to further files or URLs is refused rather than followed.
 constexpr const char* kAllowedFormats = "aac,mpegts,wav,mp3";
 constexpr int kIoBufferSize = 32768;
+// ADTS's frame length field has 13 bits.
+constexpr int kMaxAdtsFrame = 8191;
 // AAC encoders put one frame of priming before the sound; ADTS has no field that says so.
 constexpr int kAacPriming = 1024;
 
@@ -167,6 +169,7 @@ bool MediaDecoder::open(QString* error) {
 }
 
 void MediaDecoder::close() {
+    av_buffer_unref(&m_packetBuffer);
     m_adts.reset();
     m_file.close();
     swr_free(&m_swr);
@@ -255,8 +258,20 @@ int MediaDecoder::readPacket() {
         int size = 0;
         if (!m_adts->next(&frame, &size))
             return AVERROR_EOF;
-        // Not reference-counted: the decoder copies it (with the padding it reads into) on sending.
-        m_packet->data = const_cast<uint8_t*>(frame);
+        // Copied into a buffer of our own with the zero padding the codec may read into; the codec takes a
+        // reference rather than a copy of its own.
+        if (!m_packetBuffer || !av_buffer_is_writable(m_packetBuffer)) {
+            av_buffer_unref(&m_packetBuffer);
+            m_packetBuffer = av_buffer_allocz(kMaxAdtsFrame + AV_INPUT_BUFFER_PADDING_SIZE);
+            if (!m_packetBuffer)
+                return AVERROR(ENOMEM);
+        }
+        std::memcpy(m_packetBuffer->data, frame, std::size_t(size));
+        std::memset(m_packetBuffer->data + size, 0, AV_INPUT_BUFFER_PADDING_SIZE);
+        m_packet->buf = av_buffer_ref(m_packetBuffer);
+        if (!m_packet->buf)
+            return AVERROR(ENOMEM);
+        m_packet->data = m_packetBuffer->data;
         m_packet->size = size;
         return 0;
     }

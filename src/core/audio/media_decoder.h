@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+struct AVBufferRef;
 struct AVCodecContext;
 struct AVFormatContext;
 struct AVFrame;
@@ -68,6 +69,8 @@ private:
     AVIOContext* m_io = nullptr;
     AVCodecContext* m_codec = nullptr;
     AVPacket* m_packet = nullptr;
+    // Holds one ADTS frame at a time for the codec, reused once the codec has let go of it.
+    AVBufferRef* m_packetBuffer = nullptr;
     AVFrame* m_frame = nullptr;
     SwrContext* m_swr = nullptr;
     int m_stream = -1;
