@@ -184,26 +184,30 @@ Item {
             elide: Text.ElideRight
         }
 
-        SmoothVolumeSlider {
-            id: slider
-            objectName: "volumeSlider"
-            visible: tile.isActive
-            anchors.left: parent.left
-            anchors.right: level.left
-            anchors.rightMargin: 6
-            height: parent.height
-            shownValue: tile.isMuted ? 0 : tile.volume
-            onMoved: value => tile.setVolume(value)
-        }
-        TavrinText {
-            id: level
-            objectName: "volumeLevel"
-            visible: tile.isActive
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            text: tile.isMuted ? qsTr("Muted") : Math.round(tile.volume * 100) + "%"
-            textStyle: AppTypography.adjusted(AppTypography.caption, 10, 600)
-            color: tile.isMuted ? AppTheme.mutedInk : AppTheme.accent
+        // Only an active tile has a volume: most tiles never build these.
+        Loader {
+            anchors.fill: parent
+            active: tile.isActive
+            sourceComponent: Item {
+                SmoothVolumeSlider {
+                    objectName: "volumeSlider"
+                    anchors.left: parent.left
+                    anchors.right: level.left
+                    anchors.rightMargin: 6
+                    height: parent.height
+                    shownValue: tile.isMuted ? 0 : tile.volume
+                    onMoved: value => tile.setVolume(value)
+                }
+                TavrinText {
+                    id: level
+                    objectName: "volumeLevel"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: tile.isMuted ? qsTr("Muted") : Math.round(tile.volume * 100) + "%"
+                    textStyle: AppTypography.adjusted(AppTypography.caption, 10, 600)
+                    color: tile.isMuted ? AppTheme.mutedInk : AppTheme.accent
+                }
+            }
         }
     }
 

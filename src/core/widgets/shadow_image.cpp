@@ -17,19 +17,43 @@ qreal sigmaFor(qreal blur) {
     return blur > 0 ? blur * 0.57735 + 0.5 : 0;
 }
 
-// One box pass of width 2r+1 along a line of `count` samples, `stride` apart.
-void boxPass(uchar* line, int count, int stride, int r, std::vector<uchar>& scratch) {
-    scratch.resize(count);
-    for (int i = 0; i < count; ++i)
-        scratch[i] = line[i * stride];
+// One box pass of width 2r+1 along a row of `count` samples.
+void boxPassRow(uchar* line, int count, int r, std::vector<uchar>& scratch) {
+    scratch.assign(line, line + count);
     const int window = 2 * r + 1;
     int sum = 0;
     const auto at = [&](int i) { return i < 0 || i >= count ? 0 : int(scratch[i]); };
     for (int i = -r; i <= r; ++i)
         sum += at(i);
     for (int i = 0; i < count; ++i) {
-        line[i * stride] = uchar((sum + window / 2) / window);
+        line[i] = uchar((sum + window / 2) / window);
         sum += at(i + r + 1) - at(i - r);
+    }
+}
+
+// The same pass down every column at once, a row at a time: rows are contiguous in memory, columns
+// are not, and walking them one by one was most of a shadow's cost.
+void boxPassColumns(QImage& mask, int r, std::vector<uchar>& scratch, std::vector<int>& sums) {
+    const int width = mask.width();
+    const int height = mask.height();
+    const qsizetype stride = mask.bytesPerLine();
+    scratch.assign(mask.constBits(), mask.constBits() + stride * height);
+    const auto row = [&](int y) { return scratch.data() + y * stride; };
+    const int window = 2 * r + 1;
+    sums.assign(width, 0);
+    for (int y = 0; y <= std::min(r, height - 1); ++y)
+        for (int x = 0; x < width; ++x)
+            sums[x] += row(y)[x];
+    for (int y = 0; y < height; ++y) {
+        uchar* out = mask.scanLine(y);
+        for (int x = 0; x < width; ++x)
+            out[x] = uchar((sums[x] + window / 2) / window);
+        if (y + r + 1 < height)
+            for (int x = 0; x < width; ++x)
+                sums[x] += row(y + r + 1)[x];
+        if (y - r >= 0)
+            for (int x = 0; x < width; ++x)
+                sums[x] -= row(y - r)[x];
     }
 }
 
@@ -105,12 +129,11 @@ void blurAlpha(QImage& mask, qreal sigma) {
     // Three box passes of this half-width approximate a gaussian of the given sigma.
     const int r = std::max(1, int(std::lround(std::sqrt(4.0 * sigma * sigma + 1) / 2.0 - 0.5)));
     std::vector<uchar> scratch;
-    const int stride = int(mask.bytesPerLine());
+    std::vector<int> sums;
     for (int pass = 0; pass < 3; ++pass) {
         for (int y = 0; y < mask.height(); ++y)
-            boxPass(mask.scanLine(y), mask.width(), 1, r, scratch);
-        for (int x = 0; x < mask.width(); ++x)
-            boxPass(mask.bits() + x, mask.height(), stride, r, scratch);
+            boxPassRow(mask.scanLine(y), mask.width(), r, scratch);
+        boxPassColumns(mask, r, scratch, sums);
     }
 }
 
