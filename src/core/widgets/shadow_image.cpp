@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace tavrin {
@@ -17,16 +18,31 @@ qreal sigmaFor(qreal blur) {
     return blur > 0 ? blur * 0.57735 + 0.5 : 0;
 }
 
+// The rounded mean of a box's sum, as a multiply and a shift rather than a division (which was nearly all
+// of a blur's time). Exact for windows up to 511 samples of bytes: the sum then stays under 2^17, and the
+// factor's excess over 2^32 / window moves the quotient by less than 2^-15, under one window's step.
+class BoxMean {
+public:
+    explicit BoxMean(int window)
+        : m_half(window / 2)
+        , m_factor((std::uint64_t(1) << 32) / std::uint64_t(window) + 1) {}
+    uchar operator()(int sum) const { return uchar((std::uint64_t(sum + m_half) * m_factor) >> 32); }
+
+private:
+    int m_half;
+    std::uint64_t m_factor;
+};
+
 // One box pass of width 2r+1 along a row of `count` samples.
 void boxPassRow(uchar* line, int count, int r, std::vector<uchar>& scratch) {
     scratch.assign(line, line + count);
-    const int window = 2 * r + 1;
+    const BoxMean mean(2 * r + 1);
     int sum = 0;
     const auto at = [&](int i) { return i < 0 || i >= count ? 0 : int(scratch[i]); };
     for (int i = -r; i <= r; ++i)
         sum += at(i);
     for (int i = 0; i < count; ++i) {
-        line[i] = uchar((sum + window / 2) / window);
+        line[i] = mean(sum);
         sum += at(i + r + 1) - at(i - r);
     }
 }
@@ -39,7 +55,7 @@ void boxPassColumns(QImage& mask, int r, std::vector<uchar>& scratch, std::vecto
     const qsizetype stride = mask.bytesPerLine();
     scratch.assign(mask.constBits(), mask.constBits() + stride * height);
     const auto row = [&](int y) { return scratch.data() + y * stride; };
-    const int window = 2 * r + 1;
+    const BoxMean mean(2 * r + 1);
     sums.assign(width, 0);
     for (int y = 0; y <= std::min(r, height - 1); ++y)
         for (int x = 0; x < width; ++x)
@@ -47,7 +63,7 @@ void boxPassColumns(QImage& mask, int r, std::vector<uchar>& scratch, std::vecto
     for (int y = 0; y < height; ++y) {
         uchar* out = mask.scanLine(y);
         for (int x = 0; x < width; ++x)
-            out[x] = uchar((sums[x] + window / 2) / window);
+            out[x] = mean(sums[x]);
         if (y + r + 1 < height)
             for (int x = 0; x < width; ++x)
                 sums[x] += row(y + r + 1)[x];
@@ -127,7 +143,7 @@ void blurAlpha(QImage& mask, qreal sigma) {
     if (sigma <= 0 || mask.isNull())
         return;
     // Three box passes of this half-width approximate a gaussian of the given sigma.
-    const int r = std::max(1, int(std::lround(std::sqrt(4.0 * sigma * sigma + 1) / 2.0 - 0.5)));
+    const int r = std::clamp(int(std::lround(std::sqrt(4.0 * sigma * sigma + 1) / 2.0 - 0.5)), 1, 255);
     std::vector<uchar> scratch;
     std::vector<int> sums;
     for (int pass = 0; pass < 3; ++pass) {

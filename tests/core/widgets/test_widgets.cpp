@@ -13,6 +13,7 @@
 
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QRandomGenerator>
 #include <QSvgRenderer>
 #include <QtTest>
 
@@ -57,6 +58,7 @@ private Q_SLOTS:
 
     void shadowIsBlurredAndCached();
     void shadowStaysUnderItsBoxThroughAFade();
+    void blurMatchesPlainBoxAverages();
 
     void volumeSliderValueAt_data();
     void volumeSliderValueAt();
@@ -450,6 +452,45 @@ void TestWidgets::shadowStaysUnderItsBoxThroughAFade() {
         (frame = window.grabWindow(), frame.pixel(below(fading)) == frame.pixel(below(reference))), 10000);
     QCOMPARE_NE(frame.pixel(below(fading)), qRgb(255, 255, 255));
     QCOMPARE(frame.pixel(20, 20), qRgb(255, 255, 255));
+}
+
+// The blur runs fast (sums walked in memory order, means without a division); it must give exactly what
+// three plain rounded box averages along rows, then columns, give.
+void TestWidgets::blurMatchesPlainBoxAverages() {
+    const auto plainBlur = [](QImage mask, int r) {
+        const int window = 2 * r + 1;
+        const auto pass = [&](auto at) {
+            QImage out = mask;
+            for (int y = 0; y < mask.height(); ++y)
+                for (int x = 0; x < mask.width(); ++x) {
+                    int sum = 0;
+                    for (int i = -r; i <= r; ++i)
+                        sum += at(x, y, i);
+                    out.scanLine(y)[x] = uchar((sum + window / 2) / window);
+                }
+            mask = out;
+        };
+        const auto sample = [&](int x, int y) {
+            return x < 0 || y < 0 || x >= mask.width() || y >= mask.height() ? 0
+                                                                             : int(mask.constScanLine(y)[x]);
+        };
+        for (int n = 0; n < 3; ++n) {
+            pass([&](int x, int y, int i) { return sample(x + i, y); });
+            pass([&](int x, int y, int i) { return sample(x, y + i); });
+        }
+        return mask;
+    };
+    QImage mask(37, 23, QImage::Format_Alpha8);
+    QRandomGenerator random(7);
+    for (int y = 0; y < mask.height(); ++y)
+        for (int x = 0; x < mask.width(); ++x)
+            mask.scanLine(y)[x] = uchar(random.bounded(256));
+    // Sigmas whose half-widths are 1, 3, 9 and wider than the mask.
+    for (const auto& [sigma, r] : {std::pair{0.8, 1}, {3.2, 3}, {9.2, 9}, {30.0, 30}}) {
+        QImage fast = mask;
+        blurAlpha(fast, sigma);
+        QCOMPARE(fast, plainBlur(mask, r));
+    }
 }
 
 void TestWidgets::volumeSliderValueAt_data() {
