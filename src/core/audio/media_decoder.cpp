@@ -147,14 +147,14 @@ bool MediaDecoder::open(QString* error) {
     if (!m_packet || !m_frame)
         return failWith(u"Out of memory"_qs);
 
-    if (std::strcmp(m_format->iformat->name, "aac") == 0)
-        readAdtsDirectly();
-
     // ADTS and transport streams carry no end trim; MP3's gapless header is applied by libavformat.
     m_padsEnd = parameters->codec_id == AV_CODEC_ID_AAC;
     m_priming = parameters->codec_id == AV_CODEC_ID_AAC
                     ? (parameters->initial_padding > 0 ? parameters->initial_padding : kAacPriming)
                     : 0;
+    // What libavformat read ahead while probing is not needed then.
+    if (std::strcmp(m_format->iformat->name, "aac") == 0 && readAdtsDirectly())
+        closeFormat();
     m_skip = m_priming;
     m_draining = false;
     m_ended = false;
@@ -176,15 +176,19 @@ void MediaDecoder::close() {
     av_frame_free(&m_frame);
     av_packet_free(&m_packet);
     avcodec_free_context(&m_codec);
+    closeFormat();
+    m_inputChannels = 0;
+    // The pending samples lived in the frame just freed; nothing more comes until a successful open().
+    m_pendingOffset = m_pendingFrames = 0;
+    m_ended = true;
+}
+
+void MediaDecoder::closeFormat() {
     avformat_close_input(&m_format);
     if (m_io) {
         av_freep(&m_io->buffer);
         avio_context_free(&m_io);
     }
-    m_inputChannels = 0;
-    // The pending samples lived in the frame just freed; nothing more comes until a successful open().
-    m_pendingOffset = m_pendingFrames = 0;
-    m_ended = true;
 }
 
 int MediaDecoder::read(float* out, int maxFrames) {

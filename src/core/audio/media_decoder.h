@@ -48,6 +48,7 @@ private:
     MediaDecoder() = default;
     bool open(QString* error);
     void close();
+    void closeFormat();
     // ADTS is read frame by frame from the bytes themselves: libavformat would allocate, grow and copy
     // every packet. False when the file cannot be mapped (libavformat then reads it).
     bool readAdtsDirectly();
