@@ -4,6 +4,7 @@
 
 #include "app/app_services.h"
 #include "app/font_library.h"
+#include "app/renderer_choice.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
@@ -21,11 +22,12 @@ inline double cpuSeconds() {
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// The app's services offline, with the app's font and throw-away settings, and an engine that finds the
-// app's modules. The engine is the last member, so it and the items it made go first.
+// The app's services offline, with the app's font, renderer and throw-away settings, and an engine that
+// finds the app's modules. The engine is the last member, so it and the items it made go first.
 class OfflineApp {
 public:
     OfflineApp() {
+        chooseRenderer();
         QFont font(FontLibrary::load().textFamily);
         font.setPixelSize(14);
         QApplication::setFont(font);
