@@ -190,21 +190,26 @@ int main(int argc, char* argv[]) {
     QObject::connect(
         window, &QQuickWindow::frameSwapped, &app,
         [&] {
-            prepareScene(window);
-            if (options.breathingPattern) {
-                holdBreathing(window->contentItem(), &breathingClock, options);
-                breathingClock.advance(tavrin::shots::breathingShotMs(options));
-            }
-            hoverScenePoint(window);
-            QTimer::singleShot(kSettleMs, &app, [&] {
-                const QImage frame = window->grabWindow();
-                if (frame.save(options.out)) {
-                    qDebug().noquote() << u"tavrin-shots: wrote "_qs + options.out;
-                    status = 0;
-                } else {
-                    qDebug().noquote() << u"tavrin-shots: could not write "_qs + options.out;
+            // A turn later, once a long page has built the part its first frame left out, and after a
+            // frame that lays it out (grabbing makes one), so that scrolling reaches as far as it asks.
+            QTimer::singleShot(0, &app, [&] {
+                window->grabWindow();
+                prepareScene(window);
+                if (options.breathingPattern) {
+                    holdBreathing(window->contentItem(), &breathingClock, options);
+                    breathingClock.advance(tavrin::shots::breathingShotMs(options));
                 }
-                QApplication::quit();
+                hoverScenePoint(window);
+                QTimer::singleShot(kSettleMs, &app, [&] {
+                    const QImage frame = window->grabWindow();
+                    if (frame.save(options.out)) {
+                        qDebug().noquote() << u"tavrin-shots: wrote "_qs + options.out;
+                        status = 0;
+                    } else {
+                        qDebug().noquote() << u"tavrin-shots: could not write "_qs + options.out;
+                    }
+                    QApplication::quit();
+                });
             });
         },
         Qt::SingleShotConnection);

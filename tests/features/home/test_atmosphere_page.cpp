@@ -97,6 +97,8 @@ struct Fixture {
         if (window) {
             page = window->property("page").value<QQuickItem*>();
             QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            // The tiles past the first screens come right after the first frame.
+            QTRY_VERIFY(page->property("allTilesBuilt").toBool());
         }
     }
 

@@ -53,6 +53,26 @@ Flickable {
         shrinkOffset: Math.max(0, page.contentY)
     }
 
+    // The page's first frame carries the tiles of its first screens, and the rest come right after it:
+    // the window shows sooner, and a moment later the keyboard and screen readers find every tile.
+    property bool allTilesBuilt: false
+    LeadingRows {
+        id: shownBiomes
+        sourceModel: page.viewModel.filteredBiomes
+        limit: page.allTilesBuilt ? -1 : 4 * gridMetrics.columns
+    }
+    Connections {
+        target: page.Window.window
+        enabled: !page.allTilesBuilt
+        // Before the first frame is drawn; the timer fires once it is.
+        function onAfterAnimating() { buildRemainingTiles.start() }
+    }
+    Timer {
+        id: buildRemainingTiles
+        interval: 0
+        onTriggered: page.allTilesBuilt = true
+    }
+
     Column {
         id: content
         width: page.width
@@ -148,7 +168,7 @@ Flickable {
                 spacing: gridMetrics.spacing
 
                 Repeater {
-                    model: page.viewModel.filteredBiomes
+                    model: shownBiomes
                     delegate: BiomeTile {
                         id: tile
                         required property string biomeId
