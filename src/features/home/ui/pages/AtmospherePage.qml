@@ -22,6 +22,8 @@ Flickable {
     // The desktop hero stays pinned above everything, at its collapsed height once scrolled past.
     readonly property real pinnedHeroHeight: isDesktop ? heroCollapse.extent : 0
     readonly property bool categoryHeaderPinned: contentY + pinnedHeroHeight > chipSlot.y
+    // Set once the tiles past the first rows exist (see LeadingRows below).
+    property bool allTilesBuilt: false
 
     signal viewAllPresets
 
@@ -55,7 +57,6 @@ Flickable {
 
     // The page's first frame carries the tiles of its first screens, and the rest come right after it:
     // the window shows sooner, and a moment later the keyboard and screen readers find every tile.
-    property bool allTilesBuilt: false
     LeadingRows {
         id: shownBiomes
         sourceModel: page.viewModel.filteredBiomes
