@@ -47,15 +47,28 @@ AudioMixer::~AudioMixer() {
 }
 
 void AudioMixer::startOutput() {
-    QString error;
-    if (startOutput(std::make_unique<SdlAudioOutput>(), &error))
-        return;
-    qDebug().noquote() << u"[AudioMixer] No audio output device (%1); playing silently"_qs.arg(error);
-    startOutput(std::make_unique<NullAudioOutput>());
+    finishOpeningOutput();
+    m_outputOpener = std::thread([this] {
+        QString error;
+        if (installOutput(std::make_unique<SdlAudioOutput>(), &error))
+            return;
+        qDebug().noquote() << u"[AudioMixer] No audio output device (%1); playing silently"_qs.arg(error);
+        installOutput(std::make_unique<NullAudioOutput>(), nullptr);
+    });
 }
 
 bool AudioMixer::startOutput(std::unique_ptr<AudioOutput> output, QString* error) {
-    stopOutput();
+    finishOpeningOutput();
+    return installOutput(std::move(output), error);
+}
+
+void AudioMixer::finishOpeningOutput() {
+    if (m_outputOpener.joinable())
+        m_outputOpener.join();
+}
+
+bool AudioMixer::installOutput(std::unique_ptr<AudioOutput> output, QString* error) {
+    closeOutput();
     if (!output->start(this, error))
         return false;
     {
@@ -69,6 +82,11 @@ bool AudioMixer::startOutput(std::unique_ptr<AudioOutput> output, QString* error
 }
 
 void AudioMixer::stopOutput() {
+    finishOpeningOutput();
+    closeOutput();
+}
+
+void AudioMixer::closeOutput() {
     std::lock_guard lock(m_outputMutex);
     if (m_output) {
         m_output->stop();

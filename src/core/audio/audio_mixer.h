@@ -42,7 +42,8 @@ public:
     explicit AudioMixer(Decoding decoding = Decoding::background, QObject* parent = nullptr);
     ~AudioMixer() override;
 
-    // Opens the system's sound device; without one, a silent output keeps time instead (logged once).
+    // Opens the system's sound device on a thread of its own and returns at once; without a device, a
+    // silent output keeps time instead (logged once). Until then the mix waits, as if paused.
     void startOutput();
     // Feeds the given output instead; false when it does not start.
     bool startOutput(std::unique_ptr<AudioOutput> output, QString* error = nullptr);
@@ -87,6 +88,10 @@ private:
     bool anyVoiceRunning() const;
     // Pauses the output once nothing has been audible for two blocks; true when it is paused or absent.
     bool pauseOutputIfIdle();
+    // Waits for a device still being opened by startOutput().
+    void finishOpeningOutput();
+    bool installOutput(std::unique_ptr<AudioOutput> output, QString* error);
+    void closeOutput();
 
     const Decoding m_decoding;
     std::array<std::atomic<AudioVoice*>, kMaxVoices> m_voices{};
@@ -111,6 +116,8 @@ private:
     mutable std::mutex m_outputMutex;
     std::unique_ptr<AudioOutput> m_output;
     bool m_outputPaused = false;
+    // Opens the system's device: a sound server may take a good part of a second to answer.
+    std::thread m_outputOpener;
 };
 
 } // namespace tavrin

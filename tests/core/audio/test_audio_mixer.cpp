@@ -725,6 +725,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(mixer.isOutputPaused(), 5000);
     }
 
+    // The device opens on a thread of its own: a sound started meanwhile plays once it is there.
     void withoutADeviceASilentOutputKeepsTime() {
         qputenv("SDL_AUDIODRIVER", "no-such-driver");
         AudioMixer mixer;
@@ -732,12 +733,12 @@ private Q_SLOTS:
             QtDebugMsg,
             QRegularExpression(u"^\\[AudioMixer\\] No audio output device \\(.+\\); playing silently$"_qs));
         mixer.startOutput();
-        QCOMPARE(mixer.outputName(), u"silent"_qs);
         AudioPlayer player(&mixer, u"timed"_qs);
         player.setReleaseMode(ReleaseMode::stop);
         QVERIFY(player.playBytes(constantWav(0.5f, kRate / 4)));
         QCOMPARE(player.state(), PlayerState::playing);
         QTRY_COMPARE_WITH_TIMEOUT(player.state(), PlayerState::completed, 5000);
+        QCOMPARE(mixer.outputName(), u"silent"_qs);
         qputenv("SDL_AUDIODRIVER", "dummy");
     }
 };
