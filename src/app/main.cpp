@@ -3,6 +3,7 @@
 #include "app/font_library.h"
 #include "app/frame_log.h"
 #include "app/renderer_choice.h"
+#include "core/audio/media_decoder.h"
 #include "core/platform/single_instance.h"
 #include "core/platform/termination_signals.h"
 
@@ -98,6 +99,10 @@ int main(int argc, char* argv[]) {
                        : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
     if (!window)
         return 1;
+    // Loading them meanwhile would hold up the first frame; a sound opened before it loads them itself.
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, &services, [] { tavrin::MediaDecoder::preloadCodecs(); },
+        Qt::SingleShotConnection);
     tavrin::FrameLog::attachIfRequested(window);
     services.attachWindow(window);
     return QApplication::exec();

@@ -2,19 +2,13 @@
 
 #include "vector_clones.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/opt.h>
-#include <libswresample/swresample.h>
-}
+#include "codec_library.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cstring>
-#include <mutex>
 
 namespace tavrin {
 
@@ -29,9 +23,9 @@ constexpr int kMaxAdtsFrame = 8191;
 // AAC encoders put one frame of priming before the sound; ADTS has no field that says so.
 constexpr int kAacPriming = 1024;
 
-QString avError(int code) {
+QString avError(const CodecLibrary& av, int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
+    av.av_strerror(code, text, sizeof text);
     return QString::fromUtf8(text);
 }
 
@@ -54,6 +48,10 @@ std::unique_ptr<MediaDecoder> MediaDecoder::openBytes(const QByteArray& bytes, Q
     return decoder;
 }
 
+void MediaDecoder::preloadCodecs() {
+    CodecLibrary::preload();
+}
+
 MediaDecoder::~MediaDecoder() {
     close();
 }
@@ -66,17 +64,17 @@ bool MediaDecoder::open(QString* error) {
         return false;
     };
 
-    // Failures reach the caller as text; libav's own console chatter would also run on the decoder thread.
-    static std::once_flag quiet;
-    std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });
+    m_av = CodecLibrary::get(error);
+    if (!m_av)
+        return false;
 
-    m_format = avformat_alloc_context();
+    m_format = m_av->avformat_alloc_context();
     if (!m_format)
         return failWith(u"Out of memory"_qs);
     if (m_memory) {
         m_memory->position = 0;
-        auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBufferSize));
-        m_io = avio_alloc_context(
+        auto* buffer = static_cast<unsigned char*>(m_av->av_malloc(kIoBufferSize));
+        m_io = m_av->avio_alloc_context(
             buffer, kIoBufferSize, 0, m_memory.get(),
             [](void* opaque, uint8_t* out, int size) -> int {
                 auto* input = static_cast<MemoryInput*>(opaque);
@@ -112,7 +110,7 @@ bool MediaDecoder::open(QString* error) {
                 return offset;
             });
         if (!m_io) {
-            av_free(buffer);
+            m_av->av_free(buffer);
             return failWith(u"Out of memory"_qs);
         }
         m_format->pb = m_io;
@@ -120,30 +118,30 @@ bool MediaDecoder::open(QString* error) {
     }
 
     AVDictionary* options = nullptr;
-    av_dict_set(&options, "format_whitelist", kAllowedFormats, 0);
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    m_av->av_dict_set(&options, "format_whitelist", kAllowedFormats, 0);
+    m_av->av_dict_set(&options, "protocol_whitelist", "file", 0);
     // The "file:" prefix keeps a colon in the name from being taken as a protocol.
     const QByteArray url = m_memory ? QByteArray() : QByteArray("file:") + QFile::encodeName(m_path);
-    int rc = avformat_open_input(&m_format, m_memory ? nullptr : url.constData(), nullptr, &options);
-    av_dict_free(&options);
+    int rc = m_av->avformat_open_input(&m_format, m_memory ? nullptr : url.constData(), nullptr, &options);
+    m_av->av_dict_free(&options);
     if (rc < 0) {
         m_format = nullptr; // freed by avformat_open_input
-        return failWith(u"Cannot open audio: "_qs + avError(rc));
+        return failWith(u"Cannot open audio: "_qs + avError(*m_av, rc));
     }
-    if ((rc = avformat_find_stream_info(m_format, nullptr)) < 0)
-        return failWith(u"Cannot read audio stream: "_qs + avError(rc));
+    if ((rc = m_av->avformat_find_stream_info(m_format, nullptr)) < 0)
+        return failWith(u"Cannot read audio stream: "_qs + avError(*m_av, rc));
     const AVCodec* codec = nullptr;
-    m_stream = av_find_best_stream(m_format, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+    m_stream = m_av->av_find_best_stream(m_format, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
     if (m_stream < 0 || !codec)
         return failWith(u"No audio stream"_qs);
     const AVCodecParameters* parameters = m_format->streams[m_stream]->codecpar;
-    m_codec = avcodec_alloc_context3(codec);
-    if (!m_codec || avcodec_parameters_to_context(m_codec, parameters) < 0)
+    m_codec = m_av->avcodec_alloc_context3(codec);
+    if (!m_codec || m_av->avcodec_parameters_to_context(m_codec, parameters) < 0)
         return failWith(u"Out of memory"_qs);
-    if ((rc = avcodec_open2(m_codec, codec, nullptr)) < 0)
-        return failWith(u"Cannot open decoder: "_qs + avError(rc));
-    m_packet = av_packet_alloc();
-    m_frame = av_frame_alloc();
+    if ((rc = m_av->avcodec_open2(m_codec, codec, nullptr)) < 0)
+        return failWith(u"Cannot open decoder: "_qs + avError(*m_av, rc));
+    m_packet = m_av->av_packet_alloc();
+    m_frame = m_av->av_frame_alloc();
     if (!m_packet || !m_frame)
         return failWith(u"Out of memory"_qs);
 
@@ -169,13 +167,16 @@ bool MediaDecoder::open(QString* error) {
 }
 
 void MediaDecoder::close() {
-    av_buffer_unref(&m_packetBuffer);
+    // Without the codec library nothing was ever opened.
+    if (!m_av)
+        return;
+    m_av->av_buffer_unref(&m_packetBuffer);
     m_adts.reset();
     m_file.close();
-    swr_free(&m_swr);
-    av_frame_free(&m_frame);
-    av_packet_free(&m_packet);
-    avcodec_free_context(&m_codec);
+    m_av->swr_free(&m_swr);
+    m_av->av_frame_free(&m_frame);
+    m_av->av_packet_free(&m_packet);
+    m_av->avcodec_free_context(&m_codec);
     closeFormat();
     m_inputChannels = 0;
     // The pending samples lived in the frame just freed; nothing more comes until a successful open().
@@ -184,10 +185,10 @@ void MediaDecoder::close() {
 }
 
 void MediaDecoder::closeFormat() {
-    avformat_close_input(&m_format);
+    m_av->avformat_close_input(&m_format);
     if (m_io) {
-        av_freep(&m_io->buffer);
-        avio_context_free(&m_io);
+        m_av->av_freep(&m_io->buffer);
+        m_av->avio_context_free(&m_io);
     }
 }
 
@@ -217,8 +218,8 @@ bool MediaDecoder::decodeMore() {
         return false;
     for (;;) {
         // The last frame's samples have all been read.
-        av_frame_unref(m_frame);
-        int rc = avcodec_receive_frame(m_codec, m_frame);
+        m_av->av_frame_unref(m_frame);
+        int rc = m_av->avcodec_receive_frame(m_codec, m_frame);
         if (rc == 0) {
             convert(m_frame);
             return true;
@@ -229,12 +230,12 @@ bool MediaDecoder::decodeMore() {
         }
         if (readPacket() < 0) {
             m_draining = true;
-            avcodec_send_packet(m_codec, nullptr);
+            m_av->avcodec_send_packet(m_codec, nullptr);
             continue;
         }
         // A damaged packet is skipped; the decoder picks up at the next one.
-        avcodec_send_packet(m_codec, m_packet);
-        av_packet_unref(m_packet);
+        m_av->avcodec_send_packet(m_codec, m_packet);
+        m_av->av_packet_unref(m_packet);
     }
 }
 
@@ -264,15 +265,15 @@ int MediaDecoder::readPacket() {
             return AVERROR_EOF;
         // Copied into a buffer of our own with the zero padding the codec may read into; the codec takes a
         // reference rather than a copy of its own.
-        if (!m_packetBuffer || !av_buffer_is_writable(m_packetBuffer)) {
-            av_buffer_unref(&m_packetBuffer);
-            m_packetBuffer = av_buffer_allocz(kMaxAdtsFrame + AV_INPUT_BUFFER_PADDING_SIZE);
+        if (!m_packetBuffer || !m_av->av_buffer_is_writable(m_packetBuffer)) {
+            m_av->av_buffer_unref(&m_packetBuffer);
+            m_packetBuffer = m_av->av_buffer_allocz(kMaxAdtsFrame + AV_INPUT_BUFFER_PADDING_SIZE);
             if (!m_packetBuffer)
                 return AVERROR(ENOMEM);
         }
         std::memcpy(m_packetBuffer->data, frame, std::size_t(size));
         std::memset(m_packetBuffer->data + size, 0, AV_INPUT_BUFFER_PADDING_SIZE);
-        m_packet->buf = av_buffer_ref(m_packetBuffer);
+        m_packet->buf = m_av->av_buffer_ref(m_packetBuffer);
         if (!m_packet->buf)
             return AVERROR(ENOMEM);
         m_packet->data = m_packetBuffer->data;
@@ -280,10 +281,10 @@ int MediaDecoder::readPacket() {
         return 0;
     }
     for (;;) {
-        const int rc = av_read_frame(m_format, m_packet);
+        const int rc = m_av->av_read_frame(m_format, m_packet);
         if (rc < 0 || m_packet->stream_index == m_stream)
             return rc;
-        av_packet_unref(m_packet);
+        m_av->av_packet_unref(m_packet);
     }
 }
 
@@ -304,24 +305,24 @@ void MediaDecoder::convert(AVFrame* frame) {
         return;
     }
     if (!m_swr || channels != m_inputChannels || frame->sample_rate != m_sampleRate) {
-        swr_free(&m_swr);
+        m_av->swr_free(&m_swr);
         m_inputChannels = channels;
         m_sampleRate = frame->sample_rate;
         // Mono is spread to both channels at unity by read(); more channels are folded down to stereo.
         AVChannelLayout outLayout;
-        av_channel_layout_default(&outLayout, channels == 1 ? 1 : 2);
-        if (swr_alloc_set_opts2(&m_swr, &outLayout, AV_SAMPLE_FMT_FLT, m_sampleRate, &frame->ch_layout,
-                                format, frame->sample_rate, 0, nullptr) < 0 ||
-            swr_init(m_swr) < 0) {
-            swr_free(&m_swr);
+        m_av->av_channel_layout_default(&outLayout, channels == 1 ? 1 : 2);
+        if (m_av->swr_alloc_set_opts2(&m_swr, &outLayout, AV_SAMPLE_FMT_FLT, m_sampleRate, &frame->ch_layout,
+                                      format, frame->sample_rate, 0, nullptr) < 0 ||
+            m_av->swr_init(m_swr) < 0) {
+            m_av->swr_free(&m_swr);
             return;
         }
     }
     const int outChannels = m_inputChannels == 1 ? 1 : 2;
     m_converted.resize(std::size_t(frame->nb_samples) * outChannels);
     auto* outData = reinterpret_cast<uint8_t*>(m_converted.data());
-    const int count = swr_convert(m_swr, &outData, frame->nb_samples,
-                                  const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
+    const int count = m_av->swr_convert(m_swr, &outData, frame->nb_samples,
+                                        const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
     m_left = m_converted.data();
     m_right = m_converted.data() + (outChannels - 1);
     m_stride = outChannels;

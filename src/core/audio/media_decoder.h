@@ -20,6 +20,8 @@ struct SwrContext;
 
 namespace tavrin {
 
+struct CodecLibrary;
+
 // Demuxes and decodes one audio stream to interleaved float stereo at the stream's own rate.
 // The container is found from the content (ADTS AAC, MPEG-TS, WAV, MP3), never from a file name.
 // A lossy codec's priming samples are skipped, so the first frame read is the first frame of sound.
@@ -27,6 +29,8 @@ class MediaDecoder {
 public:
     static std::unique_ptr<MediaDecoder> openFile(const QString& path, QString* error);
     static std::unique_ptr<MediaDecoder> openBytes(const QByteArray& bytes, QString* error);
+    // Loads the codec libraries on a thread of their own, so that the first sound need not wait for them.
+    static void preloadCodecs();
     ~MediaDecoder();
 
     int sampleRate() const { return m_sampleRate; }
@@ -61,6 +65,7 @@ private:
     // Writes the next `frames` pending frames to out as interleaved stereo.
     void interleave(float* out, int frames) const;
 
+    const CodecLibrary* m_av = nullptr;
     QString m_path;
     std::unique_ptr<MemoryInput> m_memory;
     QFile m_file;

@@ -1,0 +1,65 @@
+#pragma once
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswresample/swresample.h>
+}
+
+#include <QString>
+
+namespace tavrin {
+
+// The decoder's functions of libavformat, libavcodec, libswresample and libavutil.
+#define TAVRIN_CODEC_FUNCTIONS(X)                                                                            \
+    X(av_buffer_allocz)                                                                                      \
+    X(av_buffer_is_writable)                                                                                 \
+    X(av_buffer_ref)                                                                                         \
+    X(av_buffer_unref)                                                                                       \
+    X(av_channel_layout_default)                                                                             \
+    X(av_dict_free)                                                                                          \
+    X(av_dict_set)                                                                                           \
+    X(av_find_best_stream)                                                                                   \
+    X(av_frame_alloc)                                                                                        \
+    X(av_frame_free)                                                                                         \
+    X(av_frame_unref)                                                                                        \
+    X(av_free)                                                                                               \
+    X(av_freep)                                                                                              \
+    X(av_log_set_level)                                                                                      \
+    X(av_malloc)                                                                                             \
+    X(av_packet_alloc)                                                                                       \
+    X(av_packet_free)                                                                                        \
+    X(av_packet_unref)                                                                                       \
+    X(av_read_frame)                                                                                         \
+    X(av_strerror)                                                                                           \
+    X(avcodec_alloc_context3)                                                                                \
+    X(avcodec_free_context)                                                                                  \
+    X(avcodec_open2)                                                                                         \
+    X(avcodec_parameters_to_context)                                                                         \
+    X(avcodec_receive_frame)                                                                                 \
+    X(avcodec_send_packet)                                                                                   \
+    X(avformat_alloc_context)                                                                                \
+    X(avformat_close_input)                                                                                  \
+    X(avformat_find_stream_info)                                                                             \
+    X(avformat_open_input)                                                                                   \
+    X(avio_alloc_context)                                                                                    \
+    X(avio_context_free)                                                                                     \
+    X(swr_alloc_set_opts2)                                                                                   \
+    X(swr_convert)                                                                                           \
+    X(swr_free)                                                                                              \
+    X(swr_init)
+
+// The codec libraries, loaded the first time a sound is decoded rather than when the program starts: they
+// bring in well over a hundred further libraries, which would hold up the window by tens of milliseconds.
+struct CodecLibrary {
+#define TAVRIN_CODEC_POINTER(name) decltype(&::name) name = nullptr;
+    TAVRIN_CODEC_FUNCTIONS(TAVRIN_CODEC_POINTER)
+#undef TAVRIN_CODEC_POINTER
+
+    // The loaded library, or null with the reason in *error. Safe from any thread; loads once.
+    static const CodecLibrary* get(QString* error = nullptr);
+    // Starts loading on a pool thread.
+    static void preload();
+};
+
+} // namespace tavrin
