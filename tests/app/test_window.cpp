@@ -133,10 +133,10 @@ void TestWindow::modalsOpenAndEscapeCloses_data() {
 void TestWindow::modalsOpenAndEscapeCloses() {
     QFETCH(int, key);
     QFETCH(QByteArray, modal);
-    QObject* popup = this->modal(modal.constData());
-    QVERIFY(popup);
     m_home->setProperty("currentMode", 0);
     press(key, Qt::ControlModifier);
+    QObject* popup = this->modal(modal.constData());
+    QVERIFY(popup);
     QTRY_VERIFY(popup->property("opened").toBool());
     press(Qt::Key_Space);
     QVERIFY(!m_mix->isPlaying());
@@ -151,8 +151,9 @@ void TestWindow::modalsOpenAndEscapeCloses() {
 
 // "Pick up where you left off": off at first, turned on from the settings panel and kept, in both languages.
 void TestWindow::resumeSettingInTheSettingsModal() {
-    QObject* settings = modal("settingsModal");
     press(Qt::Key_Comma, Qt::ControlModifier);
+    QObject* settings = modal("settingsModal");
+    QVERIFY(settings);
     QTRY_VERIFY(settings->property("opened").toBool());
     auto* tile = m_home->findChild<QQuickItem*>(u"resumeLastMix"_qs);
     QVERIFY(tile);

@@ -23,9 +23,10 @@ Item {
     readonly property alias ambientPulse: ambientPulseClock.value
 
     readonly property bool isDesktop: HomeLayout.isDesktop(width)
-    readonly property alias settingsModal: settingsModal
-    readonly property alias timerDialog: timerDialog
-    readonly property alias saveMixDialog: saveMixDialog
+    // The dialogs are built the first time they are asked for: null until then.
+    readonly property SettingsModal settingsModal: settingsModalLoader.item as SettingsModal
+    readonly property TavrinTimerModal timerDialog: timerDialogLoader.item as TavrinTimerModal
+    readonly property SaveMixDialog saveMixDialog: saveMixDialogLoader.item as SaveMixDialog
     readonly property var modes: stageModes.items
     readonly property var currentModeInfo: modes[currentMode]
 
@@ -38,21 +39,26 @@ Item {
     }
 
     function showTimerDialog() {
+        timerDialogLoader.active = true
         timerDialog.show()
     }
 
     function showSettings() {
+        settingsModalLoader.active = true
         settingsModal.open()
     }
 
     // The one save-mix dialog, for the playlists page and the active-mix panel.
     function showSaveMix() {
+        saveMixDialogLoader.active = true
         saveMixDialog.show()
     }
 
     // The one clear-mix prompt, shared by the active-mix panel and the mixer.
     function confirmClearMix() {
-        return confirmPrompt.ask(viewModel.activeBiomeCount, () => viewModel.clearActiveMix())
+        confirmPromptLoader.active = true
+        return (confirmPromptLoader.item as ClearMixPrompt).ask(viewModel.activeBiomeCount,
+                                                                 () => viewModel.clearActiveMix())
     }
 
     // Scrolls the shown workspace's outer scroll view (screenshots of the scrolled mobile layout).
@@ -125,24 +131,36 @@ Item {
         }
     }
 
-    TavrinTimerModal {
-        id: timerDialog
-        viewModel: homeView.viewModel
+    // Nothing of a dialog is made before it first opens; once made, it stays.
+    Loader {
+        id: timerDialogLoader
+        active: false
+        sourceComponent: TavrinTimerModal {
+            viewModel: homeView.viewModel
+        }
     }
 
-    SettingsModal {
-        id: settingsModal
-        localeService: homeView.services.localeService
-        lastMix: homeView.services.lastMix
+    Loader {
+        id: settingsModalLoader
+        active: false
+        sourceComponent: SettingsModal {
+            localeService: homeView.services.localeService
+            lastMix: homeView.services.lastMix
+        }
     }
 
-    ClearMixPrompt {
-        id: confirmPrompt
+    Loader {
+        id: confirmPromptLoader
+        active: false
+        sourceComponent: ClearMixPrompt {}
     }
 
-    SaveMixDialog {
-        id: saveMixDialog
-        viewModel: homeView.playlistViewModel
-        activeBiomes: homeView.viewModel.activeBiomes
+    Loader {
+        id: saveMixDialogLoader
+        active: false
+        sourceComponent: SaveMixDialog {
+            viewModel: homeView.playlistViewModel
+            activeBiomes: homeView.viewModel.activeBiomes
+        }
     }
 }

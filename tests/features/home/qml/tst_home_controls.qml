@@ -161,8 +161,8 @@ Item {
         function test_holdRepeatStepsADial() {
             const h = makeHome(1440)
             const clock = createTemporaryObject(clockComponent, root)
-            h.timerDialog.holdClock = clock
             const content = openTimerModal(h)
+            h.timerDialog.holdClock = clock
             mouseClick(findIn(content, "timerTab_custom"))
             compare(content.selectedTabIndex, 1)
             const dial = findIn(content, "minutesDial")
