@@ -45,6 +45,8 @@ public:
     void initialize();
     // The root window, once made: shown maximised, closing it hides it to the tray.
     void attachWindow(QWindow* window);
+    // Sounds already in the cache open once `ready` finishes rather than as the mix asks for them.
+    void openSoundsAfter(QFuture<void> ready) { m_engine.openFilesAfter(std::move(ready)); }
 
     LocaleService* localeService() { return &m_localeService; }
     l10n::AppLocalizations* localizations() { return &m_localizations; }

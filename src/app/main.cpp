@@ -1,5 +1,6 @@
 #include "app/app_icon.h"
 #include "app/app_services.h"
+#include "app/first_frame_gate.h"
 #include "app/font_library.h"
 #include "app/frame_log.h"
 #include "app/renderer_choice.h"
@@ -87,6 +88,12 @@ int main(int argc, char* argv[]) {
     textFont.setPixelSize(14);
     QGuiApplication::setFont(textFont);
 
+    // The window first: the codecs load beside it once its first frame is out, and the sounds of the mix
+    // open after that, though they are in the cache already.
+    tavrin::FirstFrameGate firstFrame;
+    services.openSoundsAfter(
+        firstFrame.passed().then(QtFuture::Launch::Async, [] { tavrin::MediaDecoder::loadCodecs(); }));
+
     QQmlApplicationEngine engine;
     // The modules sit at the resource root (qrc:/Tavrin/...).
     engine.addImportPath(u"qrc:/"_qs);
@@ -99,10 +106,7 @@ int main(int argc, char* argv[]) {
                        : qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
     if (!window)
         return 1;
-    // Loading them meanwhile would hold up the first frame; a sound opened before it loads them itself.
-    QObject::connect(
-        window, &QQuickWindow::frameSwapped, &services, [] { tavrin::MediaDecoder::preloadCodecs(); },
-        Qt::SingleShotConnection);
+    firstFrame.watch(window, std::chrono::seconds(1));
     tavrin::FrameLog::attachIfRequested(window);
     services.attachWindow(window);
     return QApplication::exec();

@@ -1,7 +1,6 @@
 #include "codec_library.h"
 
 #include <QDebug>
-#include <QThreadPool>
 
 #include <dlfcn.h>
 
@@ -69,10 +68,6 @@ const CodecLibrary* CodecLibrary::get(QString* error) {
     if (!result.loaded && error)
         *error = result.error;
     return result.loaded ? &result.library : nullptr;
-}
-
-void CodecLibrary::preload() {
-    QThreadPool::globalInstance()->start([] { get(); });
 }
 
 } // namespace tavrin

@@ -52,14 +52,13 @@ namespace tavrin {
 // The codec libraries, loaded the first time a sound is decoded rather than when the program starts: they
 // bring in well over a hundred further libraries, which would hold up the window by tens of milliseconds.
 struct CodecLibrary {
-#define TAVRIN_CODEC_POINTER(name) decltype(&::name) name = nullptr;
+// A name, not an expression: it cannot take parentheses.
+#define TAVRIN_CODEC_POINTER(name) decltype(&::name) name = nullptr; // NOLINT(bugprone-macro-parentheses)
     TAVRIN_CODEC_FUNCTIONS(TAVRIN_CODEC_POINTER)
 #undef TAVRIN_CODEC_POINTER
 
     // The loaded library, or null with the reason in *error. Safe from any thread; loads once.
     static const CodecLibrary* get(QString* error = nullptr);
-    // Starts loading on a pool thread.
-    static void preload();
 };
 
 } // namespace tavrin

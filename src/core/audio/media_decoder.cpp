@@ -48,8 +48,8 @@ std::unique_ptr<MediaDecoder> MediaDecoder::openBytes(const QByteArray& bytes, Q
     return decoder;
 }
 
-void MediaDecoder::preloadCodecs() {
-    CodecLibrary::preload();
+bool MediaDecoder::loadCodecs() {
+    return CodecLibrary::get() != nullptr;
 }
 
 MediaDecoder::~MediaDecoder() {

@@ -29,8 +29,8 @@ class MediaDecoder {
 public:
     static std::unique_ptr<MediaDecoder> openFile(const QString& path, QString* error);
     static std::unique_ptr<MediaDecoder> openBytes(const QByteArray& bytes, QString* error);
-    // Loads the codec libraries on a thread of their own, so that the first sound need not wait for them.
-    static void preloadCodecs();
+    // Loads the codec libraries now (once), so that the first sound need not; false when they cannot be.
+    static bool loadCodecs();
     ~MediaDecoder();
 
     int sampleRate() const { return m_sampleRate; }

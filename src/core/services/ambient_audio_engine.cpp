@@ -83,7 +83,24 @@ void AmbientAudioEngine::createAndStartPlayer(const EngineLayer& layer, bool isP
             qDebug().noquote() << u"[AmbientAudioEngine] Audio file unavailable for "_qs + id;
             return;
         }
-        startWithFile(id, *entry, path);
+        if (m_holdingFiles)
+            m_heldFiles.insert(id, path);
+        else
+            startWithFile(id, *entry, path);
+    });
+}
+
+void AmbientAudioEngine::openFilesAfter(QFuture<void> ready) {
+    m_holdingFiles = true;
+    ready.then(this, [this] {
+        m_holdingFiles = false;
+        const auto held = std::exchange(m_heldFiles, {});
+        for (auto file = held.begin(); file != held.end(); ++file) {
+            // A layer that left the mix meanwhile took its file with it.
+            const auto entry = m_players.find(file.key());
+            if (entry != m_players.end() && !entry->hasSource)
+                startWithFile(file.key(), *entry, file.value());
+        }
     });
 }
 
@@ -127,6 +144,7 @@ void AmbientAudioEngine::updatePlayerState(Entry& entry, const EngineLayer& laye
 
 void AmbientAudioEngine::disposePlayerForId(const QString& id) {
     m_pendingIds.remove(id);
+    m_heldFiles.remove(id);
     const Entry entry = m_players.take(id);
     if (entry.player)
         release(entry.player);
@@ -141,6 +159,7 @@ void AmbientAudioEngine::release(AudioPlayer* player) {
 void AmbientAudioEngine::dispose() {
     const QHash<QString, Entry> players = std::exchange(m_players, {});
     m_pendingIds.clear();
+    m_heldFiles.clear();
     for (const Entry& entry : players) {
         if (entry.player)
             release(entry.player);

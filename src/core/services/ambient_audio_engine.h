@@ -2,6 +2,7 @@
 
 #include "core/services/engine_layer.h"
 
+#include <QFuture>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -30,6 +31,9 @@ public:
     void syncMix(const QList<EngineLayer>& layers, bool isPlaying, double masterVolume);
     // Stops and releases every player; the engine can be used again afterwards.
     void dispose();
+    // Files that arrive before `ready` finishes wait for it before they are opened: at start-up the window
+    // comes first, and the codecs load off this thread meanwhile.
+    void openFilesAfter(QFuture<void> ready);
 
     static double calculateEffectiveVolume(const EngineLayer& layer, bool anySolo, bool isPlaying,
                                            double masterVolume);
@@ -59,6 +63,9 @@ private:
     SoundCacheService* m_cache;
     QHash<QString, Entry> m_players;
     QSet<QString> m_pendingIds;
+    // Arrived while openFilesAfter() holds them: layer id to file.
+    QHash<QString, QString> m_heldFiles;
+    bool m_holdingFiles = false;
     bool m_initialized = false;
 };
 

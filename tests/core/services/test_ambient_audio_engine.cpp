@@ -7,6 +7,7 @@
 #include "support/test_http_server.h"
 
 #include <QNetworkAccessManager>
+#include <QPromise>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -206,6 +207,30 @@ private Q_SLOTS:
         QTest::qWait(200);
         QCOMPARE(rig.engine.playerCount(), 0);
         QTRY_COMPARE(rig.mixer.voiceCount(), 0);
+    }
+
+    // At start-up files wait for the window and the codecs: one that arrives meanwhile opens once they are
+    // ready, with what the mix then asks; a layer that left meanwhile opens nothing.
+    void filesArrivingBeforeTheGateWaitForIt() {
+        publish(u"held"_qs);
+        publish(u"dropped"_qs);
+        Rig rig(m_server.baseUrl());
+        QPromise<void> ready;
+        ready.start();
+        rig.engine.openFilesAfter(ready.future());
+        rig.engine.syncMix({sound(u"held"_qs), sound(u"dropped"_qs)}, false, 1.0);
+        QTRY_VERIFY(rig.ready(u"held"_qs) && rig.ready(u"dropped"_qs));
+        QTest::qWait(50);
+        QCOMPARE(rig.engine.player(u"held"_qs)->state(), PlayerState::stopped);
+        QCOMPARE(renderPeaks(rig.mixer, 4800).second, 0.0f);
+
+        rig.engine.syncMix({sound(u"held"_qs)}, true, 1.0);
+        QCOMPARE(rig.engine.player(u"held"_qs)->state(), PlayerState::stopped);
+        ready.finish();
+        QTRY_COMPARE(rig.engine.player(u"held"_qs)->state(), PlayerState::playing);
+        QVERIFY(!rig.engine.player(u"dropped"_qs));
+        renderPeaks(rig.mixer, 4800); // past the glide
+        QVERIFY(renderPeaks(rig.mixer, 4800).second > 0.05f);
     }
 
     void aFailedFetchStaysSilentUntilReadded() {
