@@ -26,11 +26,29 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://korvane.com/tavrin)
-# The shared libraries the executable links decide most dependencies; the QML modules that the views
-# import are loaded at run time, so they are named here.
+# The codec libraries are opened at run time rather than linked (src/core/audio/codec_library.cpp): their
+# packages are found from the files this build was made against.
+find_program(DPKG_QUERY dpkg-query)
+set(codec_packages)
+foreach(library libavformat libswresample)
+    string(REGEX MATCH "^[0-9]+" major "${FFMPEG_${library}_VERSION}")
+    set(file ${FFMPEG_${library}_LIBDIR}/${library}.so.${major})
+    set(failed 1)
+    if(DPKG_QUERY)
+        execute_process(COMMAND ${DPKG_QUERY} -S ${file} OUTPUT_VARIABLE owner RESULT_VARIABLE failed ERROR_QUIET)
+    endif()
+    if(failed)
+        message(WARNING "No Debian package holds ${file}: the package will not depend on it")
+        continue()
+    endif()
+    string(REGEX REPLACE ":.*" "" package "${owner}")
+    string(APPEND codec_packages "${package}, ")
+endforeach()
+# The shared libraries the executable links decide most dependencies; the codecs above and the QML
+# modules that the views import are loaded at run time, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qml6-module-qtqml, qml6-module-qtqml-models, qml6-module-qtqml-workerscript, qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-templates, qml6-module-qtquick-layouts, qml6-module-qtquick-window, qml6-module-qt5compat-graphicaleffects")
+    "${codec_packages}qml6-module-qtqml, qml6-module-qtqml-models, qml6-module-qtqml-workerscript, qml6-module-qtquick, qml6-module-qtquick-controls, qml6-module-qtquick-templates, qml6-module-qtquick-layouts, qml6-module-qtquick-window, qml6-module-qt5compat-graphicaleffects")
 # Wayland sessions, a session bus for the tray, the single window and the media keys.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, dbus-user-session | dbus-x11")
 include(CPack)
