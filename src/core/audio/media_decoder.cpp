@@ -48,8 +48,8 @@ std::unique_ptr<MediaDecoder> MediaDecoder::openBytes(const QByteArray& bytes, Q
     return decoder;
 }
 
-bool MediaDecoder::loadCodecs() {
-    return CodecLibrary::get() != nullptr;
+void MediaDecoder::loadCodecs() {
+    CodecLibrary::get();
 }
 
 MediaDecoder::~MediaDecoder() {

@@ -29,8 +29,9 @@ class MediaDecoder {
 public:
     static std::unique_ptr<MediaDecoder> openFile(const QString& path, QString* error);
     static std::unique_ptr<MediaDecoder> openBytes(const QByteArray& bytes, QString* error);
-    // Loads the codec libraries now (once), so that the first sound need not; false when they cannot be.
-    static bool loadCodecs();
+    // Loads the codec libraries now (once), so that the first sound need not. A failure is logged, and
+    // every open then fails with its reason.
+    static void loadCodecs();
     ~MediaDecoder();
 
     int sampleRate() const { return m_sampleRate; }
