@@ -139,6 +139,12 @@ qreal shadowMargin(ShadowSet::Kind kind) {
     return std::ceil(reach);
 }
 
+qreal stretchableShadowSide(ShadowSet::Kind kind, qreal radius) {
+    // The margin covers a layer's offset, spread and the blur as far as it shows, on each side of the
+    // middle, beyond the rounded corner.
+    return 2 * std::ceil(std::max<qreal>(radius, 0) + shadowMargin(kind)) + 4;
+}
+
 void blurAlpha(QImage& mask, qreal sigma) {
     if (sigma <= 0 || mask.isNull())
         return;

@@ -12,11 +12,13 @@
 #include "core/widgets/waveform.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QQuickWindow>
 #include <QRandomGenerator>
 #include <QSvgRenderer>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -58,6 +60,8 @@ private Q_SLOTS:
 
     void shadowIsBlurredAndCached();
     void shadowStaysUnderItsBoxThroughAFade();
+    void stretchedShadowLooksLikeAWholeOne_data();
+    void stretchedShadowLooksLikeAWholeOne();
     void blurMatchesPlainBoxAverages();
 
     void volumeSliderValueAt_data();
@@ -452,6 +456,68 @@ void TestWidgets::shadowStaysUnderItsBoxThroughAFade() {
         (frame = window.grabWindow(), frame.pixel(below(fading)) == frame.pixel(below(reference))), 10000);
     QCOMPARE_NE(frame.pixel(below(fading)), qRgb(255, 255, 255));
     QCOMPARE(frame.pixel(20, 20), qRgb(255, 255, 255));
+}
+
+void TestWidgets::stretchedShadowLooksLikeAWholeOne_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QSizeF>("box");
+    QTest::addColumn<qreal>("radius");
+    QTest::newRow("card, two layers") << int(ShadowSet::Soft) << QSizeF(420, 160) << 24.0;
+    QTest::newRow("glow, just long enough") << int(ShadowSet::AccentGlow) << QSizeF(0, 0) << 12.0;
+    QTest::newRow("long and low") << int(ShadowSet::Lifted) << QSizeF(480, 60) << 24.0;
+    QTest::newRow("modal, deep offset") << int(ShadowSet::Modal) << QSizeF(360, 300) << 28.0;
+    QTest::newRow("square corners") << int(ShadowSet::Panel) << QSizeF(300, 140) << 0.0;
+}
+
+// A long box's shadow is drawn in pieces of a shorter one's; on screen it must look like the shadow
+// rendered whole for that box, seams and corners included.
+void TestWidgets::stretchedShadowLooksLikeAWholeOne() {
+    QFETCH(int, kind);
+    QFETCH(QSizeF, box);
+    QFETCH(qreal, radius);
+    const auto shadowKind = ShadowSet::Kind(kind);
+    if (box.isEmpty())
+        box = QSizeF(1, 1) * (stretchableShadowSide(shadowKind, radius) + 1);
+    QVERIFY(box.width() > stretchableShadowSide(shadowKind, radius));
+
+    QQuickWindow window;
+    window.resize(600, 500);
+    window.setColor(Qt::white);
+    auto* shadow = new ShadowItem(window.contentItem());
+    const QPointF at(80, 60);
+    shadow->setPosition(at);
+    shadow->setSize(box);
+    shadow->setRadius(radius);
+    shadow->setShadow(kind);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QImage frame;
+    QTRY_VERIFY(
+        (frame = window.grabWindow().convertToFormat(QImage::Format_RGB32),
+         frame.pixel((at + QPointF(box.width() / 2, box.height() + 4)).toPoint()) != qRgb(255, 255, 255)));
+
+    QImage expected(frame.size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+        QPainter painter(&expected);
+        const qreal margin = shadowMargin(shadowKind);
+        painter.drawImage(at - QPointF(margin, margin), shadowImage(shadowKind, box, radius, 1));
+    }
+    int worst = 0;
+    QPoint worstAt;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x) {
+            const QRgb a = frame.pixel(x, y);
+            const QRgb b = expected.pixel(x, y);
+            const int difference = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                             std::abs(qBlue(a) - qBlue(b))});
+            if (difference > worst) {
+                worst = difference;
+                worstAt = QPoint(x, y);
+            }
+        }
+    QVERIFY2(worst <= 1,
+             qPrintable(u"differs by %1 at %2,%3"_qs.arg(worst).arg(worstAt.x()).arg(worstAt.y())));
 }
 
 // The blur runs fast (sums walked in memory order, means without a division); it must give exactly what
