@@ -173,6 +173,7 @@ private Q_SLOTS:
     void auraRepaintsOnlyForChangesWhileShown();
     void deckAppliesPresetsAndLeadsToPresets();
     void sanctuaryOpensTheBreathingPage();
+    void narrowCardsSitInsetAndApart();
 };
 
 void TestAtmospherePage::initTestCase() {
@@ -426,6 +427,29 @@ void TestAtmospherePage::sanctuaryOpensTheBreathingPage() {
     QTRY_COMPARE(page->property("opacity").toReal(), 1.0);
     f.click(f.item(u"breathingClose"_qs));
     QTRY_VERIFY(!page->property("visible").toBool());
+}
+
+// The narrow form's hero and sanctuary cards keep the page's inset on both sides and clear of what
+// follows them.
+void TestAtmospherePage::narrowCardsSitInsetAndApart() {
+    Fixture f(false, {420, 860});
+    f.window->grabWindow();
+    const auto sceneRect = [&](const QString& name) {
+        const QQuickItem* item = f.item(name);
+        return item ? QRectF(item->mapToScene({0, 0}), item->size()) : QRectF();
+    };
+    const QRectF hero = sceneRect(u"mobileHero"_qs);
+    const QRectF deck = sceneRect(u"presetCards"_qs);
+    const QRectF sanctuary = sceneRect(u"sanctuaryCard"_qs);
+    for (const QRectF& card : {hero, sanctuary}) {
+        QCOMPARE(card.left(), 20.0);
+        QCOMPARE(card.right(), 400.0);
+    }
+    QVERIFY2(hero.bottom() < deck.top(),
+             qPrintable(u"hero ends at %1, presets start at %2"_qs.arg(hero.bottom()).arg(deck.top())));
+    QVERIFY2(
+        deck.bottom() < sanctuary.top(),
+        qPrintable(u"presets end at %1, sanctuary starts at %2"_qs.arg(deck.bottom()).arg(sanctuary.top())));
 }
 
 int main(int argc, char* argv[]) {

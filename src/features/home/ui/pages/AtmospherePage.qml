@@ -88,7 +88,7 @@ Flickable {
             id: mobileHero
             active: !page.isDesktop
             width: parent.width
-            height: item ? (item as AtmosphericHeroStage).implicitHeight + 20 : 0
+            height: item ? item.implicitHeight : 0
             sourceComponent: mobileHeroComponent
         }
 
@@ -110,7 +110,7 @@ Flickable {
             id: sanctuary
             active: !page.isDesktop
             width: parent.width
-            height: item ? (item as SanctuaryPortalCard).implicitHeight + 20 : 0
+            height: item ? item.implicitHeight : 0
             sourceComponent: sanctuaryComponent
         }
 
@@ -234,27 +234,38 @@ Flickable {
         objectName: "breathingPage"
     }
 
+    // The mobile cards come in rooms of their own: a loader sizes what it loads to itself, and the cards
+    // sit inset in theirs.
     Component {
         id: mobileHeroComponent
-        AtmosphericHeroStage {
-            x: 20
-            y: 16
-            width: mobileHero.width - 40
-            viewModel: page.viewModel
-            localizations: page.localizations
-            // Scrolled out of sight, the aura holds still.
-            ambientPulse: page.contentY < mobileHero.y + mobileHero.height ? page.ambientPulse : 0
+        Item {
+            implicitHeight: mobileHeroCard.implicitHeight + 20
+            AtmosphericHeroStage {
+                id: mobileHeroCard
+                objectName: "mobileHero"
+                x: 20
+                y: 16
+                width: parent.width - 40
+                viewModel: page.viewModel
+                localizations: page.localizations
+                // Scrolled out of sight, the aura holds still.
+                ambientPulse: page.contentY < mobileHero.y + mobileHero.height ? page.ambientPulse : 0
+            }
         }
     }
 
     Component {
         id: sanctuaryComponent
-        SanctuaryPortalCard {
-            x: 20
-            y: 8
-            width: sanctuary.width - 40
-            implicitHeight: 72
-            onTapped: breathingPage.open()
+        Item {
+            implicitHeight: sanctuaryCard.implicitHeight + 20
+            SanctuaryPortalCard {
+                id: sanctuaryCard
+                x: 20
+                y: 8
+                width: parent.width - 40
+                implicitHeight: 72
+                onTapped: breathingPage.open()
+            }
         }
     }
 
