@@ -48,7 +48,14 @@ GlyphFace GlyphFonts::faceFor(int codePoint) const {
     return chooseGlyphFace(has(m_outline), has(m_filled));
 }
 
-QPainterPath GlyphFonts::path(int codePoint, qreal size) const {
+QPainterPath GlyphFonts::path(int codePoint, qreal size) {
+    const std::pair key(codePoint, size);
+    if (const auto known = m_paths.constFind(key); known != m_paths.constEnd())
+        return *known;
+    return *m_paths.insert(key, makePath(codePoint, size));
+}
+
+QPainterPath GlyphFonts::makePath(int codePoint, qreal size) const {
     const GlyphFace face = faceFor(codePoint);
     if (face == GlyphFace::none || size <= 0)
         return {};

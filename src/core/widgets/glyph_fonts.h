@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QPainterPath>
 #include <QRawFont>
+
+#include <utility>
 
 namespace tavrin {
 
@@ -20,13 +23,16 @@ public:
 
     GlyphFace faceFor(int codePoint) const;
     // The outline of a code point at a pixel size, placed in a size x size box (empty when no face has it).
-    QPainterPath path(int codePoint, qreal size) const;
+    // Kept once made: a window shows the same few icons many times.
+    QPainterPath path(int codePoint, qreal size);
 
 private:
     GlyphFonts();
+    QPainterPath makePath(int codePoint, qreal size) const;
 
     QRawFont m_outline;
     QRawFont m_filled;
+    QHash<std::pair<int, qreal>, QPainterPath> m_paths;
 };
 
 } // namespace tavrin

@@ -41,7 +41,15 @@ bool GlyphItem::filled() const {
     return GlyphFonts::shared().faceFor(m_glyph) == GlyphFace::filled;
 }
 
+void GlyphItem::componentComplete() {
+    QQuickPaintedItem::componentComplete();
+    rebuild();
+}
+
+// A new item gets its outline once all its properties are set, not once per property.
 void GlyphItem::rebuild() {
+    if (!isComponentComplete())
+        return;
     m_path = GlyphFonts::shared().path(m_glyph, m_size);
     update();
 }

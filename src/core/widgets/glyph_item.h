@@ -31,6 +31,9 @@ public:
 
     void paint(QPainter* painter) override;
 
+protected:
+    void componentComplete() override;
+
 Q_SIGNALS:
     void glyphChanged();
     void sizeChanged();
