@@ -76,6 +76,9 @@ Item {
         cellWidth: CardGrid.columnWidth(page.contentWidth, page.columns, page.gap) + page.gap
         cellHeight: page.cardHeight + page.gap
         model: page.playlistViewModel.playlists
+        // No current card: the view would give its focus to a new current card whenever the cards change,
+        // taking it from the search field or the pill just pressed. Tab moves between the cards.
+        currentIndex: -1
         T.ScrollBar.vertical: TavrinScrollbar {
             visible: page.isDesktop
             thumbVisibility: true

@@ -415,8 +415,13 @@ Item {
 
             const search = findIn(home, "playlistSearch")
             tabTo(search)
-            typeText("zzz")
-            compare(home.playlistViewModel.searchQuery, "zzz")
+            // Typed a key at a time, the cards changing in between, the field keeps the focus.
+            for (const typed of ["z", "zz", "zzz"]) {
+                keyClick(Qt.Key_Z)
+                compare(home.playlistViewModel.searchQuery, typed)
+                waitForRendering(home)
+                verify(search.activeFocus, "the search lost the focus after \"" + typed + "\"")
+            }
             tryCompare(grid(home), "count", 0)
             keyClick(Qt.Key_A, Qt.ControlModifier)
             keyClick(Qt.Key_Delete)
