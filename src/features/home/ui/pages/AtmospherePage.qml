@@ -88,7 +88,7 @@ Flickable {
             id: mobileHero
             active: !page.isDesktop
             width: parent.width
-            height: item ? item.implicitHeight : 0
+            height: item ? (item as Item).implicitHeight : 0
             sourceComponent: mobileHeroComponent
         }
 
@@ -110,7 +110,7 @@ Flickable {
             id: sanctuary
             active: !page.isDesktop
             width: parent.width
-            height: item ? item.implicitHeight : 0
+            height: item ? (item as Item).implicitHeight : 0
             sourceComponent: sanctuaryComponent
         }
 
