@@ -26,4 +26,9 @@ void TabOrder::sortChildren(QQuickItem* parent, QQuickItem* first, const QString
     tabOrder::sortChildren(parent, first, indexProperty.toUtf8().constData());
 }
 
+void TabOrder::placeBefore(QQuickItem* item, QQuickItem* sibling) const {
+    if (item && sibling && item != sibling && item->parentItem() == sibling->parentItem())
+        item->stackBefore(sibling);
+}
+
 } // namespace tavrin

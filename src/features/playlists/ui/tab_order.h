@@ -28,6 +28,8 @@ public:
     static TabOrder* create(QQmlEngine*, QJSEngine*) { return new TabOrder; }
 
     Q_INVOKABLE void sortChildren(QQuickItem* parent, QQuickItem* first, const QString& indexProperty) const;
+    // Moves `item` right before `sibling` among their parent's children.
+    Q_INVOKABLE void placeBefore(QQuickItem* item, QQuickItem* sibling) const;
 
 private:
     TabOrder() = default;

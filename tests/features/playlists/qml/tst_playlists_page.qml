@@ -366,6 +366,22 @@ Item {
             return top >= 0 && top + item.height <= view.height
         }
 
+        // Tab follows the header's reading order: the pills, then the search at the desk; the search, then
+        // the pills on the phone.
+        function test_tabFollowsTheHeadersOrder_data() {
+            return [{ tag: "desktop", width: 1280, from: "categoryPill_myMixes", to: "playlistSearch" },
+                    { tag: "mobile", width: 420, from: "playlistSearch", to: "categoryPill_all" }]
+        }
+        function test_tabFollowsTheHeadersOrder(data) {
+            const home = showPlaylists(data.width)
+            home.Window.window.requestActivate()
+            tryVerify(() => home.Window.window.active)
+            tabTo(findIn(home, data.from))
+            keyClick(Qt.Key_Tab)
+            verify(findIn(home, data.to).activeFocus, "Tab from " + data.from + " went to "
+                   + home.Window.window.activeFocusItem.objectName)
+        }
+
         // What a screen reader does on the page: the search takes the text it sets, a pill, a card and a
         // delete button take its press, and the prompt's confirm deletes the mix from the file.
         function test_pageAnswersAssistiveTechnology() {

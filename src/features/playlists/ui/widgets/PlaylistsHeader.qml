@@ -20,6 +20,17 @@ Column {
 
     topPadding: isDesktop ? 24 : 16
 
+    // Tab goes in reading order, the order of the children: the pills before the search on the desktop,
+    // after it on mobile.
+    function orderForTab() {
+        if (isDesktop)
+            TabOrder.placeBefore(pillSlot, search)
+        else
+            TabOrder.placeBefore(search, pillSlot)
+    }
+    onIsDesktopChanged: orderForTab()
+    Component.onCompleted: orderForTab()
+
     RowLayout {
         width: parent.width
         spacing: 16
@@ -65,6 +76,7 @@ Column {
         rowSpacing: 12
 
         Item {
+            id: pillSlot
             Layout.row: header.isDesktop ? 0 : 1
             Layout.column: 0
             Layout.fillWidth: true
@@ -83,6 +95,7 @@ Column {
             }
         }
         TavrinTextField {
+            id: search
             objectName: "playlistSearch"
             Layout.row: 0
             Layout.column: header.isDesktop ? 1 : 0
