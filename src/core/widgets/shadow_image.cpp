@@ -90,9 +90,42 @@ size_t qHash(const CacheKey& key, size_t seed = 0) {
 QMutex cacheMutex;
 QCache<CacheKey, QImage> cache(64 * 1024 * 1024);
 
-QImage render(ShadowSet::Kind kind, const QSizeF& box, qreal radius, qreal ratio) {
+// Where each pixel of a `to`-long axis comes from in a `from`-long picture of the same shadow: the ends as
+// they are, the middle repeating the picture's middle pixel.
+std::vector<int> stretchedAxis(int from, int to) {
+    const int head = from / 2;
+    const int tail = from - head;
+    std::vector<int> source(std::size_t(std::max(to, 0)));
+    for (int i = 0; i < to; ++i)
+        source[std::size_t(i)] = i < head ? i : (i >= to - tail ? i - (to - from) : head);
+    return source;
+}
+
+// The picture of a shorter box's shadow widened and heightened to `pixels`.
+QImage stretched(const QImage& picture, const QSize& pixels) {
+    QImage result(pixels, picture.format());
+    result.setDevicePixelRatio(picture.devicePixelRatio());
+    const std::vector<int> columns = stretchedAxis(picture.width(), pixels.width());
+    const std::vector<int> rows = stretchedAxis(picture.height(), pixels.height());
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(picture.constScanLine(rows[std::size_t(y)]));
+        auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < pixels.width(); ++x)
+            out[x] = in[columns[std::size_t(x)]];
+    }
+    return result;
+}
+
+QSize pixelSize(ShadowSet::Kind kind, const QSizeF& box, qreal ratio) {
     const qreal margin = shadowMargin(kind);
-    const QSize pixels = ((box + QSizeF(2 * margin, 2 * margin)) * ratio).toSize();
+    return ((box + QSizeF(2 * margin, 2 * margin)) * ratio).toSize();
+}
+
+} // namespace
+
+QImage renderShadowImage(ShadowSet::Kind kind, const QSizeF& box, qreal radius, qreal ratio) {
+    const qreal margin = shadowMargin(kind);
+    const QSize pixels = pixelSize(kind, box, ratio);
     QImage result(pixels, QImage::Format_ARGB32_Premultiplied);
     result.setDevicePixelRatio(ratio);
     result.fill(Qt::transparent);
@@ -126,6 +159,22 @@ QImage render(ShadowSet::Kind kind, const QSizeF& box, qreal radius, qreal ratio
         out.drawImage(QRectF(QPointF(0, 0), result.deviceIndependentSize()), tinted);
     }
     return result;
+}
+
+namespace {
+
+// With the cache locked. A box longer than stretchableShadowSide gets the shorter box's picture, stretched.
+QImage cachedShadowImage(ShadowSet::Kind kind, const QSize& box, qreal radius, qreal ratio) {
+    const CacheKey key{int(kind), box.width(), box.height(), qRound(radius), qRound(ratio * 100)};
+    if (const QImage* cached = cache.object(key))
+        return *cached;
+    const int side = int(stretchableShadowSide(kind, radius));
+    QImage image = box.width() > side || box.height() > side
+                       ? stretched(cachedShadowImage(kind, box.boundedTo(QSize(side, side)), radius, ratio),
+                                   pixelSize(kind, box, ratio))
+                       : renderShadowImage(kind, box, radius, ratio);
+    cache.insert(key, new QImage(image), int(std::min<qsizetype>(image.sizeInBytes(), INT_MAX)));
+    return image;
 }
 
 } // namespace
@@ -162,14 +211,8 @@ void blurAlpha(QImage& mask, qreal sigma) {
 QImage shadowImage(ShadowSet::Kind kind, const QSizeF& box, qreal radius, qreal devicePixelRatio) {
     if (kind == ShadowSet::None || box.isEmpty())
         return {};
-    const CacheKey key{int(kind), qRound(box.width()), qRound(box.height()), qRound(radius),
-                       qRound(devicePixelRatio * 100)};
     QMutexLocker lock(&cacheMutex);
-    if (const QImage* cached = cache.object(key))
-        return *cached;
-    QImage image = render(kind, QSizeF(key.width, key.height), radius, devicePixelRatio);
-    cache.insert(key, new QImage(image), int(std::min<qsizetype>(image.sizeInBytes(), INT_MAX)));
-    return image;
+    return cachedShadowImage(kind, box.toSize(), radius, devicePixelRatio);
 }
 
 } // namespace tavrin

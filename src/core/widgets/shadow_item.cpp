@@ -10,7 +10,6 @@
 #include <QSGTransformNode>
 
 #include <algorithm>
-#include <cmath>
 
 namespace tavrin {
 namespace {
@@ -19,24 +18,6 @@ namespace {
 ShadowSet::Kind toKind(int value) {
     return QMetaEnum::fromType<ShadowSet::Kind>().valueToKey(value) ? ShadowSet::Kind(value)
                                                                     : ShadowSet::None;
-}
-
-// A stretch of one axis of a shadow on screen (logical units) and the pixels of the picture drawn there.
-struct Span {
-    qreal from, to;
-    qreal sourceFrom, sourceTo;
-};
-
-// One span for the whole axis, or three when the picture stands in for a longer box: cut on whole pixels
-// so that the pieces meet exactly, and wide enough in the middle for smooth filtering.
-QList<Span> spans(qreal from, qreal to, int pixels, bool stretched, qreal ratio) {
-    if (!stretched)
-        return {{from, to, 0, qreal(pixels)}};
-    const int cut = pixels / 2 - int(std::ceil(ratio));
-    const qreal end = cut / ratio;
-    return {{from, from + end, 0, qreal(cut)},
-            {from + end, to - end, qreal(cut), qreal(pixels - cut)},
-            {to - end, to, qreal(pixels - cut), qreal(pixels)}};
 }
 
 } // namespace
@@ -125,40 +106,22 @@ QSGNode* ShadowItem::updatePaintNode(QSGNode* node, UpdatePaintNodeData*) {
 
 QSGNode* ShadowItem::buildNode() const {
     auto* root = new QSGTransformNode;
+    const qreal ratio = window()->effectiveDevicePixelRatio();
     for (const ShadowSet::Kind kind : {m_shadow, m_previous}) {
         auto* layer = new QSGOpacityNode;
         root->appendChildNode(layer);
-        if (kind != ShadowSet::None)
-            appendPicture(layer, kind);
+        const QImage picture = shadowImage(kind, size(), m_radius, ratio);
+        if (picture.isNull())
+            continue;
+        const qreal margin = shadowMargin(kind);
+        QSGImageNode* image = window()->createImageNode();
+        image->setOwnsTexture(true);
+        image->setFiltering(QSGTexture::Linear);
+        image->setTexture(window()->createTextureFromImage(picture));
+        image->setRect(QRectF(-margin, -margin, width() + 2 * margin, height() + 2 * margin));
+        layer->appendChildNode(image);
     }
     return root;
-}
-
-// One image node, or up to nine cut from the shadow of a box no longer than stretchableShadowSide each
-// way: on a long axis the picture is cut a few pixels either side of its middle, the ends drawn as they
-// are and the middle stretched. The nodes share one texture, which the first one owns.
-void ShadowItem::appendPicture(QSGNode* layer, ShadowSet::Kind kind) const {
-    const qreal ratio = window()->effectiveDevicePixelRatio();
-    const qreal side = stretchableShadowSide(kind, m_radius);
-    const QSizeF pictured(std::min(width(), side), std::min(height(), side));
-    const QImage picture = shadowImage(kind, pictured, m_radius, ratio);
-    if (picture.isNull())
-        return;
-    QSGTexture* texture = window()->createTextureFromImage(picture);
-    const qreal margin = shadowMargin(kind);
-    const QList<Span> columns = spans(-margin, width() + margin, picture.width(), width() > side, ratio);
-    const QList<Span> rows = spans(-margin, height() + margin, picture.height(), height() > side, ratio);
-    for (const Span& row : rows)
-        for (const Span& column : columns) {
-            QSGImageNode* image = window()->createImageNode();
-            image->setOwnsTexture(layer->childCount() == 0);
-            image->setFiltering(QSGTexture::Linear);
-            image->setTexture(texture);
-            image->setRect(QRectF(QPointF(column.from, row.from), QPointF(column.to, row.to)));
-            image->setSourceRect(
-                QRectF(QPointF(column.sourceFrom, row.sourceFrom), QPointF(column.sourceTo, row.sourceTo)));
-            layer->appendChildNode(image);
-        }
 }
 
 } // namespace tavrin

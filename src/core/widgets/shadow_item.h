@@ -40,7 +40,6 @@ protected:
 
 private:
     QSGNode* buildNode() const;
-    void appendPicture(QSGNode* layer, ShadowSet::Kind kind) const;
 
     ShadowSet::Kind m_shadow = ShadowSet::None;
     ShadowSet::Kind m_previous = ShadowSet::None;

@@ -469,8 +469,8 @@ void TestWidgets::stretchedShadowLooksLikeAWholeOne_data() {
     QTest::newRow("square corners") << int(ShadowSet::Panel) << QSizeF(300, 140) << 0.0;
 }
 
-// A long box's shadow is drawn in pieces of a shorter one's; on screen it must look like the shadow
-// rendered whole for that box, seams and corners included.
+// A long box's shadow is made from a shorter one's; on screen it must look like the shadow rendered whole
+// for that box, middle and corners included.
 void TestWidgets::stretchedShadowLooksLikeAWholeOne() {
     QFETCH(int, kind);
     QFETCH(QSizeF, box);
@@ -501,7 +501,7 @@ void TestWidgets::stretchedShadowLooksLikeAWholeOne() {
     {
         QPainter painter(&expected);
         const qreal margin = shadowMargin(shadowKind);
-        painter.drawImage(at - QPointF(margin, margin), shadowImage(shadowKind, box, radius, 1));
+        painter.drawImage(at - QPointF(margin, margin), renderShadowImage(shadowKind, box, radius, 1));
     }
     int worst = 0;
     QPoint worstAt;
