@@ -278,6 +278,38 @@ private Q_SLOTS:
         QCOMPARE(text(u"volumePercent_"_qs + kBirds), u"40%"_qs);
     }
 
+    // The heading keeps its count whatever the width: where the title and its buttons do not fit on one
+    // line, the buttons go below it, and they still answer.
+    void headingKeepsItsCount_data() {
+        QTest::addColumn<qreal>("pageWidth");
+        QTest::addColumn<bool>("buttonsBelow");
+        QTest::newRow("wide") << 1000.0 << false;
+        QTest::newRow("narrow") << 420.0 << true;
+    }
+    void headingKeepsItsCount() {
+        QFETCH(qreal, pageWidth);
+        QFETCH(bool, buttonsBelow);
+        threeLayers();
+        viewModel().toggleBiomeSolo(kBirds);
+        m_page->setWidth(pageWidth);
+        QQuickItem* title = find(u"channelsTitle"_qs);
+        QQuickItem* reset = find(u"resetMixButton"_qs);
+        QQuickItem* clear = find(u"clearMixButton"_qs);
+        QTRY_COMPARE(reset->mapToItem(title, QPointF(0, 0)).y() >= title->height(), buttonsBelow);
+        QCOMPARE(text(u"channelsTitle"_qs), u"Active Channels (3)"_qs);
+        QVERIFY(!title->property("truncated").toBool());
+        const QRectF titleBox =
+            title->mapRectToScene(QRectF(0, 0, title->property("contentWidth").toReal(), title->height()));
+        for (QQuickItem* button : {reset, clear}) {
+            const QRectF box = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+            QVERIFY2(!box.intersects(titleBox), qPrintable(button->objectName()));
+            QVERIFY2(box.right() <= title->parentItem()->mapToScene({title->parentItem()->width(), 0}).x(),
+                     qPrintable(button->objectName()));
+        }
+        click(reset);
+        QVERIFY(!sound(kBirds).isSolo());
+    }
+
     // Two columns from an available width of 560, one below.
     void stripsShareTheWidth_data() {
         QTest::addColumn<qreal>("pageWidth");

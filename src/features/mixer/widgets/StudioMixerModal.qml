@@ -56,11 +56,19 @@ Item {
             onMasterVolumeMoved: v => studio.masterVolumeMoved(v)
         }
 
-        RowLayout {
+        // The title and its buttons share a line where both fit; on a narrow console the buttons go
+        // below, so the title keeps its count.
+        GridLayout {
+            id: channelsHeading
+            readonly property bool stacked: width < channelsTitle.implicitWidth + columnSpacing
+                                            + channelsActions.implicitWidth
             Layout.fillWidth: true
             Layout.topMargin: 24
-            spacing: 8
+            columns: stacked ? 1 : 2
+            columnSpacing: 8
+            rowSpacing: 8
             TavrinText {
+                id: channelsTitle
                 objectName: "channelsTitle"
                 Layout.fillWidth: true
                 text: qsTr("Active Channels (") + studio.channelCount + ")"
@@ -68,22 +76,29 @@ Item {
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
-            TavrinCapsuleButton {
-                objectName: "resetMixButton"
-                capsuleVariant: CapsuleButtonVariant.Ghost
-                glyph: Glyphs.refresh
-                iconSize: 14
-                label: qsTr("Reset Mix")
-                onClicked: studio.resetRequested()
-            }
-            TavrinCapsuleButton {
-                objectName: "clearMixButton"
-                visible: studio.channelCount > 0
-                capsuleVariant: CapsuleButtonVariant.Ghost
-                glyph: Glyphs.trash
-                iconSize: 14
-                label: qsTr("Clear")
-                onClicked: studio.confirmClearMix(studio.channelCount)
+            RowLayout {
+                id: channelsActions
+                // Under the title, the first icon lines up with the title's first letter.
+                Layout.leftMargin: channelsHeading.stacked ? -resetMixButton.leftPadding : 0
+                spacing: 8
+                TavrinCapsuleButton {
+                    id: resetMixButton
+                    objectName: "resetMixButton"
+                    capsuleVariant: CapsuleButtonVariant.Ghost
+                    glyph: Glyphs.refresh
+                    iconSize: 14
+                    label: qsTr("Reset Mix")
+                    onClicked: studio.resetRequested()
+                }
+                TavrinCapsuleButton {
+                    objectName: "clearMixButton"
+                    visible: studio.channelCount > 0
+                    capsuleVariant: CapsuleButtonVariant.Ghost
+                    glyph: Glyphs.trash
+                    iconSize: 14
+                    label: qsTr("Clear")
+                    onClicked: studio.confirmClearMix(studio.channelCount)
+                }
             }
         }
 
