@@ -422,6 +422,45 @@ Item {
 
         // The same page with the keyboard alone: Tab reaches each control with its ring and brings it into
         // view, typing searches, Space and Enter press.
+        // The scene rectangle of the part of the item that shows inside all of its clipping ancestors.
+        function shownRect(item) {
+            const corner = item.mapToItem(null, 0, 0)
+            let left = corner.x, top = corner.y, right = left + item.width, bottom = top + item.height
+            for (let at = item.parent; at; at = at.parent) {
+                if (!at.clip)
+                    continue
+                const clipCorner = at.mapToItem(null, 0, 0)
+                left = Math.max(left, clipCorner.x)
+                top = Math.max(top, clipCorner.y)
+                right = Math.min(right, clipCorner.x + at.width)
+                bottom = Math.min(bottom, clipCorner.y + at.height)
+            }
+            return Qt.rect(left, top, Math.max(0, right - left), Math.max(0, bottom - top))
+        }
+
+        // On the desktop the pills share their line with the search field: scrolled either way, none
+        // shows over the field or past it, and the last one comes fully into view.
+        function test_pillsStopShortOfTheSearch_data() {
+            return [{ tag: "1280 wide", width: 1280 }, { tag: "1024 wide", width: 1024 }]
+        }
+        function test_pillsStopShortOfTheSearch(data) {
+            const home = showPlaylists(data.width)
+            const searchLeft = findIn(home, "playlistSearch").mapToItem(null, 0, 0).x
+            const bar = findIn(home, "categoryPills")
+            verify(bar.contentWidth > bar.width, "the pills all fit: nothing to check")
+            const names = home.playlistViewModel.categories.map(category => category.name)
+            for (const contentX of [0, bar.contentWidth - bar.width]) {
+                bar.contentX = contentX
+                for (const name of names) {
+                    const shown = shownRect(findIn(home, "categoryPill_" + name))
+                    verify(shown.width === 0 || shown.x + shown.width <= searchLeft,
+                           name + " shows over the search field at " + contentX)
+                }
+            }
+            const mine = findIn(home, "categoryPill_myMixes")
+            compare(shownRect(mine).width, mine.width)
+        }
+
         function test_pageAnswersTheKeyboard() {
             PlaylistFiles.storeMixes(["Evening Calm"])
             const home = showPlaylists(1280)

@@ -81,17 +81,30 @@ Column {
             Layout.column: 0
             Layout.fillWidth: true
             implicitHeight: pills.implicitHeight
-            CategoryPillBar {
-                id: pills
-                objectName: "categoryPills"
-                x: header.isDesktop ? 0 : -header.inset
-                width: parent.width - 2 * x
-                height: parent.height
-                contentInsets: header.isDesktop ? 0 : header.inset
-                categories: header.playlists.categories
-                selectedCategory: header.playlists.selectedCategory
-                savedMixCount: header.playlists.savedMixCount
-                onSelected: category => header.playlists.selectCategory(category)
+            // The row is cut off at its sides (on the desktop, short of the search field beside it) but
+            // not above and below, where the chosen pill's glow and a focus ring reach.
+            Item {
+                id: pillClip
+                readonly property real sideRoom: header.isDesktop ? 8 : header.inset
+                readonly property real glowRoom: 32
+                x: -sideRoom
+                y: -glowRoom
+                width: parent.width + 2 * sideRoom
+                height: parent.height + 2 * glowRoom
+                clip: true
+                CategoryPillBar {
+                    id: pills
+                    objectName: "categoryPills"
+                    x: header.isDesktop ? pillClip.sideRoom : 0
+                    y: pillClip.glowRoom
+                    width: pillClip.width - 2 * x
+                    height: pillSlot.height
+                    contentInsets: header.isDesktop ? 0 : header.inset
+                    categories: header.playlists.categories
+                    selectedCategory: header.playlists.selectedCategory
+                    savedMixCount: header.playlists.savedMixCount
+                    onSelected: category => header.playlists.selectCategory(category)
+                }
             }
         }
         TavrinTextField {
@@ -102,7 +115,6 @@ Column {
             Layout.fillWidth: !header.isDesktop
             Layout.preferredWidth: header.isDesktop ? 260 : -1
             implicitHeight: header.isDesktop ? 42 : 44
-            z: 1
             prefixGlyph: Glyphs.search
             hintText: header.isDesktop ? qsTr("Search presets...") : qsTr("Search presets & mixes...")
             // A page built anew shows the search that still narrows the list.
