@@ -450,6 +450,27 @@ void TestAtmospherePage::narrowCardsSitInsetAndApart() {
     QVERIFY2(
         deck.bottom() < sanctuary.top(),
         qPrintable(u"presets end at %1, sanctuary starts at %2"_qs.arg(deck.bottom()).arg(sanctuary.top())));
+    // The hero's layer chips run past its width and scroll: what shows of them stays inside their row,
+    // off the card's margin.
+    for (const QString& id : {u"birds"_qs, u"campfire"_qs, u"rain-on-window"_qs}) {
+        QQuickItem* chip = f.item(u"layerChip_"_qs + id);
+        QVERIFY2(chip, qPrintable(id));
+        QQuickItem* row = chip->parentItem();
+        while (row && !row->inherits("QQuickFlickable"))
+            row = row->parentItem();
+        QVERIFY(row);
+        QRectF shown(chip->mapToScene({0, 0}), chip->size());
+        for (QQuickItem* at = chip->parentItem(); at; at = at->parentItem()) {
+            if (at->clip())
+                shown &= QRectF(at->mapToScene({0, 0}), at->size());
+        }
+        const QRectF rowRect(row->mapToScene({0, 0}), row->size());
+        QVERIFY2(shown.isEmpty() || rowRect.contains(shown),
+                 qPrintable(u"%1 shows from %2 to %3, its row ends at %4"_qs.arg(id)
+                                .arg(shown.left())
+                                .arg(shown.right())
+                                .arg(rowRect.right())));
+    }
 }
 
 int main(int argc, char* argv[]) {

@@ -4,7 +4,8 @@ import Tavrin.Theme
 import Tavrin.Controls
 import Tavrin.Types
 
-// The layers that play, one display-only chip each: icon, name and volume. Scrolls sideways.
+// The layers that play, one display-only chip each: icon, name and volume. Scrolls sideways, inside its
+// own width: the chips past it stay out of the card's margin.
 Flickable {
     id: row
 
@@ -15,6 +16,7 @@ Flickable {
     property real textSize: 11
 
     implicitHeight: 34
+    clip: true
     contentWidth: chips.implicitWidth
     contentHeight: height
     flickableDirection: Flickable.HorizontalFlick
@@ -29,6 +31,8 @@ Flickable {
             delegate: Rectangle {
                 id: chip
                 required property string biomeId
+
+                objectName: "layerChip_" + biomeId
                 required property string label
                 required property int icon
                 required property double volume
