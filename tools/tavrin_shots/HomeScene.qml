@@ -38,6 +38,12 @@ Window {
         const vm = home.viewModel
         if (scene.mix === "empty")
             vm.clearActiveMix()
+        // Twelve layers on top of the start-up three: what every row of layers does when full.
+        if (scene.mix === "crowded") {
+            for (const id of ["beehive", "cat-purring", "chickens", "cows", "crickets", "crows", "dog-barking",
+                              "frog", "horse-gallop", "owl", "seagulls", "sheep"])
+                vm.toggleBiomeActive(id)
+        }
         if (scene.play && !vm.isPlaying)
             vm.togglePlayPause()
         if (scene.solo !== "")

@@ -242,7 +242,7 @@ QString sceneUrl(const ShotOptions& options) {
 }
 
 const QStringList& shotMixes() {
-    static const QStringList mixes{u"empty"_qs};
+    static const QStringList mixes{u"empty"_qs, u"crowded"_qs};
     return mixes;
 }
 

@@ -43,7 +43,7 @@ struct ShotOptions {
     QString search;         // typed into the presets and mixes search
     QString presetCategory; // the presets and mixes category, by name ("sleep", "myMixes", ...)
     int savedMixes = 0;     // sample saved mixes, in a data folder of the run's own
-    QString mix;            // a prepared mix instead of the start-up one, one of shotMixes()
+    QString mix;            // a prepared mix, one of shotMixes(): "empty", or "crowded" (fifteen layers)
     QList<ShotPlacement> places;
     QString select; // the sound selected on the spatial stage
 };
