@@ -146,7 +146,8 @@ void TestShotOptions::refused_data() {
         << QStringList{u"--saved-mixes"_qs, u"1001"_qs} << u"--saved-mixes must be a count from 0 to 1000"_qs;
     QTest::newRow("saved mixes not a count")
         << QStringList{u"--saved-mixes"_qs, u"some"_qs} << u"--saved-mixes must be a count from 0 to 1000"_qs;
-    QTest::newRow("mix") << QStringList{u"--mix"_qs, u"loud"_qs} << u"--mix must be one of: empty"_qs;
+    QTest::newRow("mix") << QStringList{u"--mix"_qs, u"loud"_qs}
+                         << u"--mix must be one of: empty, crowded"_qs;
     QTest::newRow("place without a position")
         << QStringList{u"--place"_qs, u"birds"_qs} << u"--place must look like birds=0.5,-0.25"_qs;
     QTest::newRow("place with one coordinate")
