@@ -31,11 +31,11 @@ Flickable {
             delegate: Rectangle {
                 id: chip
                 required property string biomeId
-
-                objectName: "layerChip_" + biomeId
                 required property string label
                 required property int icon
                 required property double volume
+
+                objectName: "layerChip_" + biomeId
 
                 anchors.verticalCenter: parent.verticalCenter
                 width: content.implicitWidth + 2 * row.chipPaddingH
