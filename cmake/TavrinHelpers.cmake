@@ -1,15 +1,24 @@
-# tavrin_add_test(NAME name SOURCES ... LIBS ... [QML])
+# tavrin_add_test(NAME name SOURCES ... LIBS ... [LABEL unit|desktop])
 # One Qt Test executable per area, registered with ctest. Tests run headless; a test that needs a real
-# window or the session bus sets that up itself.
+# window or the session bus sets that up itself. "unit" tests (the default) are what the sanitizer build
+# runs; "desktop" journeys start the installed-like app and stay with the release build. The target
+# unit_tests builds every unit test and nothing else.
 function(tavrin_add_test)
-    cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(ARG "" "NAME;LABEL" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+    if(NOT ARG_LABEL)
+        set(ARG_LABEL unit)
+    endif()
     add_executable(${ARG_NAME} ${ARG_SOURCES})
     target_link_libraries(${ARG_NAME} PRIVATE Qt6::Test ${ARG_LIBS})
     target_include_directories(${ARG_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
     add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
     set_tests_properties(${ARG_NAME} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;TAVRIN_SOURCE_DIR=${PROJECT_SOURCE_DIR};${ARG_ENVIRONMENT}"
+        LABELS ${ARG_LABEL}
         TIMEOUT 300)
+    if(ARG_LABEL STREQUAL "unit")
+        add_dependencies(unit_tests ${ARG_NAME})
+    endif()
 endfunction()
 
 # tavrin_add_qml_module(TARGET URI uri [QML_FILES ...] [SOURCES ...] [DEPENDENCIES uri...] [LIBS ...])
