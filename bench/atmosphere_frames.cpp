@@ -73,7 +73,7 @@ int main(int argc, char* argv[]) {
         import Tavrin.Home
         Window {
             id: window
-            required property AppServices services
+            required property ViewServices services
             property alias home: home
             visible: true
             HomeView { id: home; anchors.fill: parent; services: window.services }

@@ -113,7 +113,7 @@ int main(int argc, char* argv[]) {
         import Tavrin.Breathing
         Window {
             id: window
-            required property AppServices services
+            required property ViewServices services
             required property bool home
             property bool spinning: false
             visible: true

@@ -1,7 +1,7 @@
 // The live search of the presets and mixes workspace with many saved mixes: the filter alone, and each
 // keystroke as the screen gets it (filter, then the list model's row changes). Wall-clock time, since
 // the machine may be shared.
-#include "features/playlists/view_models/playlist_view_model.h"
+#include "mix/playlist_view_model.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -9,7 +9,7 @@ import Tavrin.Home
 ApplicationWindow {
     id: root
 
-    required property AppServices services
+    required property ViewServices services
     // How far Up and Down move the master volume.
     readonly property real volumeStep: 0.05
 

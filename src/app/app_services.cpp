@@ -2,9 +2,9 @@
 
 #include "app/app_icon.h"
 #include "core/platform/platform_bridges.h"
-#include "features/home/view_models/home_view_model.h"
-#include "features/playlists/services/playlist_storage_service.h"
-#include "features/playlists/view_models/playlist_view_model.h"
+#include "mix/home_view_model.h"
+#include "mix/playlist_view_model.h"
+#include "mix/saved/playlist_storage_service.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,7 +13,7 @@
 namespace tavrin {
 
 AppServices::AppServices(QSettings* settings, Options options, QObject* parent)
-    : QObject(parent)
+    : ViewServices(parent)
     , m_settings(settings)
     , m_options(std::move(options))
     , m_lastMix(settings)

@@ -1,35 +1,26 @@
 #pragma once
 
-#include "app/last_mix_store.h"
 #include "core/audio/audio_mixer.h"
 #include "core/platform/tray_host.h"
 #include "core/services/ambient_audio_engine.h"
 #include "core/services/app_notification_service.h"
 #include "core/services/app_tray_service.h"
-#include "core/services/locale_service.h"
 #include "core/services/media_notification_service.h"
 #include "core/services/sound_alert_service.h"
 #include "core/services/sound_cache_service.h"
-#include "l10n/app_localizations.h"
+#include "mix/view_services.h"
 
 #include <QNetworkAccessManager>
-#include <QObject>
 
 class QSettings;
 class QWindow;
 
 namespace tavrin {
 
-class HomeViewModel;
-class PlaylistViewModel;
-
 // The shared instances of the process-wide services, made once by main in dependency order.
 // Views reach them through the root's "services" property; the home view asks it for its view models.
-class AppServices : public QObject {
+class AppServices : public ViewServices {
     Q_OBJECT
-    Q_PROPERTY(tavrin::LocaleService* localeService READ localeService CONSTANT)
-    Q_PROPERTY(tavrin::l10n::AppLocalizations* localizations READ localizations CONSTANT)
-    Q_PROPERTY(tavrin::LastMixStore* lastMix READ lastMix CONSTANT)
 
 public:
     struct Options {
@@ -48,17 +39,14 @@ public:
     // Sounds already in the cache open once `ready` finishes rather than as the mix asks for them.
     void openSoundsAfter(QFuture<void> ready) { m_engine.openFilesAfter(std::move(ready)); }
 
-    LocaleService* localeService() { return &m_localeService; }
-    l10n::AppLocalizations* localizations() { return &m_localizations; }
+    LocaleService* localeService() override { return &m_localeService; }
+    l10n::AppLocalizations* localizations() override { return &m_localizations; }
     AppTrayService* trayService() { return &m_trayService; }
-    LastMixStore* lastMix() { return &m_lastMix; }
+    LastMixStore* lastMix() override { return &m_lastMix; }
 
-    // Ends the program the way the tray's "Exit" does.
-    Q_INVOKABLE void quit() { m_trayService.exitApp(); }
-
-    // Made for the home view, which owns them and ends them when it goes.
-    Q_INVOKABLE tavrin::HomeViewModel* createHomeViewModel(QObject* owner);
-    Q_INVOKABLE tavrin::PlaylistViewModel* createPlaylistViewModel(QObject* owner);
+    void quit() override { m_trayService.exitApp(); }
+    HomeViewModel* createHomeViewModel(QObject* owner) override;
+    PlaylistViewModel* createPlaylistViewModel(QObject* owner) override;
 
 private:
     QSettings* m_settings;

@@ -3,23 +3,24 @@
 // Makes the C++ types that views receive known to QML by name, without tying the libraries below the
 // user interface to the QML engine.
 
-#include "app/app_services.h"
 #include "core/services/locale_service.h"
-#include "features/home/view_models/biome_list_model.h"
-#include "features/home/view_models/home_view_model.h"
-#include "features/home/view_models/timer_view_model.h"
-#include "features/playlists/view_models/playlist_list_model.h"
-#include "features/playlists/view_models/playlist_view_model.h"
 #include "l10n/app_localizations.h"
+#include "mix/biome_list_model.h"
+#include "mix/home_view_model.h"
+#include "mix/playlist_list_model.h"
+#include "mix/playlist_view_model.h"
+#include "mix/saved/last_mix_store.h"
+#include "mix/timer_view_model.h"
+#include "mix/view_services.h"
 
 #include <QtQml/qqml.h>
 
 namespace tavrin::qml {
 
-struct AppServicesType {
+struct ViewServicesType {
     Q_GADGET
-    QML_FOREIGN(tavrin::AppServices)
-    QML_NAMED_ELEMENT(AppServices)
+    QML_FOREIGN(tavrin::ViewServices)
+    QML_NAMED_ELEMENT(ViewServices)
     QML_UNCREATABLE("Made by the application")
 };
 

@@ -1,7 +1,7 @@
 // "Pick up where you left off" through the composition the app uses: a mix set up in one run comes
 // back paused in the next, when the setting is on.
 #include "app/app_services.h"
-#include "features/home/view_models/home_view_model.h"
+#include "mix/home_view_model.h"
 #include "support/log_capture.h"
 
 #include <QApplication>

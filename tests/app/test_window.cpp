@@ -2,7 +2,7 @@
 // pressed through the accessibility interface, effects read from the mix, the views and the preferences.
 #include "app/app_services.h"
 #include "app/font_library.h"
-#include "features/home/view_models/home_view_model.h"
+#include "mix/home_view_model.h"
 
 #include <QAccessible>
 #include <QApplication>

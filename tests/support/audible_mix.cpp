@@ -3,7 +3,7 @@
 #include "app/font_library.h"
 #include "core/audio/audio_fixtures.h"
 #include "core/audio/audio_player.h"
-#include "features/home/models/sound_category.h"
+#include "mix/catalog/sound_category.h"
 
 #include <QDebug>
 #include <QFile>

@@ -14,7 +14,7 @@
 #include "core/audio/audio_mixer.h"
 #include "core/services/ambient_audio_engine.h"
 #include "core/services/sound_cache_service.h"
-#include "features/home/view_models/home_view_model.h"
+#include "mix/home_view_model.h"
 #include "support/test_http_server.h"
 
 #include <QNetworkAccessManager>

@@ -11,7 +11,7 @@ import Tavrin.Breathing
 Window {
     id: scene
 
-    required property AppServices services
+    required property ViewServices services
     property int workspace: 0
     property string modal: ""
     property string tab: ""

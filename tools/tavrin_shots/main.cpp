@@ -6,8 +6,8 @@
 #include "app/renderer_choice.h"
 #include "features/breathing/breathing_cycle.h"
 #include "features/breathing/frame_clock.h"
-#include "features/playlists/services/playlist_storage_service.h"
-#include "features/playlists/view_models/playlist_view_model.h"
+#include "mix/playlist_view_model.h"
+#include "mix/saved/playlist_storage_service.h"
 #include "shot_options.h"
 
 #include <QApplication>

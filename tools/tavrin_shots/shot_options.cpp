@@ -1,8 +1,8 @@
 #include "shot_options.h"
 
-#include "features/home/models/sound_category.h"
-#include "features/home/models/stage_mode.h"
-#include "features/playlists/models/preset_category.h"
+#include "features/home/ui/stage_mode.h"
+#include "mix/catalog/preset_category.h"
+#include "mix/catalog/sound_category.h"
 
 #include <QCommandLineParser>
 #include <QMetaEnum>

@@ -1,6 +1,6 @@
 #include "core/widgets/sound_drawing.h"
 
-#include "core/services/sound_svg_registry.h"
+#include "core/widgets/sound_svg_registry.h"
 
 #include <QCache>
 #include <QDebug>

@@ -1,6 +1,6 @@
 #include "mixer_channels.h"
 
-#include "features/home/models/sound_category.h"
+#include "mix/catalog/sound_category.h"
 
 #include <QtMath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/home/view_models/biome_list_model.h"
+#include "mix/biome_list_model.h"
 
 #include <QObject>
 #include <QPointer>

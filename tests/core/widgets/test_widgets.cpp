@@ -1,4 +1,3 @@
-#include "core/services/sound_svg_registry.h"
 #include "core/theme/app_typography.h"
 #include "core/widgets/aura.h"
 #include "core/widgets/aura_item.h"
@@ -8,6 +7,7 @@
 #include "core/widgets/shadow_image.h"
 #include "core/widgets/shadow_item.h"
 #include "core/widgets/sound_drawing.h"
+#include "core/widgets/sound_svg_registry.h"
 #include "core/widgets/volume_slider.h"
 #include "core/widgets/waveform.h"
 

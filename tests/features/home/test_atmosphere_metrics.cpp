@@ -1,8 +1,8 @@
 #include "features/home/ui/hero_collapse.h"
 #include "features/home/ui/sound_categories.h"
 #include "features/home/ui/sound_grid.h"
-#include "features/home/view_models/biome_list_model.h"
 #include "l10n/app_localizations.h"
+#include "mix/biome_list_model.h"
 
 #include <QSignalSpy>
 #include <QTest>

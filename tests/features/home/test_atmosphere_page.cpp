@@ -3,8 +3,8 @@
 #include "core/services/ambient_audio_engine.h"
 #include "core/services/sound_cache_service.h"
 #include "core/widgets/aura_item.h"
-#include "features/home/view_models/home_view_model.h"
 #include "l10n/app_localizations.h"
+#include "mix/home_view_model.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

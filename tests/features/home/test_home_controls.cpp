@@ -1,9 +1,9 @@
 #include "features/home/ui/hold_repeater.h"
 #include "features/home/ui/mix_summary.h"
 #include "features/home/ui/timer_choices.h"
-#include "features/home/view_models/home_view_model.h"
-#include "features/home/view_models/tick_source.h"
 #include "manual_clock.h"
+#include "mix/home_view_model.h"
+#include "mix/tick_source.h"
 
 #include <QSignalSpy>
 #include <QTest>

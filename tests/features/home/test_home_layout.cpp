@@ -1,5 +1,5 @@
-#include "features/home/models/stage_mode.h"
 #include "features/home/ui/home_layout.h"
+#include "features/home/ui/stage_mode.h"
 #include "features/home/ui/stage_modes.h"
 #include "l10n/app_localizations.h"
 

@@ -82,7 +82,7 @@ QObject* TestHomeViewAccess::showHome(int width) {
     m_engine->addImportPath(u"qrc:/"_qs);
     QQmlComponent component(m_engine.get());
     component.setData("import QtQuick\nimport Tavrin.Types\nimport Tavrin.Home\n"
-                      "Window {\n id: window\n required property AppServices services\n"
+                      "Window {\n id: window\n required property ViewServices services\n"
                       " property alias home: home\n visible: true; height: 860\n"
                       " HomeView { id: home; anchors.fill: parent; services: window.services }\n}\n",
                       QUrl(u"home.qml"_qs));

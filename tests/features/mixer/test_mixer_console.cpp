@@ -1,5 +1,5 @@
-#include "features/home/view_models/biome_list_model.h"
 #include "features/mixer/mixer_channels.h"
+#include "mix/biome_list_model.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "app/app_services.h"
 #include "app/font_library.h"
-#include "features/playlists/services/playlist_storage_service.h"
-#include "features/playlists/view_models/playlist_list_model.h"
+#include "mix/playlist_list_model.h"
+#include "mix/saved/playlist_storage_service.h"
 #include "support/quick_test_setup.h"
 
 #include <QAccessible>

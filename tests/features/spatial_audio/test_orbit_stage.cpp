@@ -1,6 +1,6 @@
-#include "features/home/view_models/biome_list_model.h"
 #include "features/spatial_audio/orbit_geometry.h"
 #include "features/spatial_audio/orbit_selection.h"
+#include "mix/biome_list_model.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -10,7 +10,7 @@ import Tavrin.Playlists
 Item {
     id: homeView
 
-    required property AppServices services
+    required property ViewServices services
     // Made in this order; both are children of the view and end with it.
     readonly property HomeViewModel viewModel: services.createHomeViewModel(homeView)
     readonly property PlaylistViewModel playlistViewModel: services.createPlaylistViewModel(homeView)

@@ -1,6 +1,6 @@
 #include "features/home/ui/home_layout.h"
 
-#include "features/home/models/stage_mode.h"
+#include "features/home/ui/stage_mode.h"
 
 #include <algorithm>
 

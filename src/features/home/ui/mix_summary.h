@@ -1,8 +1,8 @@
 #pragma once
 
-#include "features/home/models/preset_item.h"
-#include "features/home/models/sound_biome_item.h"
-#include "features/home/view_models/home_view_model.h"
+#include "mix/catalog/preset_item.h"
+#include "mix/catalog/sound_biome_item.h"
+#include "mix/home_view_model.h"
 
 #include <QList>
 #include <QObject>

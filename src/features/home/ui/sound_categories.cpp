@@ -1,6 +1,6 @@
 #include "features/home/ui/sound_categories.h"
 
-#include "features/home/models/sound_category.h"
+#include "mix/catalog/sound_category.h"
 
 namespace tavrin {
 

@@ -1,6 +1,6 @@
 #include "features/home/ui/stage_modes.h"
 
-#include "features/home/models/stage_mode.h"
+#include "features/home/ui/stage_mode.h"
 
 namespace tavrin {
 

@@ -1,6 +1,6 @@
 #include "features/home/ui/timer_choices.h"
 
-#include "features/home/models/timer_mode.h"
+#include "mix/timer_mode.h"
 
 #include <QStringList>
 

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "mix/catalog/sound_biome_item.h"
+
+#include <QAbstractListModel>
+#include <QList>
+
+namespace tavrin {
+
+// Sound elements for QML, one role per field. A new list with the same sounds in the same order
+// only signals the rows that changed, so a volume drag repaints one tile.
+class BiomeListModel : public QAbstractListModel {
+    Q_OBJECT
+    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+    // The first element's label, empty when there is none: what names a mix after its first layer.
+    Q_PROPERTY(QString firstLabel READ firstLabel NOTIFY firstLabelChanged)
+
+public:
+    enum Role {
+        IdRole = Qt::UserRole + 1,
+        LabelRole,
+        CategoryIdRole,
+        IconRole,
+        DescriptionRole,
+        IsActiveRole,
+        VolumeRole,
+        PositionXRole,
+        PositionYRole,
+        PanRole,
+        DistanceRole,
+        IsMutedRole,
+        IsSoloRole,
+        IsFavoriteRole,
+    };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    void setBiomes(const QList<SoundBiomeItem>& biomes);
+    const QList<SoundBiomeItem>& biomes() const { return m_biomes; }
+    QString firstLabel() const { return m_biomes.isEmpty() ? QString() : m_biomes.constFirst().label(); }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+Q_SIGNALS:
+    void countChanged();
+    void firstLabelChanged();
+
+private:
+    void replaceRows(const QList<SoundBiomeItem>& biomes);
+
+    QList<SoundBiomeItem> m_biomes;
+};
+
+} // namespace tavrin

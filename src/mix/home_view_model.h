@@ -1,0 +1,171 @@
+#pragma once
+
+#include "mix/biome_list_model.h"
+#include "mix/catalog/preset_item.h"
+#include "mix/catalog/sound_biome_item.h"
+#include "mix/favorites_store.h"
+#include "mix/mix_state.h"
+#include "mix/property_notifier.h"
+#include "mix/timer_view_model.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointF>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+
+class QNetworkAccessManager;
+class QSettings;
+
+namespace tavrin {
+
+class AmbientAudioEngine;
+class AppNotificationService;
+class MediaNotificationService;
+class SoundAlertService;
+
+// What the user hears: the catalogue with every sound's live state, the master controls and the
+// filters; it owns the timers. Every screen reads it and calls its operations; after each change of
+// what should be heard it drives the engine and the media controls, then notifies what changed.
+class HomeViewModel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(tavrin::BiomeListModel* biomes READ biomesModel CONSTANT)
+    Q_PROPERTY(tavrin::BiomeListModel* filteredBiomes READ filteredBiomesModel CONSTANT)
+    Q_PROPERTY(tavrin::BiomeListModel* activeBiomes READ activeBiomesModel CONSTANT)
+    Q_PROPERTY(QVariantList presets READ presetList CONSTANT)
+    Q_PROPERTY(QString activePresetId READ activePresetId NOTIFY activePresetIdChanged)
+    Q_PROPERTY(QString selectedCategoryId READ selectedCategoryId NOTIFY selectedCategoryIdChanged)
+    Q_PROPERTY(
+        QString selectedSpatialBiomeId READ selectedSpatialBiomeId NOTIFY selectedSpatialBiomeIdChanged)
+    Q_PROPERTY(bool isPlaying READ isPlaying NOTIFY isPlayingChanged)
+    Q_PROPERTY(double masterVolume READ masterVolume NOTIFY masterVolumeChanged)
+    Q_PROPERTY(bool isMasterMuted READ isMasterMuted NOTIFY isMasterMutedChanged)
+    Q_PROPERTY(int activeBiomeCount READ activeBiomeCount NOTIFY activeBiomeCountChanged)
+    Q_PROPERTY(tavrin::TimerViewModel* timers READ timers CONSTANT)
+
+public:
+    struct Services {
+        AmbientAudioEngine* engine = nullptr;
+        MediaNotificationService* media = nullptr;
+        SoundAlertService* alert = nullptr;
+        AppNotificationService* notifications = nullptr;
+        QSettings* settings = nullptr;            // favourites; none: kept in memory only
+        QNetworkAccessManager* network = nullptr; // none: the built-in catalogue stays
+        QString baseUrl;
+        std::optional<MixState> lastMix = std::nullopt; // the start-up mix instead of the preset, paused
+    };
+
+    // tick: the timers' one-second tick; made here when none is given.
+    explicit HomeViewModel(Services services, TickSource* tick = nullptr, QObject* parent = nullptr);
+    ~HomeViewModel() override;
+
+    const QList<SoundBiomeItem>& biomes() const { return m_biomes; }
+    const QList<PresetItem>& presets() const { return m_presets; }
+    QList<SoundBiomeItem> activeBiomes() const;
+    QList<SoundBiomeItem> filteredBiomes() const;
+    const QStringList& favoriteIds() const { return m_favorites.ids(); }
+    std::optional<SoundCategory> selectedCategory() const { return m_selectedCategory; }
+
+    BiomeListModel* biomesModel() { return &m_biomesModel; }
+    BiomeListModel* filteredBiomesModel() { return &m_filteredBiomesModel; }
+    BiomeListModel* activeBiomesModel() { return &m_activeBiomesModel; }
+    QVariantList presetList() const;
+    QString activePresetId() const { return m_activePresetId; }
+    QString selectedCategoryId() const;
+    QString selectedSpatialBiomeId() const { return m_selectedSpatialBiomeId; }
+    bool isPlaying() const { return m_isPlaying; }
+    double masterVolume() const { return m_masterVolume; }
+    double lastAudibleMasterVolume() const { return m_lastAudibleMasterVolume; }
+    bool isMasterMuted() const { return m_isMasterMuted; }
+    int activeBiomeCount() const;
+    TimerViewModel* timers() { return &m_timers; }
+
+    // Media controls: the title and artist line of the mix as it is now.
+    QString mediaTitle() const;
+    QString mediaArtist() const;
+
+    Q_INVOKABLE void toggleBiomeActive(const QString& id, const QVariant& value = {});
+    Q_INVOKABLE void toggleBiomeSolo(const QString& id);
+    Q_INVOKABLE void toggleBiomeMute(const QString& id);
+    // Sets the flag to the value given.
+    Q_INVOKABLE void toggleBiomeFavorite(const QString& id, bool value);
+    Q_INVOKABLE void setBiomeVolume(const QString& id, double volume);
+    Q_INVOKABLE void updateBiomePosition(const QString& id, double x, double y);
+    Q_INVOKABLE void setBiomePan(const QString& id, double pan);
+
+    Q_INVOKABLE void setMasterVolume(double volume);
+    Q_INVOKABLE void toggleMasterMute();
+    Q_INVOKABLE void togglePlayPause();
+    // The category's id; the one already selected, an empty or an unknown id clears the filter.
+    Q_INVOKABLE void selectCategory(const QString& categoryId);
+    Q_INVOKABLE void selectSpatialBiome(const QString& id);
+
+    Q_INVOKABLE void clearActiveMix();
+    Q_INVOKABLE void resetMix();
+    Q_INVOKABLE void randomizeMix();
+    Q_INVOKABLE void applyPreset(const QString& presetId);
+    void applyPreset(const PresetItem& preset);
+    void loadPlaylistItem(const QStringList& biomeIds, const QString& id,
+                          const QHash<QString, QPointF>& positions, const QHash<QString, double>& volumes);
+    // For QML: positions map sound ids to points, volumes to numbers; other entries are logged and skipped.
+    Q_INVOKABLE void loadPlaylistItem(const QStringList& biomeIds, const QString& id,
+                                      const QVariantMap& positions, const QVariantMap& volumes);
+    // The layers with their settings and the master volume: what lastMix brings back at the next start.
+    MixState mixState() const;
+
+    // Cancels the timer, silences the alarm and releases every player.
+    void dispose();
+
+Q_SIGNALS:
+    void activePresetIdChanged();
+    void selectedCategoryIdChanged();
+    void selectedSpatialBiomeIdChanged();
+    void isPlayingChanged();
+    void masterVolumeChanged();
+    void isMasterMutedChanged();
+    void activeBiomeCountChanged();
+
+private:
+    using Edit = std::function<SoundBiomeItem(const SoundBiomeItem&)>;
+
+    // Replaces the element with that id; false (and nothing happens) when the catalogue lacks it.
+    bool editBiome(const QString& id, const Edit& edit);
+    // For the setters: edits, then syncs and notifies only when the element really changed.
+    void changeBiome(const QString& id, const Edit& edit);
+    void editAll(const Edit& edit);
+    void unmuteMasterForPlayback();
+    void resetMaster();
+    // Layers the catalogue no longer has are left out.
+    void restoreMix(const MixState& mix);
+    void syncAudioEngine();
+    void syncWithCdn();
+    void pauseForSleepTimer();
+    // Refreshes the list models, which signal only the rows that changed, then the changed properties.
+    void notify();
+
+    Services m_services;
+    PropertyNotifier m_notifier{this};
+    FavoritesStore m_favorites;
+    TimerViewModel m_timers;
+
+    QList<SoundBiomeItem> m_biomes;
+    QList<PresetItem> m_presets;
+    QString m_activePresetId;
+    std::optional<SoundCategory> m_selectedCategory;
+    QString m_selectedSpatialBiomeId;
+    bool m_isPlaying = false;
+    double m_masterVolume = 0.75;
+    double m_lastAudibleMasterVolume = 0.75;
+    bool m_isMasterMuted = false;
+
+    BiomeListModel m_biomesModel;
+    BiomeListModel m_filteredBiomesModel;
+    BiomeListModel m_activeBiomesModel;
+    bool m_disposed = false;
+};
+
+} // namespace tavrin

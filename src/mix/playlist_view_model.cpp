@@ -1,0 +1,206 @@
+#include "mix/playlist_view_model.h"
+
+#include <QDebug>
+#include <QVariantMap>
+
+#include <array>
+
+namespace tavrin {
+
+Timestamp PlaylistViewModel::systemNow() {
+    return std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
+}
+
+PlaylistViewModel::PlaylistViewModel(PlaylistStorageService storage, Clock clock, QObject* parent)
+    : QObject(parent)
+    , m_storage(std::move(storage))
+    , m_clock(std::move(clock))
+    , m_curatedPresets(PlaylistItem::defaultCuratedPresets())
+    , m_playlists(this) {
+    m_playlists.setItems(filteredPlaylists());
+    QMetaObject::invokeMethod(this, &PlaylistViewModel::loadUserMixes, Qt::QueuedConnection);
+}
+
+QList<PlaylistItem> PlaylistViewModel::filteredPlaylists() const {
+    QList<PlaylistItem> base;
+    switch (m_selectedCategory) {
+    case PresetCategory::all:
+        base = m_userMixes + m_curatedPresets;
+        break;
+    case PresetCategory::myMixes:
+        base = m_userMixes;
+        break;
+    default:
+        for (const PlaylistItem& preset : m_curatedPresets) {
+            if (preset.category == m_selectedCategory)
+                base.append(preset);
+        }
+    }
+
+    const QString needle = m_searchQuery.trimmed();
+    if (needle.isEmpty())
+        return base;
+    // Compared in place without lower-cased copies: the search runs on every keystroke, over every mix.
+    const auto matches = [&needle](const QString& text) {
+        return text.contains(needle, Qt::CaseInsensitive);
+    };
+    std::array<bool, kPresetCategories.size()> categoryMatches{};
+    for (PresetCategory category : kPresetCategories)
+        categoryMatches.at(std::size_t(category)) = matches(presetCategory::englishTitle(category));
+    base.removeIf([&](const PlaylistItem& item) {
+        return !categoryMatches.at(std::size_t(item.category)) && !matches(item.name) &&
+               !matches(item.subtitle);
+    });
+    return base;
+}
+
+QString PlaylistViewModel::selectedCategoryName() const {
+    return presetCategory::name(m_selectedCategory);
+}
+
+QVariantList PlaylistViewModel::categories() const {
+    QVariantList list;
+    for (PresetCategory category : kPresetCategories) {
+        list.append(QVariantMap{{u"name"_qs, presetCategory::name(category)},
+                                {u"title"_qs, presetCategory::title(category)},
+                                {u"icon"_qs, presetCategory::icon(category)}});
+    }
+    return list;
+}
+
+QList<int> PlaylistViewModel::iconChoices() const {
+    return {PlaylistItem::kKnownIcons.begin(), PlaylistItem::kKnownIcons.begin() + 16};
+}
+
+void PlaylistViewModel::selectCategory(PresetCategory category) {
+    if (category == m_selectedCategory)
+        return;
+    m_selectedCategory = category;
+    refreshPlaylists();
+    Q_EMIT selectedCategoryChanged();
+    Q_EMIT changed();
+}
+
+void PlaylistViewModel::selectCategory(const QString& name) {
+    const std::optional<PresetCategory> category = presetCategory::fromName(name);
+    if (!category) {
+        qDebug().noquote() << u"[PlaylistViewModel] Unknown category "_qs + name;
+        return;
+    }
+    selectCategory(*category);
+}
+
+void PlaylistViewModel::setSearchQuery(const QString& query) {
+    if (query == m_searchQuery)
+        return;
+    m_searchQuery = query;
+    refreshPlaylists();
+    Q_EMIT searchQueryChanged();
+    Q_EMIT changed();
+}
+
+void PlaylistViewModel::setActivePlaylistId(const QString& id) {
+    if (id == m_activePlaylistId)
+        return;
+    m_activePlaylistId = id;
+    Q_EMIT activePlaylistIdChanged();
+    Q_EMIT changed();
+}
+
+std::optional<PlaylistItem> PlaylistViewModel::saveMix(const QList<MixLayer>& layers, const QString& name,
+                                                       const QString& subtitle, int icon) {
+    loadUserMixes();
+    const Timestamp now = m_clock();
+    PlaylistItem item;
+    item.id = u"custom-"_qs +
+              QString::number(std::chrono::floor<std::chrono::milliseconds>(now).time_since_epoch().count());
+    item.name = name.trimmed();
+    if (item.name.isEmpty())
+        item.name = u"Custom Sanctuary"_qs;
+    item.subtitle = subtitle.trimmed();
+    if (item.subtitle.isEmpty())
+        item.subtitle = QString::number(layers.size()) + u" layers soundscape"_qs;
+    item.category = PresetCategory::myMixes;
+    item.icon = icon;
+    for (const MixLayer& layer : layers) {
+        item.biomeIds.append(layer.biomeId);
+        item.volumes.append({layer.biomeId, layer.volume});
+        item.positions.append({layer.biomeId, layer.position});
+    }
+    item.isCustom = true;
+    item.createdAt = now;
+
+    // A failed write is logged by the store. Showing the mix anyway would pass it off as saved, and a
+    // second try would add a copy.
+    if (!m_storage.saveCustomMix(item)) {
+        m_storage.discardCustomMix(item.id);
+        return std::nullopt;
+    }
+    m_userMixes.prepend(item);
+    const bool activeChanged = m_activePlaylistId != item.id;
+    m_activePlaylistId = item.id;
+
+    refreshPlaylists();
+    if (activeChanged)
+        Q_EMIT activePlaylistIdChanged();
+    Q_EMIT savedMixesChanged();
+    Q_EMIT changed();
+    return item;
+}
+
+QString PlaylistViewModel::saveMix(const QVariantList& layers, const QString& name, const QString& subtitle,
+                                   int icon) {
+    QList<MixLayer> mixLayers;
+    for (const QVariant& layer : layers) {
+        const QVariantMap fields = layer.toMap();
+        const QString biomeId = fields.value(u"id"_qs).toString();
+        if (biomeId.isEmpty()) {
+            qDebug().noquote() << u"[PlaylistViewModel] Skipped a layer without an id"_qs;
+            continue;
+        }
+        mixLayers.append(
+            {biomeId, fields.value(u"volume"_qs).toDouble(), fields.value(u"position"_qs).toPointF()});
+    }
+    const std::optional<PlaylistItem> saved = saveMix(mixLayers, name, subtitle, icon);
+    return saved ? saved->id : QString();
+}
+
+void PlaylistViewModel::deleteMix(const QString& id) {
+    loadUserMixes();
+    const qsizetype removed = m_userMixes.removeIf([&](const PlaylistItem& mix) { return mix.id == id; });
+    const bool activeCleared = !m_activePlaylistId.isEmpty() && m_activePlaylistId == id;
+    if (activeCleared)
+        m_activePlaylistId.clear();
+    // A failed write is logged by the store; the mix stays gone for this run.
+    m_storage.deleteCustomMix(id);
+
+    refreshPlaylists();
+    if (activeCleared)
+        Q_EMIT activePlaylistIdChanged();
+    if (removed > 0)
+        Q_EMIT savedMixesChanged();
+    Q_EMIT changed();
+}
+
+void PlaylistViewModel::retranslate() {
+    m_playlists.retranslate();
+    Q_EMIT categoriesChanged();
+}
+
+void PlaylistViewModel::loadUserMixes() {
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    // The screen shows the curated presets while the file is read.
+    Q_EMIT changed();
+    m_userMixes = m_storage.loadCustomMixes();
+    refreshPlaylists();
+    Q_EMIT savedMixesChanged();
+    Q_EMIT changed();
+}
+
+void PlaylistViewModel::refreshPlaylists() {
+    m_playlists.setItems(filteredPlaylists());
+}
+
+} // namespace tavrin

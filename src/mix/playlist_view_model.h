@@ -1,0 +1,116 @@
+#pragma once
+
+#include "mix/playlist_list_model.h"
+#include "mix/saved/playlist_item.h"
+#include "mix/saved/playlist_storage_service.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointF>
+#include <QString>
+#include <QVariantList>
+
+#include <functional>
+#include <optional>
+
+namespace tavrin {
+
+// One sound of the mix being saved.
+struct MixLayer {
+    QString biomeId;
+    double volume = 0.0;
+    QPointF position;
+};
+
+// The state behind the playlists screen and the save-mix dialog: curated presets, saved mixes, the chosen
+// category and search text, and the list those select. Applying an item to the mix is the home view
+// model's job.
+class PlaylistViewModel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(tavrin::PlaylistListModel* playlists READ playlists CONSTANT)
+    Q_PROPERTY(QString selectedCategory READ selectedCategoryName NOTIFY selectedCategoryChanged)
+    Q_PROPERTY(QString searchQuery READ searchQuery WRITE setSearchQuery NOTIFY searchQueryChanged)
+    Q_PROPERTY(QString activePlaylistId READ activePlaylistId WRITE setActivePlaylistId NOTIFY
+                   activePlaylistIdChanged)
+    Q_PROPERTY(int savedMixCount READ savedMixCount NOTIFY savedMixesChanged)
+    Q_PROPERTY(QVariantList categories READ categories NOTIFY categoriesChanged)
+    Q_PROPERTY(QList<int> iconChoices READ iconChoices CONSTANT)
+
+public:
+    using Clock = std::function<Timestamp()>;
+
+    static Timestamp systemNow();
+
+    // Starts reading the saved mixes once the event loop runs; until then only the curated presets show.
+    explicit PlaylistViewModel(PlaylistStorageService storage, Clock clock = &systemNow,
+                               QObject* parent = nullptr);
+
+    // The filtered list, as a model.
+    PlaylistListModel* playlists() { return &m_playlists; }
+
+    QList<PlaylistItem> savedMixes() const { return m_userMixes; }
+    int savedMixCount() const { return static_cast<int>(m_userMixes.size()); }
+    // By category (all: saved mixes first, then the curated presets), then by the search text.
+    QList<PlaylistItem> filteredPlaylists() const;
+
+    PresetCategory selectedCategory() const { return m_selectedCategory; }
+    QString selectedCategoryName() const;
+    const QString& searchQuery() const { return m_searchQuery; }
+    // The item applied or saved last; empty for none.
+    const QString& activePlaylistId() const { return m_activePlaylistId; }
+
+    // Each category with its name, title in the language in force and icon, in pill-bar order.
+    QVariantList categories() const;
+    // The icons offered when saving a mix.
+    QList<int> iconChoices() const;
+
+    void selectCategory(PresetCategory category);
+    // By name ("sleep", "myMixes", ...); an unknown name is logged and ignored.
+    Q_INVOKABLE void selectCategory(const QString& name);
+    // Taken as typed: the filter trims, the property keeps the text.
+    Q_INVOKABLE void setSearchQuery(const QString& query);
+    Q_INVOKABLE void setActivePlaylistId(const QString& id);
+
+    // Saves the layers as a new mix, first in the list, and makes it the active item. A blank name
+    // becomes "Custom Sanctuary", a blank subtitle "{n} layers soundscape". Nothing when the file could
+    // not be written: the list and the active item stay as they were, so the save can be tried again
+    // without leaving a copy behind.
+    std::optional<PlaylistItem> saveMix(const QList<MixLayer>& layers, const QString& name,
+                                        const QString& subtitle, int icon);
+    // For QML: each layer a map with "id", "volume" and "position" (a point). Returns the new mix's id, or
+    // an empty text when it could not be written.
+    Q_INVOKABLE QString saveMix(const QVariantList& layers, const QString& name, const QString& subtitle,
+                                int icon);
+    Q_INVOKABLE void deleteMix(const QString& id);
+
+public Q_SLOTS:
+    // The language changed: category titles read differently now.
+    void retranslate();
+
+Q_SIGNALS:
+    // Once per operation that changed anything, for views that rebuild whole.
+    void changed();
+    void selectedCategoryChanged();
+    void searchQueryChanged();
+    void activePlaylistIdChanged();
+    void savedMixesChanged();
+    void categoriesChanged();
+
+private:
+    // Runs once. Saves and deletes run it first when they come before it: writing before the first
+    // read would replace the file with a list that lacks the stored mixes.
+    void loadUserMixes();
+    void refreshPlaylists();
+
+    PlaylistStorageService m_storage;
+    Clock m_clock;
+    QList<PlaylistItem> m_curatedPresets;
+    QList<PlaylistItem> m_userMixes;
+    PresetCategory m_selectedCategory = PresetCategory::all;
+    QString m_searchQuery;
+    QString m_activePlaylistId;
+    bool m_loaded = false;
+    PlaylistListModel m_playlists;
+};
+
+} // namespace tavrin

@@ -1,0 +1,171 @@
+#include "mix/saved/playlist_storage_service.h"
+
+#include "core/services/bounded_json.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <stdexcept>
+
+namespace tavrin {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+void log(const QString& line) {
+    qDebug().noquote() << u"PlaylistStorageService: "_qs + line;
+}
+
+QString readText(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(
+            QStringLiteral("cannot open %1: %2").arg(path, file.errorString()).toStdString());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw std::runtime_error(
+            QStringLiteral("cannot read %1: %2").arg(path, file.errorString()).toStdString());
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder(bytes);
+    if (decoder.hasError())
+        throw std::runtime_error(QStringLiteral("%1 is not valid UTF-8").arg(path).toStdString());
+    return text;
+}
+
+} // namespace
+
+PlaylistStorageService::PlaylistStorageService(QString dataDirectory, QString legacyDirectory,
+                                               files::WriteCalls writeCalls)
+    : m_dataDirectory(std::move(dataDirectory))
+    , m_legacyDirectory(std::move(legacyDirectory))
+    , m_writeCalls(std::move(writeCalls)) {}
+
+QString PlaylistStorageService::filePath() const {
+    return m_dataDirectory + u'/' + kDirectoryName + u'/' + kFileName;
+}
+
+QString PlaylistStorageService::legacyFilePath() const {
+    return m_legacyDirectory.isEmpty() ? QString()
+                                       : m_legacyDirectory + u'/' + kDirectoryName + u'/' + kFileName;
+}
+
+std::optional<QString> PlaylistStorageService::getLocalFile() const {
+    if (m_dataDirectory.isEmpty()) {
+        log(u"local file access exception: no application data directory"_qs);
+        return std::nullopt;
+    }
+    const QString directory = m_dataDirectory + u'/' + kDirectoryName;
+    if (!QDir().mkpath(directory)) {
+        log(u"local file access exception: cannot create directory "_qs + directory);
+        return std::nullopt;
+    }
+    return filePath();
+}
+
+QList<PlaylistItem> PlaylistStorageService::loadCustomMixes() {
+    const std::optional<QString> target = getLocalFile();
+    QString source;
+    if (target && QFileInfo::exists(*target))
+        source = *target;
+    else if (const QString legacy = legacyFilePath(); !legacy.isEmpty() && QFileInfo::exists(legacy))
+        source = legacy;
+    else
+        return m_customMixes;
+
+    // Only the file that writes would replace needs keeping aside; an old-location file is never written.
+    const bool sourceIsTarget = target && source == *target;
+    m_unreadableFile = false;
+    try {
+        const QString text = readText(source).trimmed();
+        if (text.isEmpty() || text == u"[]")
+            return {};
+        const Json document = json::parseBounded(text.toStdString());
+        if (!document.is_array()) {
+            m_customMixes.clear();
+            // Valid JSON but no list of mixes: not ours to overwrite either.
+            m_unreadableFile = sourceIsTarget;
+            return {};
+        }
+        QList<PlaylistItem> mixes;
+        for (const Json& element : document) {
+            if (element.is_object())
+                mixes.append(PlaylistItem::fromJson(element));
+        }
+        m_customMixes = std::move(mixes);
+        return m_customMixes;
+    } catch (const std::exception& error) {
+        log(u"error reading custom mixes: "_qs + QString::fromUtf8(error.what()));
+        m_unreadableFile = sourceIsTarget;
+        return m_customMixes;
+    }
+}
+
+bool PlaylistStorageService::saveCustomMix(const PlaylistItem& item) {
+    try {
+        const auto existing = std::find_if(m_customMixes.begin(), m_customMixes.end(),
+                                           [&](const PlaylistItem& mix) { return mix.id == item.id; });
+        if (existing == m_customMixes.end())
+            m_customMixes.prepend(item);
+        else
+            *existing = item;
+        return persist();
+    } catch (const std::exception& error) {
+        log(u"error saving mix: "_qs + QString::fromUtf8(error.what()));
+        return false;
+    }
+}
+
+bool PlaylistStorageService::deleteCustomMix(const QString& id) {
+    try {
+        m_customMixes.removeIf([&](const PlaylistItem& mix) { return mix.id == id; });
+        return persist();
+    } catch (const std::exception& error) {
+        log(u"error deleting mix: "_qs + QString::fromUtf8(error.what()));
+        return false;
+    }
+}
+
+void PlaylistStorageService::discardCustomMix(const QString& id) {
+    m_customMixes.removeIf([&](const PlaylistItem& mix) { return mix.id == id; });
+}
+
+bool PlaylistStorageService::persist() {
+    const std::optional<QString> path = getLocalFile();
+    if (!path)
+        return false;
+    if (m_unreadableFile && !keepUnreadableFileAside(*path))
+        return false;
+
+    Json document = Json::array();
+    for (const PlaylistItem& mix : m_customMixes)
+        document.push_back(mix.toJson());
+    const std::string text = document.dump();
+
+    // A full disk leaves the previous file whole, and says so.
+    QString error;
+    if (!files::writeWholeFile(*path, text, &error, m_writeCalls)) {
+        log(u"persist failed: "_qs + error);
+        return false;
+    }
+    return true;
+}
+
+bool PlaylistStorageService::keepUnreadableFileAside(const QString& path) {
+    if (QFileInfo::exists(path)) {
+        const QString keptPath =
+            path + u".unreadable-"_qs + QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss-zzz"_qs);
+        if (!QFile::rename(path, keptPath)) {
+            log(u"persist failed: cannot keep the unreadable file "_qs + path + u" aside as "_qs + keptPath);
+            return false;
+        }
+        log(u"kept the unreadable file as "_qs + keptPath);
+    }
+    m_unreadableFile = false;
+    return true;
+}
+
+} // namespace tavrin

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/services/locale_service.h"
+#include "l10n/app_localizations.h"
+#include "mix/saved/last_mix_store.h"
+
+#include <QObject>
+
+namespace tavrin {
+
+class HomeViewModel;
+class PlaylistViewModel;
+
+// What the home view needs from the composition: the view models it owns and the shared services it reads.
+// The app implements it, so that the screens depend on the mix and never on the composition itself.
+class ViewServices : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(tavrin::LocaleService* localeService READ localeService CONSTANT)
+    Q_PROPERTY(tavrin::l10n::AppLocalizations* localizations READ localizations CONSTANT)
+    Q_PROPERTY(tavrin::LastMixStore* lastMix READ lastMix CONSTANT)
+
+public:
+    using QObject::QObject;
+
+    virtual LocaleService* localeService() = 0;
+    virtual l10n::AppLocalizations* localizations() = 0;
+    virtual LastMixStore* lastMix() = 0;
+
+    // Ends the program the way the tray's "Exit" does.
+    Q_INVOKABLE virtual void quit() = 0;
+
+    // Made for the home view, which owns them and ends them when it goes.
+    Q_INVOKABLE virtual tavrin::HomeViewModel* createHomeViewModel(QObject* owner) = 0;
+    Q_INVOKABLE virtual tavrin::PlaylistViewModel* createPlaylistViewModel(QObject* owner) = 0;
+};
+
+} // namespace tavrin

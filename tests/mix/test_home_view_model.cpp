@@ -1,0 +1,503 @@
+#include "core/audio/audio_mixer.h"
+#include "core/audio/audio_player.h"
+#include "core/platform/media_controls.h"
+#include "core/services/ambient_audio_engine.h"
+#include "core/services/app_notification_service.h"
+#include "core/services/media_notification_service.h"
+#include "core/services/sound_alert_service.h"
+#include "core/services/sound_cache_service.h"
+#include "mix/home_view_model.h"
+#include "mix/tick_source.h"
+#include "support/log_capture.h"
+#include "support/test_http_server.h"
+#include "view_model_spies.h"
+
+#include <QAbstractItemModelTester>
+#include <QNetworkAccessManager>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tavrin;
+using namespace tavrin::testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The desktop side of the media controls: records what it is shown, and its buttons can be pressed.
+class RecordingMediaControls : public MediaControls {
+public:
+    void updateState(bool isPlaying, const QString& title, const QString& artist) override {
+        lastPlaying = isPlaying;
+        lastTitle = title;
+        lastArtist = artist;
+    }
+    bool lastPlaying = false;
+    QString lastTitle;
+    QString lastArtist;
+};
+
+// One view model over the real engine, alarm and media bridge. No endpoint answers, so sounds stay
+// silent; the tick is driven by hand.
+struct Fixture {
+    QTemporaryDir dir;
+    QSettings settings{dir.filePath(u"prefs.ini"_qs), QSettings::IniFormat};
+    AudioMixer mixer{AudioMixer::Decoding::onRender};
+    QNetworkAccessManager network;
+    SoundCacheService cache{&network, u"http://127.0.0.1:9"_qs, dir.path()};
+    AmbientAudioEngine engine{&mixer, &cache};
+    RecordingMediaControls* controls = new RecordingMediaControls;
+    MediaNotificationService media{std::unique_ptr<MediaControls>(controls)};
+    SoundAlertService alert{&mixer};
+    RecordingNotifier* notifier = new RecordingNotifier;
+    AppNotificationService notifications{std::unique_ptr<DesktopNotifier>(notifier)};
+    TickSource tick{24h};
+    std::unique_ptr<HomeViewModel> vm;
+
+    explicit Fixture(QNetworkAccessManager* manifestNetwork = nullptr, const QString& baseUrl = {},
+                     const QStringList& favourites = {}) {
+        if (!favourites.isEmpty())
+            settings.setValue(FavoritesStore::kKey, favourites);
+        notifications.initialize();
+        vm = std::make_unique<HomeViewModel>(HomeViewModel::Services{&engine, &media, &alert, &notifications,
+                                                                     &settings, manifestNetwork, baseUrl},
+                                             &tick);
+    }
+
+    void ticks(int count) {
+        for (int i = 0; i < count; ++i)
+            Q_EMIT tick.ticked();
+    }
+
+    double volumeOf(const QString& id) const {
+        for (const SoundBiomeItem& b : vm->biomes()) {
+            if (b.id() == id)
+                return b.volume();
+        }
+        return -1;
+    }
+
+    const SoundBiomeItem* find(const QString& id) const {
+        for (const SoundBiomeItem& b : vm->biomes()) {
+            if (b.id() == id)
+                return &b;
+        }
+        return nullptr;
+    }
+
+    QStringList activeIds() const {
+        QStringList ids;
+        for (const SoundBiomeItem& b : vm->activeBiomes())
+            ids << b.id();
+        return ids;
+    }
+
+    bool alarmRinging() const {
+        return alert.alarmPlayer() && alert.alarmPlayer()->state() == PlayerState::playing;
+    }
+};
+
+using Step = std::function<void(Fixture&)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Step)
+
+class HomeViewModelTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startsPausedWithRainyCabin() {
+        Fixture f;
+        QVERIFY(!f.vm->isPlaying());
+        QCOMPARE(f.vm->activePresetId(), u"rainy-cabin"_qs);
+        QCOMPARE(f.activeIds(), (QStringList{u"birds"_qs, u"campfire"_qs, u"rain-on-window"_qs}));
+        QCOMPARE(f.volumeOf(u"campfire"_qs), 0.65);
+        QCOMPARE(f.volumeOf(u"rain-on-window"_qs), 0.7);
+        QCOMPARE(f.volumeOf(u"birds"_qs), 0.4);
+        QCOMPARE(f.vm->masterVolume(), 0.75);
+        QCOMPARE(f.engine.playerCount(), 3);
+        QCOMPARE(f.controls->lastTitle, u"Rainy Cabin"_qs);
+        QCOMPARE(f.controls->lastArtist, u"Birds • Campfire • Rain On Window"_qs);
+        QVERIFY(!f.controls->lastPlaying);
+    }
+
+    void activatingWhilePausedStartsPlayback() {
+        Fixture f;
+        const NotifySpies spies(f.vm.get());
+        f.vm->toggleBiomeActive(u"thunder"_qs);
+        QVERIFY(f.vm->isPlaying());
+        QVERIFY(f.vm->activePresetId().isEmpty());
+        QCOMPARE(spies.notified(),
+                 (QStringList{u"activePresetId"_qs, u"isPlaying"_qs, u"activeBiomeCount"_qs}));
+        QCOMPARE(f.engine.playerCount(), 4);
+        // The first active sound in catalogue order names the mix.
+        QCOMPARE(f.controls->lastTitle, u"Birds Mix"_qs);
+        QVERIFY(f.controls->lastPlaying);
+
+        for (const QString& id : f.activeIds())
+            f.vm->toggleBiomeActive(id, false);
+        QVERIFY(f.vm->isPlaying());
+        QCOMPARE(f.controls->lastTitle, u"Tavrin Sanctuary"_qs);
+        QCOMPARE(f.controls->lastArtist, u"Silence & Focus"_qs);
+        QVERIFY(!f.controls->lastPlaying);
+        QCOMPARE(f.engine.playerCount(), 0);
+    }
+
+    // What the engine is handed: layer volume, master, distance and place of each active sound; an
+    // inactive soloed sound silences nothing.
+    void theEngineHearsEveryLayersPlaceAndLevel() {
+        Fixture f;
+        f.vm->togglePlayPause();
+        f.vm->updateBiomePosition(u"campfire"_qs, 1.0, 0.0);
+        f.vm->toggleBiomeSolo(u"thunder"_qs);
+        AudioPlayer* campfire = f.engine.player(u"campfire"_qs);
+        QVERIFY(campfire);
+        QVERIFY(qAbs(campfire->volume() - 0.65 * 0.75 * 0.7) < 1e-9);
+        QCOMPARE(campfire->balance(), 1.0);
+        QVERIFY(qAbs(f.engine.player(u"birds"_qs)->volume() -
+                     0.4 * 0.75 * (1.0 - 0.3 * f.find(u"birds"_qs)->distanceFromCenter())) < 1e-9);
+
+        f.vm->toggleBiomeSolo(u"birds"_qs);
+        QCOMPARE(campfire->volume(), 0.0);
+        f.vm->toggleMasterMute();
+        QCOMPARE(f.engine.player(u"birds"_qs)->volume(), 0.0);
+    }
+
+    void unknownIdsDoNothing() {
+        Fixture f;
+        const NotifySpies spies(f.vm.get());
+        QSignalSpy rows(f.vm->biomesModel(), &QAbstractItemModel::dataChanged);
+        f.vm->toggleBiomeActive(u"nope"_qs);
+        f.vm->toggleBiomeSolo(u"nope"_qs);
+        f.vm->toggleBiomeMute(u"nope"_qs);
+        f.vm->toggleBiomeFavorite(u"nope"_qs, true);
+        f.vm->setBiomeVolume(u"nope"_qs, 0.3);
+        f.vm->updateBiomePosition(u"nope"_qs, 0.1, 0.1);
+        f.vm->setBiomePan(u"nope"_qs, 0.1);
+        QVERIFY(spies.notified().isEmpty());
+        QCOMPARE(rows.count(), 0);
+        QCOMPARE(f.vm->activePresetId(), u"rainy-cabin"_qs);
+        QVERIFY(f.vm->favoriteIds().isEmpty());
+    }
+
+    void volumeClampsAndUnmutes() {
+        Fixture f;
+        f.vm->toggleBiomeMute(u"birds"_qs);
+        QVERIFY(f.find(u"birds"_qs)->isMuted());
+        f.vm->setBiomeVolume(u"birds"_qs, 1.4);
+        QCOMPARE(f.volumeOf(u"birds"_qs), 1.0);
+        QVERIFY(!f.find(u"birds"_qs)->isMuted());
+        QCOMPARE(f.vm->activePresetId(), u"rainy-cabin"_qs);
+    }
+
+    void soloAndPan() {
+        Fixture f;
+        f.vm->togglePlayPause();
+        f.vm->toggleBiomeSolo(u"birds"_qs);
+        f.vm->setBiomePan(u"birds"_qs, 1.7);
+        QVERIFY(f.find(u"birds"_qs)->isSolo());
+        QCOMPARE(f.find(u"birds"_qs)->position(), QPointF(1.0, -0.5));
+        f.vm->updateBiomePosition(u"birds"_qs, 2.0, 0);
+        QCOMPARE(f.find(u"birds"_qs)->position(), QPointF(2.0, 0)); // stored unclamped
+        QCOMPARE(f.find(u"birds"_qs)->calculatedPan(), 1.0);
+    }
+
+    void masterMuteRemembersTheVolume() {
+        Fixture f;
+        f.vm->setMasterVolume(0);
+        QVERIFY(f.vm->isMasterMuted());
+        f.vm->toggleMasterMute();
+        QVERIFY(!f.vm->isMasterMuted());
+        QCOMPARE(f.vm->masterVolume(), 0.75);
+
+        f.vm->setMasterVolume(0.4);
+        f.vm->toggleMasterMute();
+        QVERIFY(f.vm->isMasterMuted());
+        QCOMPARE(f.vm->masterVolume(), 0.0);
+        f.vm->toggleMasterMute();
+        QCOMPARE(f.vm->masterVolume(), 0.4);
+        QVERIFY(!f.vm->isMasterMuted());
+    }
+
+    void categoryFilterAndFavouritesFirst() {
+        Fixture f;
+        QAbstractItemModelTester tester(f.vm->filteredBiomesModel());
+        f.vm->selectCategory(u"rain"_qs);
+        QCOMPARE(f.vm->filteredBiomes().size(), 8);
+        f.vm->toggleBiomeFavorite(u"thunder"_qs, true);
+        QCOMPARE(f.vm->filteredBiomes().constFirst().id(), u"thunder"_qs);
+        QCOMPARE(f.vm->filteredBiomes().at(1).id(), u"heavy-rain"_qs);
+        f.vm->selectCategory(u"rain"_qs);
+        QVERIFY(f.vm->selectedCategoryId().isEmpty());
+        QCOMPARE(f.vm->filteredBiomes().size(), 89);
+        QCOMPARE(f.vm->filteredBiomes().constFirst().id(), u"thunder"_qs);
+    }
+
+    void unknownCategoryClearsTheFilter_data() {
+        QTest::addColumn<QString>("categoryId");
+        QTest::addColumn<QStringList>("logged");
+        QTest::newRow("unknown") << u"nope"_qs << QStringList{u"[HomeViewModel] Unknown category nope"_qs};
+        QTest::newRow("a manifest alias, not an id")
+            << u"brainwaves"_qs << QStringList{u"[HomeViewModel] Unknown category brainwaves"_qs};
+        QTest::newRow("none") << QString() << QStringList();
+    }
+
+    void unknownCategoryClearsTheFilter() {
+        QFETCH(QString, categoryId);
+        QFETCH(QStringList, logged);
+        Fixture f;
+        f.vm->selectCategory(u"rain"_qs);
+        const LogCapture log;
+        f.vm->selectCategory(categoryId);
+        QVERIFY(!f.vm->selectedCategory());
+        QVERIFY(f.vm->selectedCategoryId().isEmpty());
+        QCOMPARE(f.vm->filteredBiomesModel()->rowCount(), 89);
+        QCOMPARE(log.lines(), logged);
+    }
+
+    void aVolumeChangeTouchesOneRow() {
+        Fixture f;
+        QSignalSpy rows(f.vm->biomesModel(), &QAbstractItemModel::dataChanged);
+        QSignalSpy resets(f.vm->biomesModel(), &QAbstractItemModel::modelReset);
+        f.vm->setBiomeVolume(u"owl"_qs, 0.2);
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(rows.count(), 1);
+        const QModelIndex index = rows.at(0).at(0).value<QModelIndex>();
+        QCOMPARE(index.data(BiomeListModel::IdRole).toString(), u"owl"_qs);
+        QCOMPARE(index.data(BiomeListModel::VolumeRole).toDouble(), 0.2);
+    }
+
+    void favouritesPersistInInsertionOrder() {
+        Fixture f;
+        f.vm->toggleBiomeFavorite(u"owl"_qs, true);
+        f.vm->toggleBiomeFavorite(u"cafe"_qs, true);
+        f.vm->toggleBiomeFavorite(u"beehive"_qs, true);
+        f.vm->toggleBiomeFavorite(u"owl"_qs, true); // marked again: keeps its place
+        f.vm->toggleBiomeFavorite(u"cafe"_qs, false);
+        QCOMPARE(f.settings.value(FavoritesStore::kKey).toStringList(),
+                 (QStringList{u"owl"_qs, u"beehive"_qs}));
+
+        HomeViewModel restarted({nullptr, nullptr, nullptr, nullptr, &f.settings, nullptr, {}});
+        QCOMPARE(restarted.favoriteIds(), (QStringList{u"owl"_qs, u"beehive"_qs}));
+        QCOMPARE(restarted.filteredBiomes().at(0).id(), u"beehive"_qs); // catalogue order among favourites
+        QCOMPARE(restarted.filteredBiomes().at(1).id(), u"owl"_qs);
+    }
+
+    // The manifest replaces the catalogue; live state and favourites carry over, whichever came first.
+    void manifestKeepsLiveStateAndFavourites() {
+        TestHttpServer server;
+        QVERIFY(server.listen());
+        server.serve(u"/sounds-manifest.json"_qs,
+                     R"({"animals":[{"id":"birds"},{"id":"owl"}],"rain":[{"id":"thunder"},{"id":"hail"}]})",
+                     HttpBehaviour().withDelay(100));
+        QNetworkAccessManager network;
+        Fixture f(&network, server.baseUrl().toString(), {u"owl"_qs});
+        f.vm->setBiomeVolume(u"birds"_qs, 0.9);
+        f.vm->toggleBiomeFavorite(u"thunder"_qs, true);
+        QTRY_COMPARE(f.vm->biomes().size(), 4);
+        QCOMPARE(f.find(u"birds"_qs)->volume(), 0.9);
+        QVERIFY(f.find(u"birds"_qs)->isActive());
+        QVERIFY(f.find(u"owl"_qs)->isFavorite());
+        QVERIFY(f.find(u"thunder"_qs)->isFavorite());
+        QVERIFY(!f.find(u"hail"_qs)->isActive());
+        QCOMPARE(f.find(u"hail"_qs)->description(), u"hail ambient soundscape"_qs);
+        QCOMPARE(f.activeIds(), QStringList{u"birds"_qs}); // campfire and rain on window left the catalogue
+        QCOMPARE(f.engine.playerCount(), 1);
+        QCOMPARE(f.vm->biomesModel()->rowCount(), 4);
+    }
+
+    void randomizeMix() {
+        Fixture f;
+        for (int round = 0; round < 20; ++round) {
+            f.vm->setMasterVolume(0);
+            f.vm->randomizeMix();
+            QVERIFY(f.vm->isPlaying());
+            QVERIFY(f.vm->activePresetId().isEmpty());
+            QCOMPARE(f.vm->masterVolume(), 0.75);
+            const QList<SoundBiomeItem> active = f.vm->activeBiomes();
+            QVERIFY2(active.size() >= 2 && active.size() <= 4, qPrintable(QString::number(active.size())));
+            for (const SoundBiomeItem& b : active) {
+                QVERIFY(b.volume() >= 0.35 - 1e-9 && b.volume() <= 0.85 + 1e-9);
+                const double distance = std::hypot(b.position().x(), b.position().y());
+                QVERIFY(distance >= 0.2 - 1e-9 && distance <= 0.8 + 1e-9);
+                QVERIFY(!b.isMuted() && !b.isSolo());
+            }
+        }
+    }
+
+    void presetsAndSavedMixes() {
+        Fixture f;
+        f.vm->setMasterVolume(0);
+        f.vm->applyPreset(u"ocean-drift"_qs);
+        QCOMPARE(f.activeIds(), (QStringList{u"seagulls"_qs, u"waves"_qs, u"wind"_qs}));
+        QCOMPARE(f.vm->activeBiomeCount(), 3);
+        QVERIFY(f.vm->isPlaying());
+        QCOMPARE(f.vm->masterVolume(), 0.75);
+        QCOMPARE(f.volumeOf(u"seagulls"_qs), 0.35);
+        QCOMPARE(f.controls->lastTitle, u"Ocean Drift"_qs);
+
+        f.vm->setBiomeVolume(u"waves"_qs, 0.1);
+        f.vm->setBiomePan(u"waves"_qs, 0.9);
+        f.vm->resetMix();
+        QCOMPARE(f.volumeOf(u"waves"_qs), 0.65);
+        QCOMPARE(f.find(u"waves"_qs)->position().x(), 0.0);
+        QCOMPARE(f.volumeOf(u"owl"_qs), 0.5);
+
+        f.vm->loadPlaylistItem({u"owl"_qs, u"cafe"_qs}, u"custom-1"_qs,
+                               QHash<QString, QPointF>{{u"owl"_qs, QPointF(0.1, 0.2)}},
+                               QHash<QString, double>{{u"cafe"_qs, 0.9}});
+        QCOMPARE(f.vm->activeBiomeCount(), 2);
+        QCOMPARE(f.find(u"owl"_qs)->position(), QPointF(0.1, 0.2));
+        QCOMPARE(f.volumeOf(u"cafe"_qs), 0.9);
+        QCOMPARE(f.controls->lastTitle, u"Owl Mix"_qs); // catalogue order: animals first
+        // A saved mix is no built-in preset: a reset falls back to 0.5 everywhere.
+        f.vm->resetMix();
+        QCOMPARE(f.volumeOf(u"cafe"_qs), 0.5);
+        QCOMPARE(f.volumeOf(u"owl"_qs), 0.5);
+        QCOMPARE(f.vm->activePresetId(), u"custom-1"_qs);
+
+        f.vm->clearActiveMix();
+        QCOMPARE(f.vm->activeBiomeCount(), 0);
+        QVERIFY(!f.vm->isPlaying());
+        QCOMPARE(f.find(u"owl"_qs)->position(),
+                 QPointF(0.0, 0.2)); // the reset centred it; a clear keeps places
+    }
+
+    // The form QML calls with a card's roles: maps of points and numbers, read leniently.
+    void loadPlaylistItemFromQmlMaps() {
+        Fixture f;
+        const double cafeBefore = f.volumeOf(u"cafe"_qs);
+        const QPointF cafePlace = f.find(u"cafe"_qs)->position();
+        const QVariantMap positions{{u"owl"_qs, QPointF(0.3, -0.4)}, {u"cafe"_qs, u"left"_qs}};
+        const QVariantMap volumes{{u"owl"_qs, 3.0}, {u"cafe"_qs, u"loud"_qs}, {u"wind"_qs, -0.5}};
+        QTest::ignoreMessage(QtDebugMsg, "[HomeViewModel] Skipped the position of cafe in custom-7");
+        QTest::ignoreMessage(QtDebugMsg, "[HomeViewModel] Skipped the volume of cafe in custom-7");
+        QVERIFY(QMetaObject::invokeMethod(
+            f.vm.get(), "loadPlaylistItem",
+            Q_ARG(QStringList, (QStringList{u"owl"_qs, u"cafe"_qs, u"wind"_qs})),
+            Q_ARG(QString, u"custom-7"_qs), Q_ARG(QVariantMap, positions), Q_ARG(QVariantMap, volumes)));
+
+        QCOMPARE(f.activeIds(), (QStringList{u"owl"_qs, u"wind"_qs, u"cafe"_qs})); // catalogue order
+        QCOMPARE(f.vm->activePresetId(), u"custom-7"_qs);
+        QVERIFY(f.vm->isPlaying());
+        QCOMPARE(f.find(u"owl"_qs)->position(), QPointF(0.3, -0.4));
+        QCOMPARE(f.find(u"cafe"_qs)->position(), cafePlace);
+        // Volumes beyond the range are held to it; an unreadable one keeps the sound's own.
+        QCOMPARE(f.volumeOf(u"owl"_qs), 1.0);
+        QCOMPARE(f.volumeOf(u"wind"_qs), 0.0);
+        QCOMPARE(f.volumeOf(u"cafe"_qs), cafeBefore);
+    }
+
+    void mediaButtonsDriveTheTransport() {
+        Fixture f;
+        Q_EMIT f.controls->playRequested();
+        QVERIFY(f.vm->isPlaying());
+        Q_EMIT f.controls->playRequested();
+        QVERIFY(f.vm->isPlaying());
+        Q_EMIT f.controls->pauseRequested();
+        QVERIFY(!f.vm->isPlaying());
+        Q_EMIT f.controls->stopRequested();
+        QCOMPARE(f.vm->activeBiomeCount(), 0);
+    }
+
+    // Each property notifies when its value changed and only then, and the catalogue's model signals
+    // just the rows that changed; the timer's tick reaches none of it.
+    void notifiesOnlyWhatChanged_data() {
+        QTest::addColumn<Step>("prepare");
+        QTest::addColumn<Step>("act");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<int>("rows");
+
+        const Step nothing = [](Fixture&) {};
+        QTest::newRow("play") << nothing << Step([](Fixture& f) { f.vm->togglePlayPause(); })
+                              << QStringList{u"isPlaying"_qs} << 0;
+        QTest::newRow("a layer's volume")
+            << nothing << Step([](Fixture& f) { f.vm->setBiomeVolume(u"owl"_qs, 0.2); }) << QStringList()
+            << 1;
+        QTest::newRow("a favourite") << nothing
+                                     << Step([](Fixture& f) { f.vm->toggleBiomeFavorite(u"owl"_qs, true); })
+                                     << QStringList() << 1;
+        QTest::newRow("master to zero") << nothing << Step([](Fixture& f) { f.vm->setMasterVolume(0); })
+                                        << QStringList{u"masterVolume"_qs, u"isMasterMuted"_qs} << 0;
+        QTest::newRow("a category") << nothing << Step([](Fixture& f) { f.vm->selectCategory(u"rain"_qs); })
+                                    << QStringList{u"selectedCategoryId"_qs} << 0;
+        QTest::newRow("clear the mix") << nothing << Step([](Fixture& f) { f.vm->clearActiveMix(); })
+                                       << QStringList{u"activePresetId"_qs, u"activeBiomeCount"_qs} << 3;
+        QTest::newRow("a timer's tick") << Step([](Fixture& f) { f.vm->timers()->startCustomCountdown(60); })
+                                        << Step([](Fixture& f) { f.ticks(1); }) << QStringList() << 0;
+
+        const auto birds = [](Fixture& f) { return *f.find(u"birds"_qs); };
+        QTest::newRow("no-op: the master volume it has")
+            << nothing << Step([](Fixture& f) { f.vm->setMasterVolume(0.75); }) << QStringList() << 0;
+        QTest::newRow("no-op: a layer's own volume")
+            << nothing << Step([](Fixture& f) { f.vm->setBiomeVolume(u"birds"_qs, 0.4); }) << QStringList()
+            << 0;
+        QTest::newRow("no-op: a layer's own place") << nothing << Step([birds](Fixture& f) {
+            const QPointF place = birds(f).position();
+            f.vm->updateBiomePosition(u"birds"_qs, place.x(), place.y());
+        }) << QStringList() << 0;
+        QTest::newRow("no-op: a layer's own balance") << nothing << Step([birds](Fixture& f) {
+            f.vm->setBiomePan(u"birds"_qs, birds(f).position().x());
+        }) << QStringList() << 0;
+        QTest::newRow("no-op: the spatial selection it has")
+            << nothing << Step([](Fixture& f) { f.vm->selectSpatialBiome({}); }) << QStringList() << 0;
+        QTest::newRow("no-op: an unknown category while none is chosen")
+            << nothing << Step([](Fixture& f) { f.vm->selectCategory(u"nope"_qs); }) << QStringList() << 0;
+        QTest::newRow("no-op: a favourite marked again")
+            << Step([](Fixture& f) { f.vm->toggleBiomeFavorite(u"owl"_qs, true); })
+            << Step([](Fixture& f) { f.vm->toggleBiomeFavorite(u"owl"_qs, true); }) << QStringList() << 0;
+        QTest::newRow("no-op: the preset applied again")
+            << Step([](Fixture& f) { f.vm->applyPreset(u"ocean-drift"_qs); })
+            << Step([](Fixture& f) { f.vm->applyPreset(u"ocean-drift"_qs); }) << QStringList() << 0;
+        QTest::newRow("no-op: clearing a cleared mix")
+            << Step([](Fixture& f) { f.vm->clearActiveMix(); })
+            << Step([](Fixture& f) { f.vm->clearActiveMix(); }) << QStringList() << 0;
+    }
+
+    void notifiesOnlyWhatChanged() {
+        QFETCH(Step, prepare);
+        QFETCH(Step, act);
+        QFETCH(QStringList, expected);
+        QFETCH(int, rows);
+        Fixture f;
+        prepare(f);
+        const NotifySpies spies(f.vm.get());
+        QSignalSpy changedRows(f.vm->biomesModel(), &QAbstractItemModel::dataChanged);
+        QSignalSpy resets(f.vm->biomesModel(), &QAbstractItemModel::modelReset);
+        act(f);
+        QCOMPARE(spies.notified(), expected);
+        QCOMPARE(changedRows.count(), rows);
+        QCOMPARE(resets.count(), 0);
+    }
+
+    // The sleep timer's end pauses the mix and tells the media controls.
+    void sleepTimerPausesTheMix() {
+        Fixture f;
+        f.vm->togglePlayPause();
+        f.vm->timers()->startSleepTimer(2);
+        f.ticks(2);
+        QVERIFY(f.vm->isPlaying());
+        const NotifySpies spies(f.vm.get());
+        f.ticks(1);
+        QVERIFY(!f.vm->isPlaying());
+        QCOMPARE(spies.notified(), QStringList{u"isPlaying"_qs});
+        QVERIFY(!f.controls->lastPlaying);
+        QCOMPARE(f.engine.playerCount(), 3); // paused, not released
+        QVERIFY(!f.vm->timers()->isTimerActive());
+    }
+
+    void disposeSilencesAndReleases() {
+        Fixture f;
+        f.vm->timers()->startCustomCountdown(0);
+        f.ticks(1);
+        QVERIFY(f.alarmRinging());
+        f.vm->dispose();
+        QVERIFY(!f.alarmRinging());
+        QCOMPARE(f.engine.playerCount(), 0);
+    }
+};
+
+QTEST_MAIN(HomeViewModelTest)
+#include "test_home_view_model.moc"

@@ -1,0 +1,421 @@
+#include "l10n/app_localizations.h"
+#include "mix/playlist_view_model.h"
+
+#include <QAbstractItemModelTester>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <unistd.h>
+
+using namespace tavrin;
+
+Q_DECLARE_METATYPE(tavrin::PresetCategory)
+
+namespace {
+
+// 2024-05-01 08:00:30.123456 UTC
+constexpr qint64 kNowMicros = 1714550430123456;
+
+Timestamp fixedNow() {
+    return Timestamp{std::chrono::microseconds{kNowMicros}};
+}
+
+PlaylistItem storedMix(const QString& id, const QString& name) {
+    PlaylistItem item;
+    item.id = id;
+    item.name = name;
+    item.subtitle = u"2 layers soundscape"_qs;
+    item.biomeIds = {u"wind"_qs, u"birds"_qs};
+    item.volumes = {{u"wind"_qs, 0.4}, {u"birds"_qs, 0.6}};
+    item.isCustom = true;
+    return item;
+}
+
+QStringList idsOf(const QList<PlaylistItem>& items) {
+    QStringList ids;
+    for (const PlaylistItem& item : items)
+        ids << item.id;
+    return ids;
+}
+
+QStringList modelIds(const QAbstractItemModel& model) {
+    QStringList ids;
+    for (int row = 0; row < model.rowCount(); ++row)
+        ids << model.index(row, 0).data(PlaylistListModel::IdRole).toString();
+    return ids;
+}
+
+const QStringList kCuratedIds = idsOf(PlaylistItem::defaultCuratedPresets());
+
+} // namespace
+
+class PlaylistViewModelTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_root;
+
+    QString filePath() const { return m_root.path() + u"/.tavrin_data/tavrin_user_playlists.json"; }
+
+    void storeMixes(const QList<PlaylistItem>& mixes) {
+        nlohmann::ordered_json array = nlohmann::ordered_json::array();
+        for (const PlaylistItem& mix : mixes)
+            array.push_back(mix.toJson());
+        QVERIFY(QDir().mkpath(QFileInfo(filePath()).absolutePath()));
+        QFile file(filePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(array.dump()));
+    }
+
+    // A view model whose first load has run, watched by the model tester.
+    std::unique_ptr<PlaylistViewModel> loadedViewModel() {
+        auto viewModel =
+            std::make_unique<PlaylistViewModel>(PlaylistStorageService(m_root.path(), QString()), &fixedNow);
+        new QAbstractItemModelTester(viewModel->playlists(),
+                                     QAbstractItemModelTester::FailureReportingMode::QtTest, viewModel.get());
+        QSignalSpy changed(viewModel.get(), &PlaylistViewModel::changed);
+        [&] { QTRY_COMPARE(changed.count(), 2); }();
+        return viewModel;
+    }
+
+private Q_SLOTS:
+    void init() {
+        QVERIFY(m_root.isValid());
+        QDir(m_root.path() + u"/.tavrin_data").removeRecursively();
+    }
+
+    void startsWithCuratedPresetsThenLoadsSavedMixes() {
+        storeMixes(
+            {storedMix(u"custom-2"_qs, u"Evening Calm"_qs), storedMix(u"custom-1"_qs, u"Quiet Desk"_qs)});
+        PlaylistViewModel viewModel(PlaylistStorageService(m_root.path(), QString()), &fixedNow);
+        QAbstractItemModelTester tester(viewModel.playlists(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+        QCOMPARE(viewModel.selectedCategory(), PresetCategory::all);
+        QCOMPARE(viewModel.selectedCategoryName(), u"all"_qs);
+        QCOMPARE(viewModel.searchQuery(), QString());
+        QCOMPARE(viewModel.activePlaylistId(), QString());
+        QCOMPARE(viewModel.savedMixCount(), 0);
+        QCOMPARE(modelIds(*viewModel.playlists()), kCuratedIds);
+
+        // What a listener sees at each of the two notifications: before the read, then after it.
+        QList<int> savedCounts;
+        connect(&viewModel, &PlaylistViewModel::changed, this,
+                [&] { savedCounts << viewModel.savedMixCount(); });
+        QSignalSpy inserted(viewModel.playlists(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy reset(viewModel.playlists(), &QAbstractItemModel::modelReset);
+        QTRY_COMPARE(savedCounts.size(), 2);
+        QCOMPARE(savedCounts, QList<int>({0, 2}));
+
+        QCOMPARE(idsOf(viewModel.savedMixes()), QStringList({u"custom-2"_qs, u"custom-1"_qs}));
+        QCOMPARE(modelIds(*viewModel.playlists()),
+                 QStringList({u"custom-2"_qs, u"custom-1"_qs}) + kCuratedIds);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted.at(0).at(1).toInt(), 0);
+        QCOMPARE(inserted.at(0).at(2).toInt(), 1);
+        QCOMPARE(reset.count(), 0);
+    }
+
+    void filtersByCategoryAndSearch_data() {
+        QTest::addColumn<PresetCategory>("category");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QStringList>("ids");
+
+        const QStringList saved = {u"custom-2"_qs, u"custom-1"_qs};
+        QTest::newRow("sleep") << PresetCategory::sleep << QString()
+                               << QStringList({u"deep-slumber"_qs, u"night-cabin-rain"_qs,
+                                               u"ocean-lullaby"_qs, u"sleep-train-journey"_qs});
+        QTest::newRow("all: saved mixes first") << PresetCategory::all << QString() << saved + kCuratedIds;
+        QTest::newRow("my mixes") << PresetCategory::myMixes << QString() << saved;
+        QTest::newRow("two blanks are no search") << PresetCategory::all << u"  "_qs << saved + kCuratedIds;
+        QTest::newRow("RAIN with blanks")
+            << PresetCategory::all << u" RAIN "_qs
+            << QStringList({u"deep-slumber"_qs, u"night-cabin-rain"_qs, u"sleep-train-journey"_qs,
+                            u"coding-monk"_qs, u"rainy-coffee-corner"_qs, u"mountain-shelter"_qs});
+        QTest::newRow("my finds saved mixes by their category") << PresetCategory::all << u"my"_qs << saved;
+        QTest::newRow("category title")
+            << PresetCategory::all << u"studying"_qs
+            << QStringList({u"quiet-library-study"_qs, u"rainy-coffee-corner"_qs, u"autumn-campus"_qs});
+        QTest::newRow("saved mix by name")
+            << PresetCategory::myMixes << u"desk"_qs << QStringList({u"custom-1"_qs});
+        QTest::newRow("nothing under sleep") << PresetCategory::sleep << u"keyboard"_qs << QStringList();
+        QTest::newRow("names as stored, not translated")
+            << PresetCategory::all << u"tidur"_qs << QStringList();
+    }
+
+    void filtersByCategoryAndSearch() {
+        QFETCH(PresetCategory, category);
+        QFETCH(QString, search);
+        QFETCH(QStringList, ids);
+        storeMixes(
+            {storedMix(u"custom-2"_qs, u"Evening Calm"_qs), storedMix(u"custom-1"_qs, u"Quiet Desk"_qs)});
+        auto viewModel = loadedViewModel();
+
+        // Filtering only inserts and removes rows: no row turns into another item.
+        QSignalSpy reset(viewModel->playlists(), &QAbstractItemModel::modelReset);
+        QSignalSpy rowsChanged(viewModel->playlists(), &QAbstractItemModel::dataChanged);
+        viewModel->selectCategory(category);
+        viewModel->setSearchQuery(search);
+        QCOMPARE(viewModel->playlists()->property("count").toInt(), ids.size());
+        QCOMPARE(viewModel->searchQuery(), search);
+        QCOMPARE(idsOf(viewModel->filteredPlaylists()), ids);
+        QCOMPARE(modelIds(*viewModel->playlists()), ids);
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(rowsChanged.count(), 0);
+
+        // And back: the model follows without a reset.
+        viewModel->setSearchQuery(QString());
+        viewModel->selectCategory(PresetCategory::all);
+        QCOMPARE(modelIds(*viewModel->playlists()),
+                 QStringList({u"custom-2"_qs, u"custom-1"_qs}) + kCuratedIds);
+    }
+
+    void settersSkipWritesThatChangeNothing() {
+        auto viewModel = loadedViewModel();
+        QSignalSpy changed(viewModel.get(), &PlaylistViewModel::changed);
+        QSignalSpy category(viewModel.get(), &PlaylistViewModel::selectedCategoryChanged);
+        viewModel->selectCategory(u"sleep"_qs);
+        viewModel->selectCategory(PresetCategory::sleep);
+        viewModel->setSearchQuery(u"rain"_qs);
+        viewModel->setSearchQuery(u"rain"_qs);
+        viewModel->setActivePlaylistId(u"deep-slumber"_qs);
+        viewModel->setActivePlaylistId(u"deep-slumber"_qs);
+        QCOMPARE(category.count(), 1);
+        QCOMPARE(changed.count(), 3);
+        QCOMPARE(viewModel->selectedCategoryName(), u"sleep"_qs);
+        QCOMPARE(viewModel->activePlaylistId(), u"deep-slumber"_qs);
+
+        QTest::ignoreMessage(QtDebugMsg, "[PlaylistViewModel] Unknown category Sleep");
+        viewModel->selectCategory(u"Sleep"_qs);
+        QCOMPARE(viewModel->selectedCategory(), PresetCategory::sleep);
+        QCOMPARE(changed.count(), 3);
+    }
+
+    void saveMixPutsTheNewMixFirstWithDefaults() {
+        storeMixes({storedMix(u"custom-1"_qs, u"Quiet Desk"_qs)});
+        auto viewModel = loadedViewModel();
+        QSignalSpy inserted(viewModel->playlists(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy changed(viewModel.get(), &PlaylistViewModel::changed);
+        QSignalSpy active(viewModel.get(), &PlaylistViewModel::activePlaylistIdChanged);
+
+        const PlaylistItem item = viewModel
+                                      ->saveMix({{u"light-rain"_qs, 0.65, QPointF(-0.5, 0.2)},
+                                                 {u"cafe"_qs, 0.3, QPointF(0.4, 0.1)}},
+                                                u"  "_qs, u" "_qs, 60822)
+                                      .value();
+
+        QCOMPARE(item.id, u"custom-1714550430123"_qs);
+        QCOMPARE(item.name, u"Custom Sanctuary"_qs);
+        QCOMPARE(item.subtitle, u"2 layers soundscape"_qs);
+        QCOMPARE(item.category, PresetCategory::myMixes);
+        QCOMPARE(item.icon, 60822);
+        QCOMPARE(item.biomeIds, QStringList({u"light-rain"_qs, u"cafe"_qs}));
+        QCOMPARE(item.volumes, PlaylistItem::Volumes({{u"light-rain"_qs, 0.65}, {u"cafe"_qs, 0.3}}));
+        QCOMPARE(item.positions, PlaylistItem::Positions({{u"light-rain"_qs, QPointF(-0.5, 0.2)},
+                                                          {u"cafe"_qs, QPointF(0.4, 0.1)}}));
+        QVERIFY(item.isCustom);
+        QCOMPARE(item.createdAt, fixedNow());
+
+        QCOMPARE(idsOf(viewModel->savedMixes()), QStringList({item.id, u"custom-1"_qs}));
+        QCOMPARE(viewModel->activePlaylistId(), item.id);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(active.count(), 1);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted.at(0).at(1).toInt(), 0);
+        QCOMPARE(inserted.at(0).at(2).toInt(), 0);
+
+        const QModelIndex first = viewModel->playlists()->index(0, 0);
+        QCOMPARE(first.data(PlaylistListModel::NameRole).toString(), u"Custom Sanctuary"_qs);
+        QCOMPARE(first.data(PlaylistListModel::CategoryRole).toString(), u"myMixes"_qs);
+        QCOMPARE(first.data(PlaylistListModel::CategoryTitleRole).toString(), u"My Mixes"_qs);
+        QCOMPARE(first.data(PlaylistListModel::VolumesRole).toMap().value(u"cafe"_qs).toDouble(), 0.3);
+        QCOMPARE(first.data(PlaylistListModel::PositionsRole).toMap().value(u"cafe"_qs).toPointF(),
+                 QPointF(0.4, 0.1));
+        QCOMPARE(first.data(PlaylistListModel::CreatedAtRole).toDateTime().toMSecsSinceEpoch(),
+                 kNowMicros / 1000);
+
+        // Stored: a new view model over the same directory finds both, newest first.
+        PlaylistStorageService storage(m_root.path(), QString());
+        QCOMPARE(storage.loadCustomMixes(), viewModel->savedMixes());
+    }
+
+    void saveMixFromQmlTakesLayerMapsAndTrimsTexts() {
+        auto viewModel = loadedViewModel();
+        const QVariantList layers = {
+            QVariantMap{{u"id"_qs, u"wind"_qs}, {u"volume"_qs, 0.5}, {u"position"_qs, QPointF(0.1, 0.2)}},
+            QVariantMap{{u"volume"_qs, 0.9}},
+        };
+        QTest::ignoreMessage(QtDebugMsg, "[PlaylistViewModel] Skipped a layer without an id");
+        const QString id = viewModel->saveMix(layers, u" Windy Night "_qs, u" Just wind "_qs, 63191);
+        const PlaylistItem saved = viewModel->savedMixes().constFirst();
+        QCOMPARE(saved.id, id);
+        QCOMPARE(saved.name, u"Windy Night"_qs);
+        QCOMPARE(saved.subtitle, u"Just wind"_qs);
+        QCOMPARE(saved.volumes, PlaylistItem::Volumes({{u"wind"_qs, 0.5}}));
+        QCOMPARE(saved.positions, PlaylistItem::Positions({{u"wind"_qs, QPointF(0.1, 0.2)}}));
+    }
+
+    void deleteMixClearsTheActiveIdOnlyWhenItMatches_data() {
+        QTest::addColumn<QString>("active");
+        QTest::addColumn<QString>("deleted");
+        QTest::addColumn<QString>("activeAfter");
+        QTest::addColumn<QStringList>("savedAfter");
+        QTest::newRow("the active mix")
+            << u"custom-2"_qs << u"custom-2"_qs << QString() << QStringList({u"custom-1"_qs});
+        QTest::newRow("another mix") << u"custom-2"_qs << u"custom-1"_qs << u"custom-2"_qs
+                                     << QStringList({u"custom-2"_qs});
+        QTest::newRow("an unknown id") << u"deep-slumber"_qs << u"custom-9"_qs << u"deep-slumber"_qs
+                                       << QStringList({u"custom-2"_qs, u"custom-1"_qs});
+    }
+
+    void deleteMixClearsTheActiveIdOnlyWhenItMatches() {
+        QFETCH(QString, active);
+        QFETCH(QString, deleted);
+        QFETCH(QString, activeAfter);
+        QFETCH(QStringList, savedAfter);
+        storeMixes(
+            {storedMix(u"custom-2"_qs, u"Evening Calm"_qs), storedMix(u"custom-1"_qs, u"Quiet Desk"_qs)});
+        auto viewModel = loadedViewModel();
+        viewModel->setActivePlaylistId(active);
+        QSignalSpy changed(viewModel.get(), &PlaylistViewModel::changed);
+
+        viewModel->deleteMix(deleted);
+        QCOMPARE(viewModel->activePlaylistId(), activeAfter);
+        QCOMPARE(idsOf(viewModel->savedMixes()), savedAfter);
+        QCOMPARE(modelIds(*viewModel->playlists()), savedAfter + kCuratedIds);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(idsOf(PlaylistStorageService(m_root.path(), QString()).loadCustomMixes()), savedAfter);
+    }
+
+    void failedSaveChangesNothingAndCanBeTriedAgain_data() {
+        QTest::addColumn<bool>("blockDirectory"); // a file where the data directory should be
+        QTest::addColumn<bool>("fullDisk");
+        QTest::addColumn<QString>("logLine");
+        QTest::newRow("no data directory") << true << false << u"local file access exception"_qs;
+        QTest::newRow("full disk") << false << true << u"persist failed: .*No space left on device"_qs;
+    }
+
+    void failedSaveChangesNothingAndCanBeTriedAgain() {
+        QFETCH(bool, blockDirectory);
+        QFETCH(bool, fullDisk);
+        QFETCH(QString, logLine);
+        const QString directory = m_root.path() + u"/.tavrin_data";
+        if (blockDirectory) {
+            QFile file(directory);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else {
+            storeMixes({storedMix(u"custom-1"_qs, u"Quiet Desk"_qs)});
+        }
+        auto diskFull = std::make_shared<bool>(fullDisk);
+        files::WriteCalls calls;
+        calls.write = [diskFull](int descriptor, const char* data, qint64 size) -> qint64 {
+            if (*diskFull) {
+                errno = ENOSPC;
+                return -1;
+            }
+            return qint64(::write(descriptor, data, std::size_t(size)));
+        };
+        // Every save gets an id of its own, so a failed try left in the store would show in the file.
+        auto now = std::make_shared<Timestamp>(fixedNow());
+        const auto clock = [now] { return *now += std::chrono::milliseconds(1); };
+        if (blockDirectory)
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(logLine));
+        PlaylistViewModel viewModel(PlaylistStorageService(m_root.path(), QString(), calls), clock);
+        QSignalSpy loaded(&viewModel, &PlaylistViewModel::changed);
+        QTRY_COMPARE(loaded.count(), 2);
+        const QStringList savedBefore = idsOf(viewModel.savedMixes());
+        viewModel.setActivePlaylistId(u"deep-slumber"_qs);
+        QSignalSpy changed(&viewModel, &PlaylistViewModel::changed);
+        QSignalSpy saved(&viewModel, &PlaylistViewModel::savedMixesChanged);
+        QSignalSpy inserted(viewModel.playlists(), &QAbstractItemModel::rowsInserted);
+
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(logLine));
+        QVERIFY(!viewModel.saveMix(QList<MixLayer>{{u"wind"_qs, 0.5, QPointF()}}, u"First Try"_qs, QString(),
+                                   59962));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(logLine));
+        const QVariantList layers = {QVariantMap{{u"id"_qs, u"wind"_qs}, {u"volume"_qs, 0.5}}};
+        QCOMPARE(viewModel.saveMix(layers, u"Second Try"_qs, QString(), 59962), QString());
+        QCOMPARE(idsOf(viewModel.savedMixes()), savedBefore);
+        QCOMPARE(modelIds(*viewModel.playlists()), savedBefore + kCuratedIds);
+        QCOMPARE(viewModel.activePlaylistId(), u"deep-slumber"_qs);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(saved.count(), 0);
+        QCOMPARE(inserted.count(), 0);
+
+        // Once the disk takes it, the same save is stored once, with nothing of the failed tries.
+        *diskFull = false;
+        if (blockDirectory)
+            QVERIFY(QFile::remove(directory));
+        const std::optional<PlaylistItem> item = viewModel.saveMix(
+            QList<MixLayer>{{u"wind"_qs, 0.5, QPointF()}}, u"Third Try"_qs, QString(), 59962);
+        QVERIFY(item);
+        QCOMPARE(idsOf(viewModel.savedMixes()), QStringList{item->id} + savedBefore);
+        QCOMPARE(PlaylistStorageService(m_root.path(), QString()).loadCustomMixes(), viewModel.savedMixes());
+        QCOMPARE(viewModel.activePlaylistId(), item->id);
+    }
+
+    void failedDeleteStillRemovesTheMixForThisRun() {
+        storeMixes({storedMix(u"custom-1"_qs, u"Quiet Desk"_qs)});
+        files::WriteCalls calls;
+        calls.sync = [](int) {
+            errno = EIO;
+            return -1;
+        };
+        PlaylistViewModel viewModel(PlaylistStorageService(m_root.path(), QString(), calls), &fixedNow);
+        QSignalSpy changed(&viewModel, &PlaylistViewModel::changed);
+        QTRY_COMPARE(changed.count(), 2);
+
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(u"persist failed"_qs));
+        viewModel.deleteMix(u"custom-1"_qs);
+        QVERIFY(viewModel.savedMixes().isEmpty());
+        QCOMPARE(idsOf(PlaylistStorageService(m_root.path(), QString()).loadCustomMixes()),
+                 QStringList{u"custom-1"_qs});
+    }
+
+    void saveBeforeTheFirstReadKeepsTheStoredMixes() {
+        storeMixes({storedMix(u"custom-1"_qs, u"Quiet Desk"_qs)});
+        PlaylistViewModel viewModel(PlaylistStorageService(m_root.path(), QString()), &fixedNow);
+        const PlaylistItem item =
+            viewModel.saveMix(QList<MixLayer>{{u"wind"_qs, 0.5, QPointF()}}, u"Early"_qs, QString(), 59962)
+                .value();
+        QCOMPARE(idsOf(viewModel.savedMixes()), QStringList({item.id, u"custom-1"_qs}));
+        QCOMPARE(idsOf(PlaylistStorageService(m_root.path(), QString()).loadCustomMixes()),
+                 QStringList({item.id, u"custom-1"_qs}));
+        // The queued first read finds it has already run.
+        QSignalSpy changed(&viewModel, &PlaylistViewModel::changed);
+        QTest::qWait(0);
+        QCOMPARE(changed.count(), 0);
+    }
+
+    void retranslateRefreshesCategoryTitles() {
+        auto viewModel = loadedViewModel();
+        QSignalSpy dataChanged(viewModel->playlists(), &QAbstractItemModel::dataChanged);
+        QSignalSpy categories(viewModel.get(), &PlaylistViewModel::categoriesChanged);
+        l10n::AppLocalizations localizations;
+        localizations.load(u"id"_qs);
+        viewModel->retranslate();
+        QCOMPARE(categories.count(), 1);
+        QCOMPARE(dataChanged.count(), 1);
+        QCOMPARE(dataChanged.at(0).at(2).value<QList<int>>(),
+                 QList<int>({PlaylistListModel::CategoryTitleRole}));
+        QCOMPARE(viewModel->playlists()->index(0, 0).data(PlaylistListModel::CategoryTitleRole).toString(),
+                 u"Tidur"_qs);
+        QCOMPARE(viewModel->categories().at(3).toMap().value(u"title"_qs).toString(), u"Belajar"_qs);
+        localizations.load(u"en"_qs);
+        viewModel->retranslate();
+
+        const QVariantMap study = viewModel->categories().at(3).toMap();
+        QCOMPARE(study.value(u"name"_qs).toString(), u"study"_qs);
+        QCOMPARE(study.value(u"title"_qs).toString(), u"Studying"_qs);
+        QCOMPARE(study.value(u"icon"_qs).toInt(), 59961);
+        QCOMPARE(viewModel->iconChoices().size(), 16);
+        QCOMPARE(viewModel->iconChoices().last(), 60752);
+    }
+};
+
+QTEST_GUILESS_MAIN(PlaylistViewModelTest)
+#include "test_playlist_view_model.moc"
