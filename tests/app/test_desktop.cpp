@@ -48,6 +48,14 @@ QString mediaArtist(const QDBusConnection& bus) {
     return metadata.value(u"xesam:artist"_qs).toStringList().join(u", "_qs);
 }
 
+// The app's sound goes to that server, and only there.
+QProcessEnvironment playingOn(const PrivateSoundServer& server) {
+    QProcessEnvironment env;
+    env.insert(u"SDL_AUDIODRIVER"_qs, u"pulseaudio"_qs);
+    server.addClientEnvironment(&env);
+    return env;
+}
+
 bool isHeard(PrivateSoundServer& server) {
     return QTest::qWaitFor([&server] { return server.recentLoudness(300) > 0.01; }, kSoundTimeoutMs);
 }
@@ -406,11 +414,8 @@ void TestDesktop::endsCleanlyOnSignal() {
 }
 
 std::unique_ptr<AppProcess> TestDesktop::launchOnServer(PrivateSoundServer* server, QString* item) {
-    QProcessEnvironment env;
-    env.insert(u"SDL_AUDIODRIVER"_qs, u"pulseaudio"_qs);
-    server->addClientEnvironment(&env);
     XvfbDisplay::Window window = 0;
-    return launchWithTray(&window, item, env);
+    return launchWithTray(&window, item, playingOn(*server));
 }
 
 void TestDesktop::soundSurvivesTheSoundServer_data() {
@@ -469,10 +474,7 @@ void TestDesktop::quitsWhileTheSoundServerDoesNotAnswer() {
     first->signal(SIGTERM);
     QDBusConnectionInterface* daemon = m_bus.connect(u"observer"_qs).interface();
     QTRY_VERIFY(!daemon->isServiceRegistered(QStringLiteral(TAVRIN_APP_ID)));
-    QProcessEnvironment env;
-    env.insert(u"SDL_AUDIODRIVER"_qs, u"pulseaudio"_qs);
-    server.addClientEnvironment(&env);
-    const std::unique_ptr<AppProcess> second = launch(env);
+    const std::unique_ptr<AppProcess> second = launch(playingOn(server));
     QVERIFY(second);
 
     QVERIFY(first->waitForExit(kExitTimeoutMs));
