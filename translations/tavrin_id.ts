@@ -153,6 +153,10 @@
         <source>Mute all sounds</source>
         <translation>Senyapkan semua suara</translation>
     </message>
+    <message>
+        <source>No sound device — retrying</source>
+        <translation>Tidak ada perangkat suara — mencoba lagi</translation>
+    </message>
 </context>
 <context>
     <name>SidebarTimerCard</name>
@@ -417,6 +421,10 @@
     <message>
         <source>PAUSED</source>
         <translation>JEDA</translation>
+    </message>
+    <message>
+        <source>No sound device — retrying</source>
+        <translation>Tidak ada perangkat suara — mencoba lagi</translation>
     </message>
 </context>
 <context>
@@ -720,6 +728,10 @@
     <message>
         <source>STANDBY</source>
         <translation>SIAGA</translation>
+    </message>
+    <message>
+        <source>No sound device — retrying</source>
+        <translation>Tidak ada perangkat suara — mencoba lagi</translation>
     </message>
 </context>
 <context>

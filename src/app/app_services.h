@@ -2,6 +2,7 @@
 
 #include "app/last_mix_store.h"
 #include "core/audio/audio_mixer.h"
+#include "core/platform/sound_server_watch.h"
 #include "core/platform/tray_host.h"
 #include "core/services/ambient_audio_engine.h"
 #include "core/services/app_notification_service.h"
@@ -14,6 +15,8 @@
 
 #include <QNetworkAccessManager>
 #include <QObject>
+
+#include <chrono>
 
 class QSettings;
 class QWindow;
@@ -53,6 +56,10 @@ public:
     AppTrayService* trayService() { return &m_trayService; }
     LastMixStore* lastMix() { return &m_lastMix; }
 
+    // Closes the sound device at the end of the run; false when a sound server kept it past the deadline
+    // (the process must then end without destroying the services).
+    bool closeAudio() { return m_mixer.stopOutput(kAudioCloseDeadline); }
+
     // Ends the program the way the tray's "Exit" does.
     Q_INVOKABLE void quit() { m_trayService.exitApp(); }
 
@@ -61,6 +68,8 @@ public:
     Q_INVOKABLE tavrin::PlaylistViewModel* createPlaylistViewModel(QObject* owner);
 
 private:
+    static constexpr std::chrono::milliseconds kAudioCloseDeadline{2000};
+
     QSettings* m_settings;
     Options m_options;
     LastMixStore m_lastMix;
@@ -72,6 +81,7 @@ private:
     SoundCacheService m_cache;
     AppNotificationService m_notifications;
     AudioMixer m_mixer;
+    SoundServerWatch m_soundServers;
     AmbientAudioEngine m_engine;
     MediaNotificationService m_media;
     SoundAlertService m_alert;

@@ -19,6 +19,9 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "tavrin_config.h"
 
 namespace {
@@ -109,5 +112,18 @@ int main(int argc, char* argv[]) {
     firstFrame.watch(window, std::chrono::seconds(1));
     tavrin::FrameLog::attachIfRequested(window);
     services.attachWindow(window);
-    return QApplication::exec();
+    const int status = QApplication::exec();
+
+    // Ending: a new start may run at once, even while the sound device still closes.
+    instance.release();
+    if (!services.closeAudio()) {
+        // A sound server that stopped answering holds the device; what must be kept is kept, then the
+        // process ends without waiting for it.
+        qDebug().noquote()
+            << u"[AudioMixer] The audio output device did not close in time; exiting anyway"_qs;
+        settings.sync();
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

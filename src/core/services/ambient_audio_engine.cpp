@@ -1,5 +1,6 @@
 #include "core/services/ambient_audio_engine.h"
 
+#include "core/audio/audio_mixer.h"
 #include "core/audio/audio_player.h"
 #include "core/services/sound_cache_service.h"
 
@@ -14,7 +15,16 @@ namespace tavrin {
 AmbientAudioEngine::AmbientAudioEngine(AudioMixer* mixer, SoundCacheService* cache, QObject* parent)
     : QObject(parent)
     , m_mixer(mixer)
-    , m_cache(cache) {}
+    , m_cache(cache)
+    , m_deviceMissing(mixer->isDeviceMissing()) {
+    // Reported from the thread that watches the device; taken in here, on this object's thread.
+    connect(mixer, &AudioMixer::deviceMissingChanged, this, [this](bool missing) {
+        if (m_deviceMissing == missing)
+            return;
+        m_deviceMissing = missing;
+        Q_EMIT deviceMissingChanged();
+    });
+}
 
 AmbientAudioEngine::~AmbientAudioEngine() {
     dispose();

@@ -35,6 +35,9 @@ public:
     // comes first, and the codecs load off this thread meanwhile.
     void openFilesAfter(QFuture<void> ready);
 
+    // The sound device is missing or lost; the mix keeps time silently while it is tried again.
+    bool isDeviceMissing() const { return m_deviceMissing; }
+
     static double calculateEffectiveVolume(const EngineLayer& layer, bool anySolo, bool isPlaying,
                                            double masterVolume);
 
@@ -42,6 +45,9 @@ public:
     AudioPlayer* player(const QString& id) const;
     bool isPending(const QString& id) const { return m_pendingIds.contains(id); }
     int playerCount() const { return int(m_players.size()); }
+
+Q_SIGNALS:
+    void deviceMissingChanged();
 
 private:
     struct Entry {
@@ -67,6 +73,7 @@ private:
     QHash<QString, QString> m_heldFiles;
     bool m_holdingFiles = false;
     bool m_initialized = false;
+    bool m_deviceMissing = false;
 };
 
 } // namespace tavrin

@@ -17,7 +17,7 @@ Item {
     property bool isFavorite: false
     property real volume: 0
 
-    readonly property bool hovered: hover.hovered
+    readonly property bool hovered: hover.containsMouse
     readonly property bool lifted: hovered && !isActive
 
     signal toggle(bool isActive)
@@ -72,12 +72,13 @@ Item {
         visible: tile.activeFocus
     }
 
-    HoverHandler {
-        id: hover
-        cursorShape: Qt.PointingHandCursor
-    }
+    // The area's own hover, not a HoverHandler: Qt Quick 6.4 files every hover handler again on each
+    // frame that animates under a resting pointer, and a page holds many tiles.
     MouseArea {
+        id: hover
         anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
         onClicked: tile.toggle(!tile.isActive)
     }
 
