@@ -124,6 +124,8 @@ QList<PlaylistItem> PlaylistStorageService::readableMixes(const Json& document) 
 
 bool PlaylistStorageService::saveCustomMix(const PlaylistItem& item) {
     try {
+        // Read back as loading reads it: one that would be left out is not saved.
+        PlaylistItem::fromJson(item.toJson());
         const auto existing = std::find_if(m_customMixes.begin(), m_customMixes.end(),
                                            [&](const PlaylistItem& mix) { return mix.id == item.id; });
         if (existing == m_customMixes.end())
@@ -155,13 +157,18 @@ bool PlaylistStorageService::persist() {
     const std::optional<QString> path = getLocalFile();
     if (!path)
         return false;
-    if (m_keepFileAside && !keepFileAside(*path))
-        return false;
 
     Json document = Json::array();
     for (const PlaylistItem& mix : m_customMixes)
         document.push_back(mix.toJson());
     const std::string text = document.dump();
+    // Checked before anything on disk changes: the file there stays as it was.
+    if (qint64(text.size()) > kMaxFileBytes) {
+        log(u"persist failed: the mixes take more than "_qs + QString::number(kMaxFileBytes) + u" bytes"_qs);
+        return false;
+    }
+    if (m_keepFileAside && !keepFileAside(*path))
+        return false;
 
     // A full disk leaves the previous file whole, and says so.
     QString error;

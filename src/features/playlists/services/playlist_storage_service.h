@@ -24,8 +24,9 @@ class PlaylistStorageService {
 public:
     static inline const QString kDirectoryName = u".tavrin_data"_qs;
     static inline const QString kFileName = u"tavrin_user_playlists.json"_qs;
-    // Thousands of mixes fit; reading and parsing this much takes a few tens of milliseconds.
-    static constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
+    // Thousands of mixes fit, and reading this much on the GUI thread takes tens of milliseconds. Saves
+    // stay within the same bounds, so the store never writes a file it would not read back whole.
+    static constexpr qint64 kMaxFileBytes = 2 * 1024 * 1024;
     static constexpr qsizetype kMaxMixes = 10000;
 
     // dataDirectory: the per-user application data directory (QStandardPaths::AppDataLocation).
@@ -40,7 +41,8 @@ public:
     // element that cannot be read is logged and left out, and the others are taken.
     QList<PlaylistItem> loadCustomMixes();
     // Replaces the mix with the same id in place, or puts it first. False when the file was not written, in
-    // which case the file is as it was before; the list in memory holds the change either way.
+    // which case the file is as it was before; the list in memory holds the change either way. A mix or a
+    // list past what loading takes is not written.
     bool saveCustomMix(const PlaylistItem& item);
     // Removes every mix with this id. False when the file was not written.
     bool deleteCustomMix(const QString& id);
