@@ -27,6 +27,7 @@ public:
     // Thousands of mixes fit, and reading this much on the GUI thread takes tens of milliseconds. Saves
     // stay within the same bounds, so the store never writes a file it would not read back whole.
     static constexpr qint64 kMaxFileBytes = 2 * 1024 * 1024;
+    // Only a file of bare elements gets this far: written out in full, fewer mixes fill kMaxFileBytes.
     static constexpr qsizetype kMaxMixes = 10000;
 
     // dataDirectory: the per-user application data directory (QStandardPaths::AppDataLocation).
