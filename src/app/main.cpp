@@ -4,6 +4,7 @@
 #include "app/font_library.h"
 #include "app/frame_log.h"
 #include "app/renderer_choice.h"
+#include "app/settings_file.h"
 #include "core/audio/media_decoder.h"
 #include "core/platform/single_instance.h"
 #include "core/platform/termination_signals.h"
@@ -63,12 +64,13 @@ int main(int argc, char* argv[]) {
     tavrin::chooseRenderer();
     QQuickStyle::setStyle(u"Basic"_qs);
 
+    tavrin::settingsFile::keepAsideIfOversized(tavrin::settingsFile::userPath());
     QSettings settings;
     const QString deviceLocale = QLocale::system().name();
     tavrin::AppServices services(&settings,
                                  {.cdnBaseUrl = QString::fromUtf8(tavrin::config::kCdnBaseUrl),
                                   .deviceLocaleName = deviceLocale == u"C" ? QString() : deviceLocale});
-    // A logout, kill or Ctrl+C ends the program the way the tray's "Exit" does.
+    // A logout, kill, Ctrl+C or a closed terminal ends the program the way the tray's "Exit" does.
     tavrin::TerminationSignals terminationSignals;
     QObject::connect(
         &terminationSignals, &tavrin::TerminationSignals::received, &services, [&services](int signalNumber) {

@@ -15,6 +15,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -391,12 +393,22 @@ void TestDesktop::endsCleanlyOnSignal_data() {
     QTest::addColumn<QString>("logLine");
     QTest::newRow("SIGTERM") << int(SIGTERM) << u"SIGTERM received: exiting"_qs;
     QTest::newRow("SIGINT") << int(SIGINT) << u"SIGINT received: exiting"_qs;
+    QTest::newRow("SIGHUP") << int(SIGHUP) << u"SIGHUP received: exiting"_qs;
 }
 
-// A logout, kill or Ctrl+C while the mix plays: the program ends through its exit path, status 0.
+// A logout, kill, Ctrl+C or a closed terminal while the mix plays: the program ends through its exit path,
+// status 0.
 void TestDesktop::endsCleanlyOnSignal() {
     QFETCH(int, signalNumber);
     QFETCH(QString, logLine);
+    // "Pick up where you left off" is on: the mix must be kept on the way out.
+    QSettings settings(m_home.path() + u"/config/Tavrin/Tavrin.conf"_qs, QSettings::IniFormat);
+    settings.setValue(u"resume_last_mix"_qs, true);
+    settings.sync();
+    const auto forget = qScopeGuard([&] {
+        settings.clear();
+        settings.sync();
+    });
     XvfbDisplay::Window window = 0;
     QString item;
     const std::unique_ptr<AppProcess> app = launchWithTray(&window, &item);
@@ -409,6 +421,8 @@ void TestDesktop::endsCleanlyOnSignal() {
     app->signal(signalNumber);
     QVERIFY(endsCleanly(*app));
     QVERIFY(app->hasLine(logLine));
+    settings.sync();
+    QVERIFY(settings.value(u"last_mix"_qs).toString().contains(u"rain-on-window"_qs));
     for (const QString& line : app->lines())
         QVERIFY2(!line.contains(u"QThread"_qs) && !line.contains(u"QObject"_qs), qPrintable(line));
 }
