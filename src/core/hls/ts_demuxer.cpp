@@ -141,15 +141,23 @@ void TsDemuxer::collectPayload(const QByteArray& data, int audioPid, QByteArray&
     // Payload never exceeds the input, so one allocation up front is enough.
     out.resize(data.size());
     char* write = out.data();
-    // Where the PES packet being collected began in `out`. Lost bytes leave it unfinished, and a frame cut
-    // short would spoil the stream for the decoder: it is dropped, up to the next PES packet.
+    // The PES packet being collected: where it began in `out`, and how many bytes its header announces (-1
+    // when it does not say). One that lost bytes would leave a frame cut short, which spoils the stream for
+    // the decoder: it is left out, up to the next PES packet.
     char* pesBegin = write;
+    qsizetype pesLength = -1;
     bool skippingToPes = false;
+    const auto dropUnfinishedPes = [&] {
+        if (pesLength < 0 || write - pesBegin != pesLength)
+            write = pesBegin;
+        pesBegin = write;
+        pesLength = -1;
+    };
     qsizetype expected = 0; // where the next packet should start
     for (qsizetype p = nextPacket(data, 0); p >= 0;
          expected = p + kPacketSize, p = nextPacket(data, expected)) {
         if (p != expected) {
-            write = pesBegin;
+            dropUnfinishedPes();
             skippingToPes = true;
         }
         if (pidAt(bytes, p) != audioPid)
@@ -159,7 +167,10 @@ void TsDemuxer::collectPayload(const QByteArray& data, int audioPid, QByteArray&
             continue;
         const qsizetype end = p + kPacketSize;
         if (unitStartAt(bytes, p)) {
+            if (pesLength >= 0)
+                dropUnfinishedPes();
             pesBegin = write;
+            pesLength = -1;
             skippingToPes = false;
             // A PES packet begins here: keep only what follows its header.
             const uchar* payload = bytes.data() + start;
@@ -169,6 +180,9 @@ void TsDemuxer::collectPayload(const QByteArray& data, int audioPid, QByteArray&
             const qsizetype headerLength = 9 + payload[8];
             if (headerLength >= length)
                 continue;
+            // The length field counts what follows it: six bytes of the header come before its end.
+            if (const qsizetype announced = (payload[4] << 8) | payload[5]; announced > 0)
+                pesLength = announced + 6 - headerLength;
             start += headerLength;
         } else if (skippingToPes) {
             continue;
@@ -177,8 +191,8 @@ void TsDemuxer::collectPayload(const QByteArray& data, int audioPid, QByteArray&
         write += end - start;
     }
     // Bytes missing at the very end leave the last PES packet unfinished too.
-    if (expected != bytes.size())
-        write = pesBegin;
+    if (expected != bytes.size() || pesLength >= 0)
+        dropUnfinishedPes();
     out.truncate(write - out.constData());
 }
 

@@ -66,6 +66,15 @@ QByteArray pesStart(int headerDataLength, const QByteArray& audio) {
     return pes + audio;
 }
 
+// The same, with the PES packet length announcing `audioLength` bytes of audio in all.
+QByteArray pesStartAnnouncing(int audioLength, const QByteArray& audio) {
+    QByteArray pes = pesStart(0, audio);
+    const int length = 3 + audioLength;
+    pes[4] = char(length >> 8);
+    pes[5] = char(length & 0xFF);
+    return pes;
+}
+
 QByteArray audioBytes(int size, char fill) {
     return QByteArray(size, fill);
 }
@@ -220,6 +229,19 @@ void TestHls::demuxRules_data() {
     QTest::newRow("two damaged chunks") << whole + tsPacket(0x100, false, b).chopped(1) + whole +
                                                tsPacket(0x100, false, c).chopped(187) + whole
                                         << a + b << 0x100 << false << 2;
+    // Where the PES packet announces its length, a packet lost without losing sync shows, and a whole PES
+    // packet just before lost bytes is known to be whole.
+    QTest::newRow("announced PES packet missing a packet")
+        << tsPacket(0x100, true, pesStartAnnouncing(a.size() + 2 * b.size(), a)) + tsPacket(0x100, false, b) +
+               tsPacket(0x100, true, pesStart(0, c))
+        << c << 0x100 << false << 0;
+    QTest::newRow("announced PES packet missing its end")
+        << whole + tsPacket(0x100, true, pesStartAnnouncing(a.size() + b.size(), a)) << a + b << 0x100
+        << false << 0;
+    QTest::newRow("whole announced PES packet before lost bytes")
+        << tsPacket(0x100, true, pesStartAnnouncing(a.size() + b.size(), a)) + tsPacket(0x100, false, b) +
+               tsPacket(0x200, false, b).chopped(9) + secondChunk
+        << a + b + c + b << 0x100 << false << 1;
     QTest::newRow("PMT section pointing past the data")
         << patPacket(0x1000) + tsPacket(0x1000, true, char(180) + QByteArray(183, char(0xFF))) << QByteArray()
         << 0x100 << true << 0;
