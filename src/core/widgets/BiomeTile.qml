@@ -15,6 +15,8 @@ Item {
     property bool isActive: false
     property bool isMuted: false
     property bool isFavorite: false
+    // Active, but its sound could not be loaded: it stays silent until retried.
+    property bool isUnavailable: false
     property real volume: 0
 
     readonly property bool hovered: hover.hovered
@@ -24,6 +26,7 @@ Item {
     signal volumeMoved(real volume)
     signal muteToggle
     signal favoriteToggle(bool isFavorite)
+    signal retry
 
     // A muted element is unmuted first, so dragging its slider brings it back at the new volume.
     function setVolume(value) {
@@ -38,7 +41,7 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: label + ", " + categoryLabel + ", " + (isActive ? "active" : "inactive")
-                     + (isFavorite ? ", favorite" : "")
+                     + (isFavorite ? ", favorite" : "") + (isActive && isUnavailable ? ", unavailable" : "")
     Accessible.selectable: true
     Accessible.selected: isActive
     Accessible.focusable: true
@@ -57,7 +60,8 @@ Item {
         radius: AppTheme.cardRadius
         color: tile.lifted ? AppTheme.liftedCard : AppTheme.surface
         border.width: tile.isActive || tile.lifted ? 1.5 : 1
-        border.color: tile.isActive ? Qt.rgba(AppTheme.accent.r, AppTheme.accent.g, AppTheme.accent.b, 0.35)
+        border.color: tile.isActive && tile.isUnavailable ? Qt.rgba(AppTheme.danger.r, AppTheme.danger.g, AppTheme.danger.b, 0.55)
+                    : tile.isActive ? Qt.rgba(AppTheme.accent.r, AppTheme.accent.g, AppTheme.accent.b, 0.35)
                                     : tile.lifted ? Qt.rgba(AppTheme.accent.r, AppTheme.accent.g, AppTheme.accent.b, 0.45) : AppTheme.cardBorder
         Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.OutQuad } }
         Behavior on border.color { ColorAnimation { duration: 120; easing.type: Easing.OutQuad } }
@@ -184,10 +188,50 @@ Item {
             elide: Text.ElideRight
         }
 
+        // An active sound that could not be loaded says so, and offers to try again.
+        Loader {
+            anchors.fill: parent
+            active: tile.isActive && tile.isUnavailable
+            sourceComponent: Item {
+                TavrinGlyph {
+                    id: alertGlyph
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    glyph: Glyphs.alertCircle
+                    size: 13
+                    color: AppTheme.danger
+                }
+                TavrinText {
+                    objectName: "unavailableNote"
+                    anchors.left: alertGlyph.right
+                    anchors.leftMargin: 5
+                    anchors.right: retryButton.left
+                    anchors.rightMargin: 6
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Couldn't load")
+                    textStyle: AppTypography.adjusted(AppTypography.caption, 10, 600)
+                    color: AppTheme.danger
+                    elide: Text.ElideRight
+                }
+                TavrinButton {
+                    id: retryButton
+                    objectName: "retryButton"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    size: ButtonSize.Xs
+                    variant: ButtonVariant.Outline
+                    glyph: Glyphs.refresh
+                    label: qsTr("Retry")
+                    semanticLabel: qsTr("Retry %1").arg(tile.label)
+                    onClicked: tile.retry()
+                }
+            }
+        }
+
         // Only an active tile has a volume: most tiles never build these.
         Loader {
             anchors.fill: parent
-            active: tile.isActive
+            active: tile.isActive && !tile.isUnavailable
             sourceComponent: Item {
                 SmoothVolumeSlider {
                     objectName: "volumeSlider"
