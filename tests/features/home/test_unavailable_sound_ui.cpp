@@ -8,12 +8,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -146,7 +148,10 @@ void TestUnavailableSoundUi::failedSoundShowsAndIsRetried() {
     QVERIFY(!item(u"tile_campfire"_qs, u"retryButton"_qs));
     QVERIFY(!item(u"layerCard_campfire"_qs, u"retryButton"_qs));
 
-    // Retry on the tile, by mouse: asked again, still failing.
+    // Retry on the tile, by mouse, once the tile is scrolled into view: asked again, still failing.
+    QQuickItem* tileItem = findItem(m_window->contentItem(), tile);
+    tileItem->forceActiveFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(tileItem->mapToScene(QPointF(0, tileItem->height())).y() < m_window->height());
     click(item(tile, u"retryButton"_qs));
     QTRY_COMPARE(m_server.requestCount(kPlaylist), 2);
     QTRY_VERIFY(isUnavailable());
@@ -173,11 +178,14 @@ void TestUnavailableSoundUi::failedSoundShowsAndIsRetried() {
     click(findItem(m_window->contentItem(), u"transportButton"_qs));
     QVERIFY(m_viewModel->isPlaying());
     QTRY_COMPARE(m_server.requestCount(kPlaylist), 5);
-    QTRY_VERIFY(!isUnavailable());
-    QTRY_VERIFY(!item(tile, u"retryButton"_qs));
+    QTRY_COMPARE(m_server.requestCount(kFolder + u"/seg0.ts"_qs), 1);
+    QTRY_VERIFY(QFileInfo::exists(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                                  u"/tavrin_ambient_sounds/rain_rain-on-window.aac"_qs));
+    QTest::qWait(100);
+    QVERIFY(!isUnavailable());
+    QVERIFY(!item(tile, u"retryButton"_qs));
     QVERIFY(item(tile, u"volumeSlider"_qs));
     QVERIFY(!item(card, u"retryButton"_qs));
-    QCOMPARE(m_server.requestCount(kFolder + u"/seg0.ts"_qs), 1);
 
     // Pausing and playing again asks nothing more of a sound that is there.
     m_viewModel->togglePlayPause();
