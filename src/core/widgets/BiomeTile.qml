@@ -41,7 +41,7 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: label + ", " + categoryLabel + ", " + (isActive ? "active" : "inactive")
-                     + (isFavorite ? ", favorite" : "") + (isActive && isUnavailable ? ", unavailable" : "")
+                     + (isFavorite ? ", favorite" : "")
     Accessible.selectable: true
     Accessible.selected: isActive
     Accessible.focusable: true
@@ -160,11 +160,41 @@ Item {
             maximumLineCount: 1
         }
         TavrinText {
+            visible: !unavailableNote.visible
             width: parent.width
             text: tile.categoryLabel
             textStyle: AppTypography.adjusted(AppTypography.caption, 10.5)
             elide: Text.ElideRight
             maximumLineCount: 1
+        }
+        // An active sound that could not be loaded says so in place of its category.
+        TavrinText {
+            id: unavailableNote
+            objectName: "unavailableNote"
+            visible: tile.isActive && tile.isUnavailable
+            width: parent.width
+            text: qsTr("Couldn't load")
+            textStyle: AppTypography.adjusted(AppTypography.caption, 10.5, 600)
+            color: AppTheme.danger
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
+    }
+
+    // ... and offers to try again; most tiles never build it.
+    Loader {
+        anchors.right: heart.left
+        anchors.rightMargin: 6
+        anchors.verticalCenter: heart.verticalCenter
+        active: tile.isActive && tile.isUnavailable
+        sourceComponent: TavrinButton {
+            objectName: "retryButton"
+            size: ButtonSize.Xs
+            variant: ButtonVariant.Outline
+            glyph: Glyphs.refresh
+            label: qsTr("Retry")
+            semanticLabel: qsTr("Retry %1").arg(tile.label)
+            onClicked: tile.retry()
         }
     }
 
@@ -188,50 +218,10 @@ Item {
             elide: Text.ElideRight
         }
 
-        // An active sound that could not be loaded says so, and offers to try again.
-        Loader {
-            anchors.fill: parent
-            active: tile.isActive && tile.isUnavailable
-            sourceComponent: Item {
-                TavrinGlyph {
-                    id: alertGlyph
-                    anchors.left: parent.left
-                    anchors.verticalCenter: parent.verticalCenter
-                    glyph: Glyphs.alertCircle
-                    size: 13
-                    color: AppTheme.danger
-                }
-                TavrinText {
-                    objectName: "unavailableNote"
-                    anchors.left: alertGlyph.right
-                    anchors.leftMargin: 5
-                    anchors.right: retryButton.left
-                    anchors.rightMargin: 6
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Couldn't load")
-                    textStyle: AppTypography.adjusted(AppTypography.caption, 10, 600)
-                    color: AppTheme.danger
-                    elide: Text.ElideRight
-                }
-                TavrinButton {
-                    id: retryButton
-                    objectName: "retryButton"
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    size: ButtonSize.Xs
-                    variant: ButtonVariant.Outline
-                    glyph: Glyphs.refresh
-                    label: qsTr("Retry")
-                    semanticLabel: qsTr("Retry %1").arg(tile.label)
-                    onClicked: tile.retry()
-                }
-            }
-        }
-
         // Only an active tile has a volume: most tiles never build these.
         Loader {
             anchors.fill: parent
-            active: tile.isActive && !tile.isUnavailable
+            active: tile.isActive
             sourceComponent: Item {
                 SmoothVolumeSlider {
                     objectName: "volumeSlider"

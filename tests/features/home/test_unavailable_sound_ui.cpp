@@ -138,12 +138,10 @@ void TestUnavailableSoundUi::failedSoundShowsAndIsRetried() {
     QCOMPARE(m_server.requestCount(kPlaylist), 1);
     QTRY_VERIFY(item(tile, u"retryButton"_qs));
     QCOMPARE(item(tile, u"unavailableNote"_qs)->property("text").toString(), u"Couldn't load"_qs);
-    QVERIFY(!item(tile, u"volumeSlider"_qs));
-    QVERIFY(QAccessible::queryAccessibleInterface(findItem(m_window->contentItem(), tile))
-                ->text(QAccessible::Name)
-                .endsWith(u", unavailable"_qs));
+    // Its volume can still be set for when it plays.
+    QVERIFY(item(tile, u"volumeSlider"_qs));
     QTRY_VERIFY(item(card, u"retryButton"_qs));
-    QCOMPARE(item(card, u"layerLevel"_qs)->property("text").toString(), u"Couldn't load"_qs);
+    QCOMPARE(item(card, u"unavailableNote"_qs)->property("text").toString(), u"Couldn't load"_qs);
     // The other layers are unaffected.
     QVERIFY(!item(u"tile_campfire"_qs, u"retryButton"_qs));
     QVERIFY(!item(u"layerCard_campfire"_qs, u"retryButton"_qs));
@@ -184,8 +182,9 @@ void TestUnavailableSoundUi::failedSoundShowsAndIsRetried() {
     QTest::qWait(100);
     QVERIFY(!isUnavailable());
     QVERIFY(!item(tile, u"retryButton"_qs));
-    QVERIFY(item(tile, u"volumeSlider"_qs));
+    QVERIFY(!item(tile, u"unavailableNote"_qs));
     QVERIFY(!item(card, u"retryButton"_qs));
+    QVERIFY(!item(card, u"unavailableNote"_qs));
 
     // Pausing and playing again asks nothing more of a sound that is there.
     m_viewModel->togglePlayPause();

@@ -78,13 +78,24 @@ TavrinCard {
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }
-                TavrinText {
-                    objectName: "layerLevel"
+                RowLayout {
                     Layout.fillWidth: true
-                    text: card.isUnavailable ? qsTr("Couldn't load") : Math.round(card.volume * 100) + "%"
-                    textStyle: AppTypography.adjusted(AppTypography.caption, 10, 600)
-                    color: card.isUnavailable ? AppTheme.danger : card.silenced ? AppTheme.mutedInk : AppTheme.accent
-                    elide: Text.ElideRight
+                    spacing: 6
+                    TavrinText {
+                        objectName: "layerLevel"
+                        text: Math.round(card.volume * 100) + "%"
+                        textStyle: AppTypography.adjusted(AppTypography.caption, 10, 600)
+                        color: card.silenced ? AppTheme.mutedInk : AppTheme.accent
+                    }
+                    TavrinText {
+                        objectName: "unavailableNote"
+                        visible: card.isUnavailable
+                        Layout.fillWidth: true
+                        text: qsTr("Couldn't load")
+                        textStyle: AppTypography.adjusted(AppTypography.caption, 10, 600)
+                        color: AppTheme.danger
+                        elide: Text.ElideRight
+                    }
                 }
             }
             Row {
