@@ -670,12 +670,35 @@
 <context>
     <name>BiomeTile</name>
     <message>
+        <source>Couldn&apos;t load</source>
+        <translation>Gagal dimuat</translation>
+    </message>
+    <message>
         <source>Muted</source>
         <translation>Tersenyap</translation>
     </message>
     <message>
+        <source>Retry</source>
+        <translation>Coba lagi</translation>
+    </message>
+    <message>
+        <source>Retry %1</source>
+        <translation>Coba lagi %1</translation>
+    </message>
+    <message>
         <source>Tap to activate</source>
         <translation>Ketuk untuk aktifkan</translation>
+    </message>
+</context>
+<context>
+    <name>LayerCard</name>
+    <message>
+        <source>Couldn&apos;t load</source>
+        <translation>Gagal dimuat</translation>
+    </message>
+    <message>
+        <source>Retry %1</source>
+        <translation>Coba lagi %1</translation>
     </message>
 </context>
 <context>

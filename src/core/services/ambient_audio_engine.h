@@ -41,6 +41,16 @@ public:
     static double calculateEffectiveVolume(const EngineLayer& layer, bool anySolo, bool isPlaying,
                                            double masterVolume);
 
+    // Layers whose file could not be had or opened: silent until retried. Every Play retries them.
+    QSet<QString> unavailableIds() const;
+    // Asks the cache for an unavailable layer's file again; nothing for any other id.
+    void retry(const QString& id);
+
+Q_SIGNALS:
+    // A layer's file could not be had, or is being asked for again.
+    void unavailableChanged();
+
+public:
     // Inspection for diagnostics and tests.
     AudioPlayer* player(const QString& id) const;
     bool isPending(const QString& id) const { return m_pendingIds.contains(id); }
@@ -52,7 +62,9 @@ Q_SIGNALS:
 private:
     struct Entry {
         QPointer<AudioPlayer> player;
+        QString categoryId;
         bool hasSource = false; // until its file arrives a player only takes volume and balance
+        bool isUnavailable = false;
         // What the latest syncMix asked of this layer; a file that arrives late starts with it.
         bool isPlaying = false;
         double volume = 0.0;
@@ -60,6 +72,8 @@ private:
     };
 
     void createAndStartPlayer(const EngineLayer& layer, bool isPlaying, double volume);
+    void requestFile(const QString& id, Entry& entry);
+    void setUnavailable(Entry& entry, bool unavailable);
     void startWithFile(const QString& id, Entry& entry, const QString& path);
     void updatePlayerState(Entry& entry, const EngineLayer& layer, bool isPlaying, double volume);
     void disposePlayerForId(const QString& id);
@@ -74,6 +88,7 @@ private:
     bool m_holdingFiles = false;
     bool m_initialized = false;
     bool m_deviceMissing = false;
+    bool m_isPlaying = false;
 };
 
 } // namespace tavrin

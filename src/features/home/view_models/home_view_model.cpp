@@ -37,6 +37,8 @@ HomeViewModel::HomeViewModel(Services services, TickSource* tick, QObject* paren
             Q_EMIT isSoundDeviceMissingChanged();
             updateMediaControls();
         });
+        connect(m_services.engine, &AmbientAudioEngine::unavailableChanged, this,
+                &HomeViewModel::showUnavailable);
     }
     editAll(
         [this](const SoundBiomeItem& b) { return b.copyWith({.isFavorite = m_favorites.contains(b.id())}); });
@@ -503,6 +505,17 @@ void HomeViewModel::pauseForSleepTimer() {
     m_isPlaying = false;
     syncAudioEngine();
     notify();
+}
+
+void HomeViewModel::showUnavailable() {
+    const QSet<QString> ids = m_services.engine->unavailableIds();
+    for (BiomeListModel* model : {&m_biomesModel, &m_filteredBiomesModel, &m_activeBiomesModel})
+        model->setUnavailableIds(ids);
+}
+
+void HomeViewModel::retryBiome(const QString& id) {
+    if (m_services.engine)
+        m_services.engine->retry(id);
 }
 
 void HomeViewModel::notify() {

@@ -99,6 +99,8 @@ public:
     Q_INVOKABLE void setBiomeVolume(const QString& id, double volume);
     Q_INVOKABLE void updateBiomePosition(const QString& id, double x, double y);
     Q_INVOKABLE void setBiomePan(const QString& id, double pan);
+    // Asks again for the file of a layer that could not be made audible.
+    Q_INVOKABLE void retryBiome(const QString& id);
 
     Q_INVOKABLE void setMasterVolume(double volume);
     Q_INVOKABLE void toggleMasterMute();
@@ -150,6 +152,7 @@ private:
     void updateMediaControls();
     void syncWithCdn();
     void pauseForSleepTimer();
+    void showUnavailable();
     // Refreshes the list models, which signal only the rows that changed, then the changed properties.
     void notify();
 
