@@ -57,7 +57,7 @@ const QByteArray& joinedStream() {
         if (!playlist.open(QIODevice::ReadOnly))
             qFatal("the ffmpeg CLI could not make the benchmark stream");
         QByteArray bytes;
-        for (const QString& segment : hls::segmentNames(QString::fromUtf8(playlist.readAll()))) {
+        for (const QString& segment : hls::parseMediaPlaylist(QString::fromUtf8(playlist.readAll())).uris()) {
             QFile file(dir.filePath(segment));
             if (file.open(QIODevice::ReadOnly))
                 bytes += file.readAll();

@@ -153,6 +153,10 @@
         <source>Mute all sounds</source>
         <translation>Senyapkan semua suara</translation>
     </message>
+    <message>
+        <source>No sound device — retrying</source>
+        <translation>Tidak ada perangkat suara — mencoba lagi</translation>
+    </message>
 </context>
 <context>
     <name>SidebarTimerCard</name>
@@ -418,6 +422,10 @@
         <source>PAUSED</source>
         <translation>JEDA</translation>
     </message>
+    <message>
+        <source>No sound device — retrying</source>
+        <translation>Tidak ada perangkat suara — mencoba lagi</translation>
+    </message>
 </context>
 <context>
     <name>HeaderButtons</name>
@@ -662,12 +670,35 @@
 <context>
     <name>BiomeTile</name>
     <message>
+        <source>Couldn&apos;t load</source>
+        <translation>Gagal dimuat</translation>
+    </message>
+    <message>
         <source>Muted</source>
         <translation>Tersenyap</translation>
     </message>
     <message>
+        <source>Retry</source>
+        <translation>Coba lagi</translation>
+    </message>
+    <message>
+        <source>Retry %1</source>
+        <translation>Coba lagi %1</translation>
+    </message>
+    <message>
         <source>Tap to activate</source>
         <translation>Ketuk untuk aktifkan</translation>
+    </message>
+</context>
+<context>
+    <name>LayerCard</name>
+    <message>
+        <source>Couldn&apos;t load</source>
+        <translation>Gagal dimuat</translation>
+    </message>
+    <message>
+        <source>Retry %1</source>
+        <translation>Coba lagi %1</translation>
     </message>
 </context>
 <context>
@@ -720,6 +751,10 @@
     <message>
         <source>STANDBY</source>
         <translation>SIAGA</translation>
+    </message>
+    <message>
+        <source>No sound device — retrying</source>
+        <translation>Tidak ada perangkat suara — mencoba lagi</translation>
     </message>
 </context>
 <context>

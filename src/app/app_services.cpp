@@ -31,6 +31,11 @@ AppServices::AppServices(QSettings* settings, Options options, QObject* parent)
     // Acting on a timer's notification silences its alarm.
     connect(&m_notifications, &AppNotificationService::notificationConfirmed, &m_alert,
             &SoundAlertService::stopAlarm);
+    // A sound server that starts while the device is missing is tried at once, not at the next retry.
+    connect(&m_soundServers, &SoundServerWatch::serverMayHaveStarted, &m_mixer, [this] {
+        if (m_mixer.isDeviceMissing())
+            m_mixer.retryDevice();
+    });
     // A panel that starts after us still gets the icon, and closing the window then hides it.
     connect(m_trayHost.get(), &TrayHost::appeared, &m_trayService, &AppTrayService::initialize);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/audio/audio_mixer.h"
+#include "core/platform/sound_server_watch.h"
 #include "core/platform/tray_host.h"
 #include "core/services/ambient_audio_engine.h"
 #include "core/services/app_notification_service.h"
@@ -11,6 +12,8 @@
 #include "mix/view_services.h"
 
 #include <QNetworkAccessManager>
+
+#include <chrono>
 
 class QSettings;
 class QWindow;
@@ -44,11 +47,17 @@ public:
     AppTrayService* trayService() { return &m_trayService; }
     LastMixStore* lastMix() override { return &m_lastMix; }
 
+    // Closes the sound device at the end of the run; false when a sound server kept it past the deadline
+    // (the process must then end without destroying the services).
+    bool closeAudio() { return m_mixer.stopOutput(kAudioCloseDeadline); }
+
     void quit() override { m_trayService.exitApp(); }
     HomeViewModel* createHomeViewModel(QObject* owner) override;
     PlaylistViewModel* createPlaylistViewModel(QObject* owner) override;
 
 private:
+    static constexpr std::chrono::milliseconds kAudioCloseDeadline{2000};
+
     QSettings* m_settings;
     Options m_options;
     LastMixStore m_lastMix;
@@ -60,6 +69,7 @@ private:
     SoundCacheService m_cache;
     AppNotificationService m_notifications;
     AudioMixer m_mixer;
+    SoundServerWatch m_soundServers;
     AmbientAudioEngine m_engine;
     MediaNotificationService m_media;
     SoundAlertService m_alert;

@@ -4,6 +4,7 @@
 #include "app/font_library.h"
 #include "app/frame_log.h"
 #include "app/renderer_choice.h"
+#include "app/settings_file.h"
 #include "core/audio/media_decoder.h"
 #include "core/platform/single_instance.h"
 #include "core/platform/termination_signals.h"
@@ -18,6 +19,9 @@
 #include <QSettings>
 
 #include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "tavrin_config.h"
 
@@ -60,12 +64,13 @@ int main(int argc, char* argv[]) {
     tavrin::chooseRenderer();
     QQuickStyle::setStyle(u"Basic"_qs);
 
+    tavrin::settingsFile::keepAsideIfOversized(tavrin::settingsFile::userPath());
     QSettings settings;
     const QString deviceLocale = QLocale::system().name();
     tavrin::AppServices services(&settings,
                                  {.cdnBaseUrl = QString::fromUtf8(tavrin::config::kCdnBaseUrl),
                                   .deviceLocaleName = deviceLocale == u"C" ? QString() : deviceLocale});
-    // A logout, kill or Ctrl+C ends the program the way the tray's "Exit" does.
+    // A logout, kill, Ctrl+C or a closed terminal ends the program the way the tray's "Exit" does.
     tavrin::TerminationSignals terminationSignals;
     QObject::connect(
         &terminationSignals, &tavrin::TerminationSignals::received, &services, [&services](int signalNumber) {
@@ -109,5 +114,18 @@ int main(int argc, char* argv[]) {
     firstFrame.watch(window, std::chrono::seconds(1));
     tavrin::FrameLog::attachIfRequested(window);
     services.attachWindow(window);
-    return QApplication::exec();
+    const int status = QApplication::exec();
+
+    // Ending: a new start may run at once, even while the sound device still closes.
+    instance.release();
+    if (!services.closeAudio()) {
+        // A sound server that stopped answering holds the device; what must be kept is kept, then the
+        // process ends without waiting for it.
+        qDebug().noquote()
+            << u"[AudioMixer] The audio output device did not close in time; exiting anyway"_qs;
+        settings.sync();
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

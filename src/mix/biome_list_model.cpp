@@ -1,6 +1,7 @@
 #include "mix/biome_list_model.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tavrin {
 
@@ -30,6 +31,15 @@ void BiomeListModel::replaceRows(const QList<SoundBiomeItem>& biomes) {
             continue;
         m_biomes[row] = biomes[row];
         Q_EMIT dataChanged(index(row), index(row));
+    }
+}
+
+void BiomeListModel::setUnavailableIds(const QSet<QString>& ids) {
+    const QSet<QString> previous = std::exchange(m_unavailableIds, ids);
+    for (int row = 0; row < m_biomes.size(); ++row) {
+        const QString& id = m_biomes[row].id();
+        if (previous.contains(id) != ids.contains(id))
+            Q_EMIT dataChanged(index(row), index(row), {IsUnavailableRole});
     }
 }
 
@@ -71,6 +81,8 @@ QVariant BiomeListModel::data(const QModelIndex& index, int role) const {
         return biome.isSolo();
     case IsFavoriteRole:
         return biome.isFavorite();
+    case IsUnavailableRole:
+        return m_unavailableIds.contains(biome.id());
     default:
         return {};
     }
@@ -92,6 +104,7 @@ QHash<int, QByteArray> BiomeListModel::roleNames() const {
         {IsMutedRole, "isMuted"},
         {IsSoloRole, "isSolo"},
         {IsFavoriteRole, "isFavorite"},
+        {IsUnavailableRole, "isUnavailable"},
     };
 }
 

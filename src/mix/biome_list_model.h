@@ -4,6 +4,7 @@
 
 #include <QAbstractListModel>
 #include <QList>
+#include <QSet>
 
 namespace tavrin {
 
@@ -31,12 +32,16 @@ public:
         IsMutedRole,
         IsSoloRole,
         IsFavoriteRole,
+        // The engine could not get or open its file: silent until retried.
+        IsUnavailableRole,
     };
 
     using QAbstractListModel::QAbstractListModel;
 
     void setBiomes(const QList<SoundBiomeItem>& biomes);
     const QList<SoundBiomeItem>& biomes() const { return m_biomes; }
+    // The sounds the engine could not make audible; only rows whose state changes are signalled.
+    void setUnavailableIds(const QSet<QString>& ids);
     QString firstLabel() const { return m_biomes.isEmpty() ? QString() : m_biomes.constFirst().label(); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -51,6 +56,7 @@ private:
     void replaceRows(const QList<SoundBiomeItem>& biomes);
 
     QList<SoundBiomeItem> m_biomes;
+    QSet<QString> m_unavailableIds;
 };
 
 } // namespace tavrin

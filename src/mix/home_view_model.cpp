@@ -32,6 +32,14 @@ HomeViewModel::HomeViewModel(Services services, TickSource* tick, QObject* paren
     , m_presets(PresetItem::defaultPresets())
     , m_activePresetId(u"rainy-cabin"_qs) {
     connect(&m_timers, &TimerViewModel::sleepTimerEnded, this, &HomeViewModel::pauseForSleepTimer);
+    if (m_services.engine) {
+        connect(m_services.engine, &AmbientAudioEngine::deviceMissingChanged, this, [this] {
+            Q_EMIT isSoundDeviceMissingChanged();
+            updateMediaControls();
+        });
+        connect(m_services.engine, &AmbientAudioEngine::unavailableChanged, this,
+                &HomeViewModel::showUnavailable);
+    }
     editAll(
         [this](const SoundBiomeItem& b) { return b.copyWith({.isFavorite = m_favorites.contains(b.id())}); });
 
@@ -446,9 +454,21 @@ void HomeViewModel::syncAudioEngine() {
         }
         m_services.engine->syncMix(layers, m_isPlaying, m_isMasterMuted ? 0.0 : m_masterVolume);
     }
-    if (m_services.media)
-        m_services.media->updateNotification(m_isPlaying && activeBiomeCount() > 0, mediaArtist(),
-                                             mediaTitle());
+    updateMediaControls();
+}
+
+void HomeViewModel::updateMediaControls() {
+    if (!m_services.media)
+        return;
+    // The desktop's controls tell what the window tells: playing, but nothing to hear it on.
+    const bool isPlaying = m_isPlaying && activeBiomeCount() > 0;
+    m_services.media->updateNotification(
+        isPlaying, isPlaying && isSoundDeviceMissing() ? u"No sound device — retrying"_qs : mediaArtist(),
+        mediaTitle());
+}
+
+bool HomeViewModel::isSoundDeviceMissing() const {
+    return m_services.engine && m_services.engine->isDeviceMissing();
 }
 
 void HomeViewModel::syncWithCdn() {
@@ -485,6 +505,17 @@ void HomeViewModel::pauseForSleepTimer() {
     m_isPlaying = false;
     syncAudioEngine();
     notify();
+}
+
+void HomeViewModel::showUnavailable() {
+    const QSet<QString> ids = m_services.engine->unavailableIds();
+    for (BiomeListModel* model : {&m_biomesModel, &m_filteredBiomesModel, &m_activeBiomesModel})
+        model->setUnavailableIds(ids);
+}
+
+void HomeViewModel::retryBiome(const QString& id) {
+    if (m_services.engine)
+        m_services.engine->retry(id);
 }
 
 void HomeViewModel::notify() {

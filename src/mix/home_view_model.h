@@ -42,6 +42,8 @@ class HomeViewModel : public QObject {
     Q_PROPERTY(
         QString selectedSpatialBiomeId READ selectedSpatialBiomeId NOTIFY selectedSpatialBiomeIdChanged)
     Q_PROPERTY(bool isPlaying READ isPlaying NOTIFY isPlayingChanged)
+    // Nothing is heard for want of a sound device, which is being tried again.
+    Q_PROPERTY(bool isSoundDeviceMissing READ isSoundDeviceMissing NOTIFY isSoundDeviceMissingChanged)
     Q_PROPERTY(double masterVolume READ masterVolume NOTIFY masterVolumeChanged)
     Q_PROPERTY(bool isMasterMuted READ isMasterMuted NOTIFY isMasterMutedChanged)
     Q_PROPERTY(int activeBiomeCount READ activeBiomeCount NOTIFY activeBiomeCountChanged)
@@ -78,6 +80,7 @@ public:
     QString selectedCategoryId() const;
     QString selectedSpatialBiomeId() const { return m_selectedSpatialBiomeId; }
     bool isPlaying() const { return m_isPlaying; }
+    bool isSoundDeviceMissing() const;
     double masterVolume() const { return m_masterVolume; }
     double lastAudibleMasterVolume() const { return m_lastAudibleMasterVolume; }
     bool isMasterMuted() const { return m_isMasterMuted; }
@@ -96,6 +99,8 @@ public:
     Q_INVOKABLE void setBiomeVolume(const QString& id, double volume);
     Q_INVOKABLE void updateBiomePosition(const QString& id, double x, double y);
     Q_INVOKABLE void setBiomePan(const QString& id, double pan);
+    // Asks again for the file of a layer that could not be made audible.
+    Q_INVOKABLE void retryBiome(const QString& id);
 
     Q_INVOKABLE void setMasterVolume(double volume);
     Q_INVOKABLE void toggleMasterMute();
@@ -125,6 +130,7 @@ Q_SIGNALS:
     void selectedCategoryIdChanged();
     void selectedSpatialBiomeIdChanged();
     void isPlayingChanged();
+    void isSoundDeviceMissingChanged();
     void masterVolumeChanged();
     void isMasterMutedChanged();
     void activeBiomeCountChanged();
@@ -142,8 +148,11 @@ private:
     // Layers the catalogue no longer has are left out.
     void restoreMix(const MixState& mix);
     void syncAudioEngine();
+    // The desktop's media controls: the play state, the title and the artist line of the mix.
+    void updateMediaControls();
     void syncWithCdn();
     void pauseForSleepTimer();
+    void showUnavailable();
     // Refreshes the list models, which signal only the rows that changed, then the changed properties.
     void notify();
 

@@ -1,15 +1,22 @@
 // The real tavrin executable on a desktop of the test's own: an X server (Xvfb), a private session bus
 // and, where a case needs one, a tray panel. What is checked is what a person or the desktop sees.
 #include "app_process.h"
+#include "private_sound_server.h"
 #include "status_notifier_panel.h"
 #include "xvfb_display.h"
 
 #include "core/audio/audio_fixtures.h"
 #include "core/platform/private_session_bus.h"
 
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +34,33 @@ const QColor kAccent = QColor::fromRgb(0xDE6B48);
 // The SDL disk output: 48 kHz stereo float.
 constexpr qsizetype kBytesPerSecond = 48000 * 2 * 4;
 constexpr int kStartTimeoutMs = 30000;
+// Far above the few seconds the app takes: only a hang or a lost sound runs into these.
+constexpr int kSoundTimeoutMs = 15000;
+constexpr int kExitTimeoutMs = 15000;
+const QString kNoDevice = u"No sound device — retrying"_qs;
+
+// The artist line the desktop's media controls show.
+QString mediaArtist(const QDBusConnection& bus) {
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(u"org.mpris.MediaPlayer2.tavrin"_qs, u"/org/mpris/MediaPlayer2"_qs,
+                                       u"org.freedesktop.DBus.Properties"_qs, u"Get"_qs);
+    call << u"org.mpris.MediaPlayer2.Player"_qs << u"Metadata"_qs;
+    const QDBusMessage reply = bus.call(call);
+    const auto metadata = qdbus_cast<QVariantMap>(reply.arguments().value(0).value<QDBusVariant>().variant());
+    return metadata.value(u"xesam:artist"_qs).toStringList().join(u", "_qs);
+}
+
+// The app's sound goes to that server, and only there.
+QProcessEnvironment playingOn(const PrivateSoundServer& server) {
+    QProcessEnvironment env;
+    env.insert(u"SDL_AUDIODRIVER"_qs, u"pulseaudio"_qs);
+    server.addClientEnvironment(&env);
+    return env;
+}
+
+bool isHeard(PrivateSoundServer& server) {
+    return QTest::qWaitFor([&server] { return server.recentLoudness(300) > 0.01; }, kSoundTimeoutMs);
+}
 
 // The menu as a person reads it, separators as "---".
 QStringList labels(const QList<StatusNotifierPanel::MenuEntry>& entries) {
@@ -86,13 +120,21 @@ private Q_SLOTS:
     void secondLaunchBringsTheWindowForward();
     void endsCleanlyOnSignal_data();
     void endsCleanlyOnSignal();
+    void soundSurvivesTheSoundServer_data();
+    void soundSurvivesTheSoundServer();
+    void quitsWhileTheSoundServerDoesNotAnswer();
 
 private:
-    std::unique_ptr<AppProcess> launch();
+    // extra: variables added to the app's environment.
+    std::unique_ptr<AppProcess> launch(const QProcessEnvironment& extra = {});
     // Starts the app and waits for its window; null (with its log) if it does not come.
-    std::unique_ptr<AppProcess> launchWithWindow(XvfbDisplay::Window* window);
+    std::unique_ptr<AppProcess> launchWithWindow(XvfbDisplay::Window* window,
+                                                 const QProcessEnvironment& extra = {});
     // The same with a tray panel running, and the app's icon in it.
-    std::unique_ptr<AppProcess> launchWithTray(XvfbDisplay::Window* window, QString* item);
+    std::unique_ptr<AppProcess> launchWithTray(XvfbDisplay::Window* window, QString* item,
+                                               const QProcessEnvironment& extra = {});
+    // Plays through a sound server of the test's own; null and skipped where there is none.
+    std::unique_ptr<AppProcess> launchOnServer(PrivateSoundServer* server, QString* item);
     QString startPanel();
     QString trayItem();
     // Picks "Play" in the tray menu; true once the menu offers "Pause".
@@ -136,7 +178,7 @@ void TestDesktop::cleanup() {
     m_panel.reset();
 }
 
-std::unique_ptr<AppProcess> TestDesktop::launch() {
+std::unique_ptr<AppProcess> TestDesktop::launch(const QProcessEnvironment& extra) {
     QProcessEnvironment env = m_bus.environment();
     for (const char* name :
          {"DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN", "WAYLAND_DISPLAY", "QT_QPA_PLATFORMTHEME"})
@@ -156,14 +198,17 @@ std::unique_ptr<AppProcess> TestDesktop::launch() {
     QFile::setPermissions(home + u"/run"_qs, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     env.insert(u"SDL_AUDIODRIVER"_qs, u"disk"_qs);
     env.insert(u"SDL_DISKAUDIOFILE"_qs, home + u"/output-"_qs + QString::number(++m_launches) + u".raw"_qs);
+    for (const QString& name : extra.keys())
+        env.insert(name, extra.value(name));
     auto app = std::make_unique<AppProcess>(env);
     if (!app->start())
         return nullptr;
     return app;
 }
 
-std::unique_ptr<AppProcess> TestDesktop::launchWithWindow(XvfbDisplay::Window* window) {
-    std::unique_ptr<AppProcess> app = launch();
+std::unique_ptr<AppProcess> TestDesktop::launchWithWindow(XvfbDisplay::Window* window,
+                                                          const QProcessEnvironment& extra) {
+    std::unique_ptr<AppProcess> app = launch(extra);
     if (!app)
         return nullptr;
     const bool shown = QTest::qWaitFor(
@@ -179,12 +224,13 @@ std::unique_ptr<AppProcess> TestDesktop::launchWithWindow(XvfbDisplay::Window* w
     return app;
 }
 
-std::unique_ptr<AppProcess> TestDesktop::launchWithTray(XvfbDisplay::Window* window, QString* item) {
+std::unique_ptr<AppProcess> TestDesktop::launchWithTray(XvfbDisplay::Window* window, QString* item,
+                                                        const QProcessEnvironment& extra) {
     if (const QString error = startPanel(); !error.isEmpty()) {
         qWarning().noquote() << error;
         return nullptr;
     }
-    std::unique_ptr<AppProcess> app = launchWithWindow(window);
+    std::unique_ptr<AppProcess> app = launchWithWindow(window, extra);
     if (!app)
         return nullptr;
     *item = trayItem();
@@ -347,12 +393,22 @@ void TestDesktop::endsCleanlyOnSignal_data() {
     QTest::addColumn<QString>("logLine");
     QTest::newRow("SIGTERM") << int(SIGTERM) << u"SIGTERM received: exiting"_qs;
     QTest::newRow("SIGINT") << int(SIGINT) << u"SIGINT received: exiting"_qs;
+    QTest::newRow("SIGHUP") << int(SIGHUP) << u"SIGHUP received: exiting"_qs;
 }
 
-// A logout, kill or Ctrl+C while the mix plays: the program ends through its exit path, status 0.
+// A logout, kill, Ctrl+C or a closed terminal while the mix plays: the program ends through its exit path,
+// status 0.
 void TestDesktop::endsCleanlyOnSignal() {
     QFETCH(int, signalNumber);
     QFETCH(QString, logLine);
+    // "Pick up where you left off" is on: the mix must be kept on the way out.
+    QSettings settings(m_home.path() + u"/config/Tavrin/Tavrin.conf"_qs, QSettings::IniFormat);
+    settings.setValue(u"resume_last_mix"_qs, true);
+    settings.sync();
+    const auto forget = qScopeGuard([&] {
+        settings.clear();
+        settings.sync();
+    });
     XvfbDisplay::Window window = 0;
     QString item;
     const std::unique_ptr<AppProcess> app = launchWithTray(&window, &item);
@@ -365,8 +421,83 @@ void TestDesktop::endsCleanlyOnSignal() {
     app->signal(signalNumber);
     QVERIFY(endsCleanly(*app));
     QVERIFY(app->hasLine(logLine));
+    settings.sync();
+    QVERIFY(settings.value(u"last_mix"_qs).toString().contains(u"rain-on-window"_qs));
     for (const QString& line : app->lines())
         QVERIFY2(!line.contains(u"QThread"_qs) && !line.contains(u"QObject"_qs), qPrintable(line));
+}
+
+std::unique_ptr<AppProcess> TestDesktop::launchOnServer(PrivateSoundServer* server, QString* item) {
+    XvfbDisplay::Window window = 0;
+    return launchWithTray(&window, item, playingOn(*server));
+}
+
+void TestDesktop::soundSurvivesTheSoundServer_data() {
+    QTest::addColumn<bool>("serverFirst");
+    QTest::newRow("server restarted while playing") << true;
+    QTest::newRow("server started after the app") << false;
+}
+
+// The sound server goes away and comes back, or comes only after the app: the mix is heard again
+// without anyone touching the app, and meanwhile the media controls say that nothing can be heard.
+void TestDesktop::soundSurvivesTheSoundServer() {
+    QFETCH(bool, serverFirst);
+    if (const QString missing = PrivateSoundServer::missingTools(); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    PrivateSoundServer server;
+    if (serverFirst)
+        QCOMPARE(server.start(), QString());
+    QString item;
+    const std::unique_ptr<AppProcess> app = launchOnServer(&server, &item);
+    QVERIFY(app);
+    QVERIFY(play(item));
+    const QDBusConnection remote = m_bus.connect(u"remote"_qs + QString::number(m_launches));
+    if (serverFirst) {
+        QVERIFY(isHeard(server));
+        server.kill();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(mediaArtist(remote), kNoDevice, kSoundTimeoutMs);
+
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    QCOMPARE(server.start(), QString());
+    QVERIFY2(isHeard(server), qPrintable(app->lines().join(u'\n')));
+    qDebug() << "heard" << sinceStart.elapsed() << "ms after the server started";
+    QTRY_VERIFY(mediaArtist(remote) != kNoDevice);
+
+    app->signal(SIGTERM);
+    QVERIFY(endsCleanly(*app));
+}
+
+// A sound server that stops answering holds neither the quit nor the next start: the name on the bus
+// is free at once, so a new start runs, and each process ends on its own, status 0.
+void TestDesktop::quitsWhileTheSoundServerDoesNotAnswer() {
+    if (const QString missing = PrivateSoundServer::missingTools(); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    PrivateSoundServer server;
+    QCOMPARE(server.start(), QString());
+    QString item;
+    const std::unique_ptr<AppProcess> first = launchOnServer(&server, &item);
+    QVERIFY(first);
+    QVERIFY(play(item));
+    QVERIFY(isHeard(server));
+
+    server.freeze();
+    QElapsedTimer sinceSignal;
+    sinceSignal.start();
+    first->signal(SIGTERM);
+    QDBusConnectionInterface* daemon = m_bus.connect(u"observer"_qs).interface();
+    QTRY_VERIFY(!daemon->isServiceRegistered(QStringLiteral(TAVRIN_APP_ID)));
+    const std::unique_ptr<AppProcess> second = launch(playingOn(server));
+    QVERIFY(second);
+
+    QVERIFY(first->waitForExit(kExitTimeoutMs));
+    qDebug() << "ended" << sinceSignal.elapsed() << "ms after SIGTERM";
+    QVERIFY(endsCleanly(*first));
+    QTRY_VERIFY_WITH_TIMEOUT(!second->lineAfter(kCacheLine).isEmpty(), kStartTimeoutMs);
+    second->signal(SIGTERM);
+    QVERIFY(second->waitForExit(kExitTimeoutMs));
+    QVERIFY(endsCleanly(*second));
 }
 
 QTEST_MAIN(TestDesktop)

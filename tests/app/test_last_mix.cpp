@@ -1,10 +1,14 @@
 // "Pick up where you left off" through the composition the app uses: a mix set up in one run comes
 // back paused in the next, when the setting is on.
 #include "app/app_services.h"
+#include "app/settings_file.h"
 #include "mix/home_view_model.h"
 #include "support/log_capture.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -38,6 +42,13 @@ class TestLastMix : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() {
+        // Before any QSettings: it works out where its default file is once.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+        // Without one, a default QSettings has no file.
+        QCoreApplication::setOrganizationName(u"tavrin-tests"_qs);
+    }
+
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();
         m_settings = std::make_unique<QSettings>(m_dir->filePath(u"prefs.ini"_qs), QSettings::IniFormat);
@@ -133,6 +144,8 @@ private Q_SLOTS:
             << u"true"_qs << mix(QString(layer).replace(u"0.5"_qs, u"\"loud\""_qs));
         QTest::newRow("layer without id") << u"true"_qs << mix(QString(layer).replace(u"rain"_qs, QString()));
         QTest::newRow("deeply nested") << u"true"_qs << QString(u"["_qs.repeated(5000));
+        QTest::newRow("more layers than a mix can hold")
+            << u"true"_qs << mix(QStringList(LastMixStore::kMaxLayers + 1, layer).join(u','));
         QTest::newRow("setting neither on nor off") << u"maybe"_qs << mix(layer);
     }
 
@@ -151,7 +164,45 @@ private Q_SLOTS:
         QVERIFY2(lines.first().contains(u"starting with the default mix"_qs), qPrintable(lines.first()));
     }
 
+    void oversizedSettingsFileIsKeptAside_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("keptAside");
+        QTest::newRow("larger than allowed") << settingsFile::kMaxBytes + 1 << true;
+        QTest::newRow("as large as allowed") << settingsFile::kMaxBytes << false;
+    }
+
+    // Checked before QSettings reads it at start-up, as main does: one too large is renamed, not read.
+    void oversizedSettingsFileIsKeptAside() {
+        QFETCH(qint64, size);
+        QFETCH(bool, keptAside);
+        const QString path = settingsFile::userPath();
+        QDir(QFileInfo(path).path()).removeRecursively();
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QByteArray text = "[General]\nresume_last_mix=true\npadding=";
+        text.append(size - text.size() - 1, 'x').append('\n');
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == size);
+        file.close();
+
+        testing::LogCapture log;
+        settingsFile::keepAsideIfOversized(path);
+        const QSettings settings;
+        QCOMPARE(settings.fileName(), path);
+        QCOMPARE(settings.contains(LastMixStore::kEnabledKey), !keptAside);
+        const QStringList lines = log.lines().filter(u"[Settings]"_qs);
+        const QStringList kept =
+            QDir(QFileInfo(path).path()).entryList({u"*.conf.unreadable-*"_qs}, QDir::Files);
+        QCOMPARE(lines.size(), keptAside ? 1 : 0);
+        QCOMPARE(kept.size(), keptAside ? 1 : 0);
+        if (keptAside) {
+            QCOMPARE(QFileInfo(QFileInfo(path).path() + u'/' + kept.first()).size(), size);
+            QVERIFY2(lines.first().endsWith(u"and starting with the defaults"_qs), qPrintable(lines.first()));
+        }
+    }
+
 private:
+    // The default settings file of every run in this test lives here.
+    QTemporaryDir m_config;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QSettings> m_settings;
 };

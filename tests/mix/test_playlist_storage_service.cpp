@@ -8,16 +8,20 @@
 #include <QTest>
 
 #include <cerrno>
+#include <functional>
 #include <memory>
 
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace tavrin;
 
 Q_DECLARE_METATYPE(tavrin::files::WriteCalls)
+Q_DECLARE_METATYPE(std::function<bool(const QString&)>)
+Q_DECLARE_METATYPE(tavrin::PlaylistItem)
 
 namespace {
 
@@ -94,7 +98,30 @@ QByteArray mixWithNesting(int depth) {
 }
 
 QStringList filesIn(const QString& directory) {
-    return QDir(directory).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    return QDir(directory).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+}
+
+// Puts something at a path where the store looks for its file; false when this system cannot.
+using Plant = std::function<bool(const QString& path)>;
+
+Plant fileWith(const QByteArray& content) {
+    return [content](const QString& path) {
+        writeFile(path, content);
+        return QFile(path).size() == content.size();
+    };
+}
+
+QList<PlaylistItem> numberedMixes(qsizetype count) {
+    QList<PlaylistItem> mixes;
+    for (qsizetype i = 0; i < count; ++i)
+        mixes.append(mix(u"custom-%1"_qs.arg(i)));
+    return mixes;
+}
+
+// A file of ten good mixes with one bad element among them, written as it would be by hand.
+QByteArray goodMixesAround(const QByteArray& bad) {
+    QByteArray text = fileOf(numberedMixes(10));
+    return text.insert(text.indexOf("},{\"id\":\"custom-5\"") + 2, bad + ',');
 }
 
 } // namespace
@@ -134,7 +161,9 @@ private Q_SLOTS:
                                              << QStringList({u"a"_qs, u"c"_qs}) << QString();
         QTest::newRow("invalid json") << QByteArray("[{\"id\":") << QStringList() << readError;
         QTest::newRow("one rejected element")
-            << QByteArray(R"([{"id":"a"},{"id":"b","iconCodePoint":"60822"}])") << QStringList() << readError;
+            << QByteArray(R"([{"id":"a"},{"id":"b","iconCodePoint":"60822"}])") << QStringList({u"a"_qs})
+            << u"^PlaylistStorageService: error reading custom mixes: left out 1 that cannot be read, the "
+               u"first because \"iconCodePoint\" must be an integer$"_qs;
         QTest::newRow("invalid UTF-8") << QByteArray("[{\"id\":\"\xff\"}]") << QStringList() << readError;
         QTest::newRow("nested 100,000 levels deep")
             << mixWithNesting(100000) << QStringList()
@@ -142,6 +171,11 @@ private Q_SLOTS:
         QTest::newRow("nested as deep as allowed")
             << mixWithNesting(64) << QStringList({u"a"_qs}) << QString();
         QTest::newRow("one level deeper") << mixWithNesting(65) << QStringList() << readError;
+        // Brackets in texts, and quotes escaped within them, are no nesting.
+        QTest::newRow("brackets inside strings")
+            << "[{\"id\":\"a\",\"name\":\"" + QByteArray(100, '[') + "\\\"" + QByteArray(100, '{') +
+                   "\",\"subtitle\":\"\\\\\"}]"
+            << QStringList({u"a"_qs}) << QString();
     }
 
     void loadsWhatTheFileHolds() {
@@ -353,6 +387,156 @@ private Q_SLOTS:
         // From now on the new place wins, whatever the old file says.
         writeFile(legacyFile(), fileOf({mix(u"changed"_qs)}));
         QCOMPARE(idsOf(storage().loadCustomMixes()), QStringList({u"new"_qs, u"old"_qs}));
+    }
+
+    // What someone else may leave in a shared working folder, or what damage may leave at either place:
+    // nothing hangs or fills memory, what cannot be read costs only itself, and the next save keeps it.
+    void hostileFilesCostOnlyThemselves_data() {
+        QTest::addColumn<Plant>("plant");
+        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<QString>("logLine");
+        QTest::addColumn<bool>("saves"); // false: what was taken is too much to write back
+        const QString prefix = u"^PlaylistStorageService: error reading custom mixes: "_qs;
+        const QString leftOut = prefix + u"left out 1 that cannot be read, the first because "_qs;
+        const QStringList ten = idsOf(numberedMixes(10));
+
+        QTest::newRow("FIFO") << Plant([](const QString& path) {
+            QDir().mkpath(QFileInfo(path).path());
+            return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+        }) << QStringList() << prefix + u".+ is not a regular file$"_qs
+                              << true;
+        QTest::newRow("link to /dev/zero") << Plant([](const QString& path) {
+            QDir().mkpath(QFileInfo(path).path());
+            return QFile::link(u"/dev/zero"_qs, path);
+        }) << QStringList() << prefix + u".+ is a link$"_qs
+                                           << true;
+        QTest::newRow("another user's file") << Plant([](const QString& path) {
+            writeFile(path, fileOf({mix(u"planted"_qs)}));
+            return ::geteuid() == 0 && ::chown(QFile::encodeName(path).constData(), 65534, 65534) == 0;
+        }) << QStringList() << prefix + u".+ belongs to another user$"_qs
+                                             << true;
+        QByteArray oversized = fileOf({mix(u"a"_qs)});
+        oversized.append(PlaylistStorageService::kMaxFileBytes - oversized.size() + 1, ' ');
+        QTest::newRow("oversized file") << fileWith(oversized) << QStringList()
+                                        << prefix + u".+ is larger than 2097152 bytes$"_qs << true;
+        QByteArray largest = fileOf({mix(u"a"_qs)});
+        largest.append(PlaylistStorageService::kMaxFileBytes - largest.size(), ' ');
+        QTest::newRow("file as large as allowed")
+            << fileWith(largest) << QStringList({u"a"_qs}) << QString() << true;
+        QTest::newRow("huge string") << fileWith(goodMixesAround(
+                                            R"({"id":"x","name":")" +
+                                            QByteArray(PlaylistItem::kMaxTextBytes + 1, 'n') + R"("})"))
+                                     << ten << leftOut + u"\"name\" must be at most 10000 bytes long$"_qs
+                                     << true;
+        QTest::newRow("string as long as allowed")
+            << fileWith(fileOf({mix(u"a"_qs, QString(qsizetype(PlaylistItem::kMaxTextBytes), u'n'))}))
+            << QStringList({u"a"_qs}) << QString() << true;
+        QByteArray layers = R"({"id":"x","biomeIds":[)";
+        for (std::size_t i = 0; i <= PlaylistItem::kMaxLayers; ++i)
+            layers += (i ? ",\"" : "\"") + QByteArray::number(qulonglong(i)) + '"';
+        QTest::newRow("too many layers")
+            << fileWith(goodMixesAround(layers + "]}")) << ten
+            << leftOut + u"\"biomeIds\" must be at most 1000 entries long$"_qs << true;
+        QTest::newRow("deep nesting") << fileWith(mixWithNesting(100000)) << QStringList()
+                                      << prefix + u"JSON nested more than 64 levels deep$"_qs << true;
+        // Bare mixes: more than fit in the file once written out in full.
+        QByteArray many = "[";
+        QStringList firstMany;
+        for (qsizetype i = 0; i <= PlaylistStorageService::kMaxMixes; ++i) {
+            many += (i ? ",{\"id\":\"" : "{\"id\":\"") + QByteArray::number(i) + "\"}";
+            if (i < PlaylistStorageService::kMaxMixes)
+                firstMany.append(QString::number(i));
+        }
+        QTest::newRow("many entries") << fileWith(many + ']') << firstMany
+                                      << prefix + u"left out every mix after the first 10000$"_qs << false;
+        QTest::newRow("one bad entry among good ones")
+            << fileWith(goodMixesAround(R"({"id":"x","name":42})")) << ten
+            << leftOut + u"\"name\" must be a string$"_qs << true;
+    }
+
+    void hostileFilesCostOnlyThemselves() {
+        QFETCH(Plant, plant);
+        QFETCH(QStringList, ids);
+        QFETCH(QString, logLine);
+        QFETCH(bool, saves);
+        for (const bool oldLocation : {true, false}) {
+            init();
+            const QString path = oldLocation ? legacyFile() : dataFile();
+            if (!plant(path))
+                QSKIP("this system cannot plant it");
+            const QByteArray before =
+                QFileInfo(path).isFile() && !QFileInfo(path).isSymLink() ? readFile(path) : QByteArray();
+
+            PlaylistStorageService service = storage();
+            if (!logLine.isEmpty())
+                QTest::ignoreMessage(QtDebugMsg, QRegularExpression(logLine));
+            QCOMPARE(idsOf(service.loadCustomMixes()), ids);
+
+            // The save writes what was taken, and what was not stays on disk as it was.
+            if (!logLine.isEmpty() && !oldLocation && saves)
+                QTest::ignoreMessage(
+                    QtDebugMsg,
+                    QRegularExpression(u"^PlaylistStorageService: kept the unreadable file as "_qs +
+                                       QRegularExpression::escape(path) + u"\\.unreadable-\\S+$"_qs));
+            if (!saves)
+                QTest::ignoreMessage(QtDebugMsg,
+                                     QRegularExpression(u"^PlaylistStorageService: persist failed: "_qs));
+            QCOMPARE(service.saveCustomMix(mix(u"new"_qs)), saves);
+            if (saves)
+                QCOMPARE(idsOf(PlaylistStorageService(m_data, {}).loadCustomMixes()),
+                         QStringList{u"new"_qs} + ids);
+            const QString folder = QFileInfo(path).path();
+            QStringList kept = filesIn(folder).filter(u".unreadable-"_qs);
+            if (oldLocation || logLine.isEmpty() || !saves) {
+                QVERIFY(kept.isEmpty());
+                if ((oldLocation || !saves) && !before.isNull())
+                    QCOMPARE(readFile(path), before);
+            } else {
+                QCOMPARE(kept.size(), 1);
+                if (!before.isNull())
+                    QCOMPARE(readFile(folder + u'/' + kept.first()), before);
+            }
+        }
+    }
+
+    void savesStayWithinWhatLoadingTakes_data() {
+        QTest::addColumn<QList<PlaylistItem>>("earlier");
+        QTest::addColumn<PlaylistItem>("item");
+        QTest::addColumn<QString>("logLine");
+        const QString longName(qsizetype(PlaylistItem::kMaxTextBytes), u'n');
+        QTest::newRow("name longer than loading takes")
+            << QList<PlaylistItem>{mix(u"a"_qs)} << mix(u"b"_qs, longName + u'n')
+            << u"^PlaylistStorageService: error saving mix: \"name\" must be at most 10000 bytes long$"_qs;
+        PlaylistItem layers = mix(u"b"_qs);
+        for (std::size_t i = 0; i < PlaylistItem::kMaxLayers; ++i)
+            layers.biomeIds.append(u"sound-%1"_qs.arg(i));
+        QTest::newRow("more layers than loading takes")
+            << QList<PlaylistItem>{mix(u"a"_qs)} << layers
+            << u"^PlaylistStorageService: error saving mix: \"biomeIds\" must be at most 1000 entries long$"_qs;
+        // Mixes of one size, as many as the file holds.
+        const auto large = [&](int i) { return mix(u"custom-%1"_qs.arg(1000 + i), longName); };
+        const qsizetype element = fileOf({large(0)}).size() - 2;
+        QList<PlaylistItem> full;
+        for (int i = 0; (i + 1) * (element + 1) + 1 <= PlaylistStorageService::kMaxFileBytes; ++i)
+            full.append(large(i));
+        QTest::newRow("file larger than loading takes")
+            << full << large(int(full.size()))
+            << u"^PlaylistStorageService: persist failed: the mixes take more than 2097152 bytes$"_qs;
+    }
+
+    // A save that loading would not take back whole is refused, and the file stays as it was.
+    void savesStayWithinWhatLoadingTakes() {
+        QFETCH(QList<PlaylistItem>, earlier);
+        QFETCH(PlaylistItem, item);
+        QFETCH(QString, logLine);
+        writeFile(dataFile(), fileOf(earlier));
+        QVERIFY(readFile(dataFile()).size() <= PlaylistStorageService::kMaxFileBytes);
+        PlaylistStorageService service = storage();
+        QCOMPARE(service.loadCustomMixes(), earlier);
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(logLine));
+        QVERIFY(!service.saveCustomMix(item));
+        QCOMPARE(readFile(dataFile()), fileOf(earlier));
+        QCOMPARE(filesIn(m_data + u"/.tavrin_data"), QStringList({u"tavrin_user_playlists.json"_qs}));
     }
 
     void unreadableOldFileIsLeftAlone() {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <future>
 
 namespace tavrin {
 
@@ -47,33 +48,122 @@ AudioMixer::~AudioMixer() {
 }
 
 void AudioMixer::startOutput() {
-    finishOpeningOutput();
-    m_outputOpener = std::thread([this] {
-        QString error;
-        if (installOutput(std::make_unique<SdlAudioOutput>(), &error))
-            return;
-        qDebug().noquote() << u"[AudioMixer] No audio output device (%1); playing silently"_qs.arg(error);
-        installOutput(std::make_unique<NullAudioOutput>(), nullptr);
-    });
+    startOutput([] { return std::make_unique<SdlAudioOutput>(); }, DeviceRetry{});
+}
+
+void AudioMixer::startOutput(DeviceOpener openDevice, DeviceRetry retry) {
+    stopOutput();
+    {
+        std::lock_guard lock(m_keeperMutex);
+        m_stopKeeper = false;
+        m_retryRequested = false;
+    }
+    m_keeper =
+        std::thread([this, openDevice = std::move(openDevice), retry] { keepDevice(openDevice, retry); });
 }
 
 bool AudioMixer::startOutput(std::unique_ptr<AudioOutput> output, QString* error) {
-    finishOpeningOutput();
+    finishClosing();
+    stopKeepingDevice();
     return installOutput(std::move(output), error);
 }
 
-void AudioMixer::finishOpeningOutput() {
-    if (m_outputOpener.joinable())
-        m_outputOpener.join();
+void AudioMixer::keepDevice(const DeviceOpener& openDevice, DeviceRetry retry) {
+    using Clock = std::chrono::steady_clock;
+    auto backoff = retry.first;
+    auto nextTry = Clock::now();
+    bool deviceOpen = false;
+    bool silent = false;
+    std::unique_lock lock(m_keeperMutex);
+    const auto woken = [this] { return m_stopKeeper || m_retryRequested; };
+    while (!m_stopKeeper) {
+        if (deviceOpen) {
+            m_keeperWake.wait_for(lock, retry.watch, [this] { return m_stopKeeper; });
+            m_retryRequested = false;
+            if (m_stopKeeper || !isOutputLost())
+                continue;
+            lock.unlock();
+            qDebug().noquote()
+                << u"[AudioMixer] Audio output device lost; playing silently until it is back"_qs;
+            installOutput(std::make_unique<NullAudioOutput>(), nullptr);
+            setDeviceMissing(true);
+            lock.lock();
+            deviceOpen = false;
+            silent = true;
+            backoff = retry.first;
+            nextTry = Clock::now() + backoff;
+            continue;
+        }
+        if (!std::exchange(m_retryRequested, false)) {
+            // A paused mix needs no device: it is tried again once something plays.
+            if (silent && isOutputPaused()) {
+                m_keeperWake.wait(lock, woken);
+                continue;
+            }
+            if (Clock::now() < nextTry) {
+                m_keeperWake.wait_until(lock, nextTry, woken);
+                continue;
+            }
+        }
+        lock.unlock();
+        QString error;
+        deviceOpen = installOutput(openDevice(), &error);
+        if (deviceOpen) {
+            if (silent)
+                qDebug().noquote() << u"[AudioMixer] Audio output device open again: "_qs + outputName();
+            silent = false;
+            backoff = retry.first;
+        } else {
+            if (!silent) {
+                qDebug().noquote() << u"[AudioMixer] No audio output device (%1); playing silently"_qs.arg(
+                    error);
+                installOutput(std::make_unique<NullAudioOutput>(), nullptr);
+                silent = true;
+            }
+            nextTry = Clock::now() + backoff;
+            backoff = std::min(backoff * 2, retry.longest);
+        }
+        setDeviceMissing(!deviceOpen);
+        lock.lock();
+    }
+}
+
+void AudioMixer::retryDevice() {
+    {
+        std::lock_guard lock(m_keeperMutex);
+        m_retryRequested = true;
+    }
+    m_keeperWake.notify_one();
+}
+
+void AudioMixer::setDeviceMissing(bool missing) {
+    if (m_deviceMissing.exchange(missing) != missing)
+        Q_EMIT deviceMissingChanged(missing);
+}
+
+bool AudioMixer::isOutputLost() const {
+    std::lock_guard lock(m_outputMutex);
+    return m_output && m_output->isLost();
+}
+
+void AudioMixer::stopKeepingDevice() {
+    {
+        std::lock_guard lock(m_keeperMutex);
+        m_stopKeeper = true;
+    }
+    m_keeperWake.notify_one();
+    if (m_keeper.joinable())
+        m_keeper.join();
 }
 
 bool AudioMixer::installOutput(std::unique_ptr<AudioOutput> output, QString* error) {
-    closeOutput();
     if (!output->start(this, error))
         return false;
+    closeOutput();
     {
         std::lock_guard lock(m_outputMutex);
         m_output = std::move(output);
+        m_output->setPaused(false);
         m_outputPaused = false;
     }
     // The decoder pauses it again if nothing plays.
@@ -82,17 +172,42 @@ bool AudioMixer::installOutput(std::unique_ptr<AudioOutput> output, QString* err
 }
 
 void AudioMixer::stopOutput() {
-    finishOpeningOutput();
+    finishClosing();
+    closeEverything();
+}
+
+void AudioMixer::closeEverything() {
+    stopKeepingDevice();
     closeOutput();
+    setDeviceMissing(false);
+}
+
+bool AudioMixer::stopOutput(std::chrono::milliseconds deadline) {
+    finishClosing();
+    auto closed = std::make_shared<std::promise<void>>();
+    std::future<void> done = closed->get_future();
+    m_closer = std::thread([this, closed] {
+        closeEverything();
+        closed->set_value();
+    });
+    return done.wait_for(deadline) == std::future_status::ready;
+}
+
+void AudioMixer::finishClosing() {
+    if (m_closer.joinable())
+        m_closer.join();
 }
 
 void AudioMixer::closeOutput() {
-    std::lock_guard lock(m_outputMutex);
-    if (m_output) {
-        m_output->stop();
-        m_output.reset();
+    std::unique_ptr<AudioOutput> output;
+    {
+        std::lock_guard lock(m_outputMutex);
+        output = std::move(m_output);
+        m_outputPaused = false;
     }
-    m_outputPaused = false;
+    // Outside the lock: the decoder and the UI thread go on while a sound server takes its time.
+    if (output)
+        output->stop();
 }
 
 QString AudioMixer::outputName() const {
@@ -243,11 +358,18 @@ bool AudioMixer::prepareRate(int rate) {
 
 void AudioMixer::voiceStarted() {
     m_quietBlocks.store(0, std::memory_order_relaxed);
-    std::lock_guard lock(m_outputMutex);
-    if (m_output && m_outputPaused) {
-        m_output->setPaused(false);
-        m_outputPaused = false;
+    bool resumed = false;
+    {
+        std::lock_guard lock(m_outputMutex);
+        if (m_output && m_outputPaused) {
+            m_output->setPaused(false);
+            m_outputPaused = false;
+            resumed = true;
+        }
     }
+    // Playing again after a rest: a device that was missing is worth a try at once.
+    if (resumed && m_deviceMissing.load())
+        retryDevice();
 }
 
 bool AudioMixer::anyVoiceRunning() const {

@@ -8,7 +8,9 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -39,15 +41,34 @@ public:
 
     enum class Decoding { background, onRender };
 
+    using DeviceOpener = std::function<std::unique_ptr<AudioOutput>()>;
+    // When a device that failed or went away is tried again: after `first`, then twice as long each time
+    // up to `longest`. An open device is checked every `watch`.
+    struct DeviceRetry {
+        std::chrono::milliseconds first{500};
+        std::chrono::milliseconds longest{5000};
+        std::chrono::milliseconds watch{250};
+    };
+
     explicit AudioMixer(Decoding decoding = Decoding::background, QObject* parent = nullptr);
     ~AudioMixer() override;
 
-    // Opens the system's sound device on a thread of its own and returns at once; without a device, a
-    // silent output keeps time instead (logged once). Until then the mix waits, as if paused.
+    // Opens the system's sound device on a thread of its own and returns at once. Until it opens, the mix
+    // waits as if paused. Without a device, or after losing it, a silent output keeps time while the
+    // device is tried again (only while something plays).
     void startOutput();
+    // The same with another kind of device.
+    void startOutput(DeviceOpener openDevice, DeviceRetry retry);
     // Feeds the given output instead; false when it does not start.
     bool startOutput(std::unique_ptr<AudioOutput> output, QString* error = nullptr);
     void stopOutput();
+    // The same, giving up after `deadline` when a sound server does not answer: false then, and the
+    // closing goes on behind; the destructor would wait for it (end the process instead).
+    bool stopOutput(std::chrono::milliseconds deadline);
+    // startOutput() found no device or lost it; the silent output plays meanwhile.
+    bool isDeviceMissing() const { return m_deviceMissing.load(); }
+    // Tries the device at once instead of at the next retry (a sound server may have started).
+    void retryDevice();
     // Name of the output in use, empty when none runs.
     QString outputName() const;
     // The output is paused because nothing has played for a moment.
@@ -71,6 +92,10 @@ public:
     // A voice started running: the output plays again if it was paused.
     void voiceStarted();
 
+Q_SIGNALS:
+    // From the thread that watches the device.
+    void deviceMissingChanged(bool missing);
+
 private:
     struct RateGroup {
         std::atomic<int> rate{0};
@@ -88,8 +113,14 @@ private:
     bool anyVoiceRunning() const;
     // Pauses the output once nothing has been audible for two blocks; true when it is paused or absent.
     bool pauseOutputIfIdle();
-    // Waits for a device still being opened by startOutput().
-    void finishOpeningOutput();
+    // Keeps the system's device open: opens it, notices when it goes away and opens it again.
+    void keepDevice(const DeviceOpener& openDevice, DeviceRetry retry);
+    void stopKeepingDevice();
+    void finishClosing();
+    void closeEverything();
+    void setDeviceMissing(bool missing);
+    bool isOutputLost() const;
+    // Opens `output`, then closes the one it replaces: never two pulling render() at once.
     bool installOutput(std::unique_ptr<AudioOutput> output, QString* error);
     void closeOutput();
 
@@ -112,12 +143,21 @@ private:
     bool m_stopDecoder = false;
     std::thread m_decoderThread;
 
-    // Guards the output and whether it is paused (UI and decoder threads; never the render thread).
+    // Guards the output and whether it is paused (UI, decoder and keeper threads; never the render
+    // thread). Never held while a device opens or closes: a sound server may not answer.
     mutable std::mutex m_outputMutex;
     std::unique_ptr<AudioOutput> m_output;
     bool m_outputPaused = false;
-    // Opens the system's device: a sound server may take a good part of a second to answer.
-    std::thread m_outputOpener;
+
+    // The device keeper: opening and closing a device may take a while, or forever.
+    std::mutex m_keeperMutex;
+    std::condition_variable m_keeperWake;
+    bool m_stopKeeper = false;
+    bool m_retryRequested = false;
+    std::atomic<bool> m_deviceMissing{false};
+    std::thread m_keeper;
+    // Closes the output for stopOutput(deadline), which may stop waiting for it.
+    std::thread m_closer;
 };
 
 } // namespace tavrin

@@ -16,7 +16,9 @@ class AudioSource;
 // - render() mixes from the ring, gliding its channel gains towards the targets.
 class AudioVoice {
 public:
-    static constexpr int kRingFrames = 8192;
+    // Twice the device's largest pull (4096 frames at 48 kHz, more at a higher source rate) and then some:
+    // a decoder held up by a busy machine still finds the next pull in the ring.
+    static constexpr int kRingFrames = 16384;
     // The decoder leaves a ring alone until this much of it is free, then tops it up in large pieces.
     static constexpr int kMinFill = 2048;
     static constexpr int kFillFrames = 4096;

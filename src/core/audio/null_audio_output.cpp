@@ -21,7 +21,7 @@ bool NullAudioOutput::start(AudioMixer* mixer, QString*) {
     m_mixer = mixer;
     m_block.assign(std::size_t(kBlockFrames) * AudioMixer::kChannels, 0.0f);
     m_running = true;
-    m_paused = false;
+    m_paused = true;
     m_thread = std::thread([this] { run(); });
     return true;
 }

@@ -12,6 +12,7 @@ SdlAudioOutput::~SdlAudioOutput() {
 
 bool SdlAudioOutput::start(AudioMixer* mixer, QString* error) {
     stop();
+    // The subsystem starts afresh with every open, so that a sound server that appeared since is found.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error)
             *error = QString::fromUtf8(SDL_GetError());
@@ -23,7 +24,9 @@ bool SdlAudioOutput::start(AudioMixer* mixer, QString* error) {
     wanted.freq = AudioMixer::kSampleRate;
     wanted.format = AUDIO_F32SYS;
     wanted.channels = AudioMixer::kChannels;
-    wanted.samples = 1024;
+    // About 85 ms: a sound server under load still finds the next buffer ready. Play, pause and volume
+    // glides start at the next callback, within this time.
+    wanted.samples = kBufferFrames;
     wanted.callback = &SdlAudioOutput::callback;
     wanted.userdata = this;
     // SDL converts if the device wants another format; the mixer always speaks 48 kHz float stereo.
@@ -35,7 +38,6 @@ bool SdlAudioOutput::start(AudioMixer* mixer, QString* error) {
         stop();
         return false;
     }
-    SDL_PauseAudioDevice(m_device, 0);
     return true;
 }
 
@@ -53,6 +55,11 @@ void SdlAudioOutput::stop() {
 void SdlAudioOutput::setPaused(bool paused) {
     if (m_device != 0)
         SDL_PauseAudioDevice(m_device, paused ? 1 : 0);
+}
+
+bool SdlAudioOutput::isLost() const {
+    // SDL marks a device it lost stopped, and only then.
+    return m_device != 0 && SDL_GetAudioDeviceStatus(m_device) == SDL_AUDIO_STOPPED;
 }
 
 QString SdlAudioOutput::name() const {

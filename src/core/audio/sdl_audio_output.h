@@ -9,12 +9,15 @@ namespace tavrin {
 // The system's sound device through SDL2: float, stereo, 48 kHz, pulled from SDL's callback thread.
 class SdlAudioOutput final : public AudioOutput {
 public:
+    static constexpr int kBufferFrames = 4096;
+
     SdlAudioOutput() = default;
     ~SdlAudioOutput() override;
 
     bool start(AudioMixer* mixer, QString* error) override;
     void stop() override;
     void setPaused(bool paused) override;
+    bool isLost() const override;
     QString name() const override;
 
 private:

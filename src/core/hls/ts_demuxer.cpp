@@ -56,16 +56,50 @@ qsizetype sectionStartAt(const ByteView& bytes, qsizetype payloadStart) {
     return payloadStart + 1 + bytes.at(payloadStart);
 }
 
+bool syncAt(const ByteView& bytes, qsizetype offset) {
+    return bytes.data()[offset] == kSyncByte;
+}
+
+// A whole packet starts here: its sync byte, and the next packet's right after it, or the end of the data.
+bool packetAt(const ByteView& bytes, qsizetype offset) {
+    const qsizetype next = offset + TsDemuxer::kPacketSize;
+    return syncAt(bytes, offset) && (next == bytes.size() || (next < bytes.size() && syncAt(bytes, next)));
+}
+
+// Where the stream picks up again after lost bytes: a sync byte that repeats at packet spacing, twice where
+// the data goes on that far, so a stray 0x47 inside a payload is not taken for one.
+bool resumesAt(const ByteView& bytes, qsizetype offset) {
+    const qsizetype afterNext = offset + 2 * TsDemuxer::kPacketSize;
+    return packetAt(bytes, offset) && (afterNext >= bytes.size() || syncAt(bytes, afterNext));
+}
+
 } // namespace
+
+qsizetype TsDemuxer::nextPacket(const QByteArray& data, qsizetype from) {
+    const ByteView bytes(data);
+    if (from >= bytes.size())
+        return -1;
+    if (packetAt(bytes, from))
+        return from;
+    ++m_damagedSpots;
+    for (qsizetype offset = from + 1; offset < bytes.size(); ++offset) {
+        if (resumesAt(bytes, offset))
+            return offset;
+    }
+    return -1;
+}
 
 QByteArray TsDemuxer::extractElementaryAac(const QByteArray& data) {
     m_audioPid = kDefaultAudioPid;
     m_error.clear();
+    m_damagedSpots = 0;
     try {
         m_audioPid = findAudioPid(data);
+        // The table search may have met the same damage the payload scan will count.
+        m_damagedSpots = 0;
         QByteArray out;
-        if (collectPayload(data, m_audioPid, out))
-            return out;
+        collectPayload(data, m_audioPid, out);
+        return out;
     } catch (const ReadPastEnd& error) {
         m_error = error.message;
     }
@@ -75,8 +109,9 @@ QByteArray TsDemuxer::extractElementaryAac(const QByteArray& data) {
 int TsDemuxer::findAudioPid(const QByteArray& data) {
     const ByteView bytes(data);
     int pmtPid = -1;
-    for (qsizetype p = 0; p < bytes.size() && p < kTableSearchLimit; p += kPacketSize) {
-        if (bytes.at(p) != kSyncByte || !unitStartAt(bytes, p))
+    for (qsizetype p = nextPacket(data, 0); p >= 0 && p < kTableSearchLimit;
+         p = nextPacket(data, p + kPacketSize)) {
+        if (!unitStartAt(bytes, p))
             continue;
         const int pid = pidAt(bytes, p);
         if (pid != 0 && pid != pmtPid)
@@ -101,25 +136,42 @@ int TsDemuxer::findAudioPid(const QByteArray& data) {
     return kDefaultAudioPid;
 }
 
-bool TsDemuxer::collectPayload(const QByteArray& data, int audioPid, QByteArray& out) {
+void TsDemuxer::collectPayload(const QByteArray& data, int audioPid, QByteArray& out) {
     const ByteView bytes(data);
     // Payload never exceeds the input, so one allocation up front is enough.
     out.resize(data.size());
     char* write = out.data();
-    for (qsizetype p = 0; p < bytes.size(); p += kPacketSize) {
-        if (bytes.at(p) != kSyncByte || pidAt(bytes, p) != audioPid)
+    // The PES packet being collected: where it began in `out`, and how many bytes its header announces (-1
+    // when it does not say). One that lost bytes would leave a frame cut short, which spoils the stream for
+    // the decoder: it is left out, up to the next PES packet.
+    char* pesBegin = write;
+    qsizetype pesLength = -1;
+    bool skippingToPes = false;
+    const auto dropUnfinishedPes = [&] {
+        if (pesLength < 0 || write - pesBegin != pesLength)
+            write = pesBegin;
+        pesBegin = write;
+        pesLength = -1;
+    };
+    qsizetype expected = 0; // where the next packet should start
+    for (qsizetype p = nextPacket(data, 0); p >= 0;
+         expected = p + kPacketSize, p = nextPacket(data, expected)) {
+        if (p != expected) {
+            dropUnfinishedPes();
+            skippingToPes = true;
+        }
+        if (pidAt(bytes, p) != audioPid)
             continue;
         qsizetype start = payloadStartAt(bytes, p);
         if (start < 0)
             continue;
         const qsizetype end = p + kPacketSize;
-        if (end > bytes.size()) {
-            m_error =
-                u"packet at offset %1 runs past the end of the data (%2 bytes)"_qs.arg(p).arg(bytes.size());
-            out.clear();
-            return false;
-        }
         if (unitStartAt(bytes, p)) {
+            if (pesLength >= 0)
+                dropUnfinishedPes();
+            pesBegin = write;
+            pesLength = -1;
+            skippingToPes = false;
             // A PES packet begins here: keep only what follows its header.
             const uchar* payload = bytes.data() + start;
             const qsizetype length = end - start;
@@ -128,13 +180,20 @@ bool TsDemuxer::collectPayload(const QByteArray& data, int audioPid, QByteArray&
             const qsizetype headerLength = 9 + payload[8];
             if (headerLength >= length)
                 continue;
+            // The length field counts what follows it: six bytes of the header come before its end.
+            if (const qsizetype announced = (payload[4] << 8) | payload[5]; announced > 0)
+                pesLength = announced + 6 - headerLength;
             start += headerLength;
+        } else if (skippingToPes) {
+            continue;
         }
         std::memcpy(write, bytes.data() + start, end - start);
         write += end - start;
     }
+    // Bytes missing at the very end leave the last PES packet unfinished too.
+    if (expected != bytes.size() || pesLength >= 0)
+        dropUnfinishedPes();
     out.truncate(write - out.constData());
-    return true;
 }
 
 } // namespace tavrin

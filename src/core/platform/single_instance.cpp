@@ -43,8 +43,13 @@ SingleInstance::SingleInstance(QDBusConnection bus, QString appId, QObject* pare
 }
 
 SingleInstance::~SingleInstance() {
+    release();
+}
+
+void SingleInstance::release() {
     if (!m_owned)
         return;
+    m_owned = false;
     m_bus.unregisterService(m_appId);
     m_bus.unregisterObject(objectPath(m_appId));
 }

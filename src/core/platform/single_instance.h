@@ -25,6 +25,8 @@ public:
     // Primary when the name is now ours or there is no bus to share; secondary when another process
     // owns it.
     Role claim();
+    // Gives the name up: a start from now on runs as the primary, though this process has not ended.
+    void release();
 
     // From a secondary start: asks the running copy to show its window. False, with the reason, when it
     // does not answer.

@@ -14,7 +14,7 @@ namespace tavrin {
 
 namespace {
 
-constexpr std::array kSignals{SIGTERM, SIGINT};
+constexpr std::array kSignals{SIGTERM, SIGINT, SIGHUP};
 
 // The handler may only do async-signal-safe work: it writes the signal's number to a socket whose other
 // end the event loop watches.
@@ -70,6 +70,8 @@ QString TerminationSignals::name(int signalNumber) {
         return u"SIGTERM"_qs;
     case SIGINT:
         return u"SIGINT"_qs;
+    case SIGHUP:
+        return u"SIGHUP"_qs;
     default:
         return u"signal "_qs + QString::number(signalNumber);
     }

@@ -1,5 +1,6 @@
 #include "core/services/ambient_audio_engine.h"
 
+#include "core/audio/audio_mixer.h"
 #include "core/audio/audio_player.h"
 #include "core/services/sound_cache_service.h"
 
@@ -14,7 +15,16 @@ namespace tavrin {
 AmbientAudioEngine::AmbientAudioEngine(AudioMixer* mixer, SoundCacheService* cache, QObject* parent)
     : QObject(parent)
     , m_mixer(mixer)
-    , m_cache(cache) {}
+    , m_cache(cache)
+    , m_deviceMissing(mixer->isDeviceMissing()) {
+    // Reported from the thread that watches the device; taken in here, on this object's thread.
+    connect(mixer, &AudioMixer::deviceMissingChanged, this, [this](bool missing) {
+        if (m_deviceMissing == missing)
+            return;
+        m_deviceMissing = missing;
+        Q_EMIT deviceMissingChanged();
+    });
+}
 
 AmbientAudioEngine::~AmbientAudioEngine() {
     dispose();
@@ -54,12 +64,18 @@ void AmbientAudioEngine::syncMix(const QList<EngineLayer>& layers, bool isPlayin
     for (const EngineLayer& layer : layers) {
         const double volume = calculateEffectiveVolume(layer, anySolo, isPlaying, masterVolume);
         const auto entry = m_players.find(layer.id);
-        if (entry == m_players.end() && !m_pendingIds.contains(layer.id)) {
-            m_pendingIds.insert(layer.id);
+        if (entry == m_players.end() && !m_pendingIds.contains(layer.id))
             createAndStartPlayer(layer, isPlaying, volume);
-        } else if (entry != m_players.end()) {
+        else if (entry != m_players.end())
             updatePlayerState(*entry, layer, isPlaying, volume);
-        }
+    }
+
+    // Pressing Play is where a listener notices a silent layer: its file is asked for again.
+    const bool started = isPlaying && !m_isPlaying;
+    m_isPlaying = isPlaying;
+    if (started) {
+        for (const QString& id : unavailableIds())
+            retry(id);
     }
 }
 
@@ -69,10 +85,18 @@ void AmbientAudioEngine::createAndStartPlayer(const EngineLayer& layer, bool isP
     player->setReleaseMode(ReleaseMode::loop);
     player->setVolume(volume);
     player->setBalance(layer.pan);
-    m_players.insert(id, Entry{.player = player, .isPlaying = isPlaying, .volume = volume, .pan = layer.pan});
+    const auto entry = m_players.insert(id, Entry{.player = player,
+                                                  .categoryId = layer.categoryId,
+                                                  .isPlaying = isPlaying,
+                                                  .volume = volume,
+                                                  .pan = layer.pan});
+    requestFile(id, *entry);
+}
 
-    QPointer<AudioPlayer> guard(player);
-    m_cache->getSoundFile(layer.categoryId, id).then(this, [this, id, guard](const QString& path) {
+void AmbientAudioEngine::requestFile(const QString& id, Entry& entry) {
+    m_pendingIds.insert(id);
+    QPointer<AudioPlayer> guard(entry.player);
+    m_cache->getSoundFile(entry.categoryId, id).then(this, [this, id, guard](const QString& path) {
         const auto entry = m_players.find(id);
         // Left the mix (and maybe came back with a new player) while the file was on its way: the
         // removal already released this player.
@@ -81,6 +105,7 @@ void AmbientAudioEngine::createAndStartPlayer(const EngineLayer& layer, bool isP
         m_pendingIds.remove(id);
         if (path.isEmpty() || !QFileInfo::exists(path)) {
             qDebug().noquote() << u"[AmbientAudioEngine] Audio file unavailable for "_qs + id;
+            setUnavailable(*entry, true);
             return;
         }
         if (m_holdingFiles)
@@ -88,6 +113,31 @@ void AmbientAudioEngine::createAndStartPlayer(const EngineLayer& layer, bool isP
         else
             startWithFile(id, *entry, path);
     });
+}
+
+void AmbientAudioEngine::setUnavailable(Entry& entry, bool unavailable) {
+    if (entry.isUnavailable == unavailable)
+        return;
+    entry.isUnavailable = unavailable;
+    Q_EMIT unavailableChanged();
+}
+
+QSet<QString> AmbientAudioEngine::unavailableIds() const {
+    QSet<QString> ids;
+    for (auto entry = m_players.cbegin(); entry != m_players.cend(); ++entry) {
+        if (entry->isUnavailable)
+            ids.insert(entry.key());
+    }
+    return ids;
+}
+
+void AmbientAudioEngine::retry(const QString& id) {
+    const auto entry = m_players.find(id);
+    if (entry == m_players.end() || !entry->isUnavailable || m_pendingIds.contains(id))
+        return;
+    qDebug().noquote() << u"[AmbientAudioEngine] Retrying the audio file for "_qs + id;
+    setUnavailable(*entry, false);
+    requestFile(id, *entry);
 }
 
 void AmbientAudioEngine::openFilesAfter(QFuture<void> ready) {
@@ -116,6 +166,7 @@ void AmbientAudioEngine::startWithFile(const QString& id, Entry& entry, const QS
     if (!opened) {
         qDebug().noquote() << u"[AmbientAudioEngine] Error opening file for %1: %2"_qs.arg(
             id, player->errorString());
+        setUnavailable(entry, true);
         return;
     }
     entry.hasSource = true;
@@ -148,6 +199,8 @@ void AmbientAudioEngine::disposePlayerForId(const QString& id) {
     const Entry entry = m_players.take(id);
     if (entry.player)
         release(entry.player);
+    if (entry.isUnavailable)
+        Q_EMIT unavailableChanged();
 }
 
 void AmbientAudioEngine::release(AudioPlayer* player) {
@@ -157,13 +210,17 @@ void AmbientAudioEngine::release(AudioPlayer* player) {
 }
 
 void AmbientAudioEngine::dispose() {
+    const bool hadUnavailable = !unavailableIds().isEmpty();
     const QHash<QString, Entry> players = std::exchange(m_players, {});
     m_pendingIds.clear();
     m_heldFiles.clear();
+    m_isPlaying = false;
     for (const Entry& entry : players) {
         if (entry.player)
             release(entry.player);
     }
+    if (hadUnavailable)
+        Q_EMIT unavailableChanged();
 }
 
 AudioPlayer* AmbientAudioEngine::player(const QString& id) const {

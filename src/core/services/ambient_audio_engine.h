@@ -35,18 +35,36 @@ public:
     // comes first, and the codecs load off this thread meanwhile.
     void openFilesAfter(QFuture<void> ready);
 
+    // The sound device is missing or lost; the mix keeps time silently while it is tried again.
+    bool isDeviceMissing() const { return m_deviceMissing; }
+
     static double calculateEffectiveVolume(const EngineLayer& layer, bool anySolo, bool isPlaying,
                                            double masterVolume);
 
+    // Layers whose file could not be had or opened: silent until retried. Every Play retries them.
+    QSet<QString> unavailableIds() const;
+    // Asks the cache for an unavailable layer's file again; nothing for any other id.
+    void retry(const QString& id);
+
+Q_SIGNALS:
+    // A layer's file could not be had, or is being asked for again.
+    void unavailableChanged();
+
+public:
     // Inspection for diagnostics and tests.
     AudioPlayer* player(const QString& id) const;
     bool isPending(const QString& id) const { return m_pendingIds.contains(id); }
     int playerCount() const { return int(m_players.size()); }
 
+Q_SIGNALS:
+    void deviceMissingChanged();
+
 private:
     struct Entry {
         QPointer<AudioPlayer> player;
+        QString categoryId;
         bool hasSource = false; // until its file arrives a player only takes volume and balance
+        bool isUnavailable = false;
         // What the latest syncMix asked of this layer; a file that arrives late starts with it.
         bool isPlaying = false;
         double volume = 0.0;
@@ -54,6 +72,8 @@ private:
     };
 
     void createAndStartPlayer(const EngineLayer& layer, bool isPlaying, double volume);
+    void requestFile(const QString& id, Entry& entry);
+    void setUnavailable(Entry& entry, bool unavailable);
     void startWithFile(const QString& id, Entry& entry, const QString& path);
     void updatePlayerState(Entry& entry, const EngineLayer& layer, bool isPlaying, double volume);
     void disposePlayerForId(const QString& id);
@@ -67,6 +87,8 @@ private:
     QHash<QString, QString> m_heldFiles;
     bool m_holdingFiles = false;
     bool m_initialized = false;
+    bool m_deviceMissing = false;
+    bool m_isPlaying = false;
 };
 
 } // namespace tavrin

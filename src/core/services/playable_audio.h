@@ -15,4 +15,11 @@ QString problemWithAdts(const QByteArray& bytes);
 // whose audio decodes.
 QString problemWithTransportStream(const QByteArray& bytes);
 
+// The same for a cache file, which holds either of the two; files larger than `maxBytes` never came from
+// a download. Reads and decodes: call it off the user-interface thread.
+QString problemWithFile(const QString& path, qint64 maxBytes);
+
+// How long an ADTS stream plays, from its frame headers alone; 0 when its frames do not follow one another.
+double adtsSeconds(const QByteArray& bytes);
+
 } // namespace tavrin::playable_audio

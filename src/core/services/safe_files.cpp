@@ -1,10 +1,12 @@
 #include "core/services/safe_files.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include <fcntl.h>
@@ -117,6 +119,62 @@ void removeFromOwnDirectory(const QString& folder, const QString& name) {
     if (::fstat(descriptor, &status) == 0 && status.st_uid == ::geteuid())
         ::unlinkat(descriptor, QFile::encodeName(name).constData(), 0);
     ::close(descriptor);
+}
+
+std::optional<QByteArray> readOwnFile(const QString& path, qint64 maxBytes, QString* error) {
+    const int descriptor = ::open(QFile::encodeName(path).constData(),
+                                  O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        *error = errno == ELOOP ? QString(path + u" is a link"_qs)
+                                : u"cannot open "_qs + path + u": "_qs + systemError(errno);
+        return std::nullopt;
+    }
+    const auto refuse = [&](const QString& why) {
+        ::close(descriptor);
+        *error = why;
+        return std::nullopt;
+    };
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0)
+        return refuse(u"cannot open "_qs + path + u": "_qs + systemError(errno));
+    if (!S_ISREG(status.st_mode))
+        return refuse(path + u" is not a regular file"_qs);
+    if (status.st_uid != ::geteuid())
+        return refuse(path + u" belongs to another user"_qs);
+    const QString tooLarge = path + u" is larger than "_qs + QString::number(maxBytes) + u" bytes"_qs;
+    if (status.st_size > maxBytes)
+        return refuse(tooLarge);
+
+    // One byte more than allowed tells a file that grew since it was looked at.
+    QByteArray bytes(qsizetype(status.st_size) + 1, Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t count = ::read(descriptor, bytes.data() + filled, std::size_t(bytes.size() - filled));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return refuse(u"cannot read "_qs + path + u": "_qs + systemError(errno));
+        if (count == 0)
+            break;
+        filled += count;
+        if (filled > maxBytes)
+            return refuse(tooLarge);
+        if (filled == bytes.size())
+            bytes.resize(std::min<qsizetype>(bytes.size() * 2, qsizetype(maxBytes) + 1));
+    }
+    ::close(descriptor);
+    bytes.truncate(filled);
+    return bytes;
+}
+
+std::optional<QString> keepAside(const QString& path) {
+    const QString kept =
+        path + u".unreadable-"_qs + QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss-zzz"_qs);
+    // Never over another file kept aside before.
+    if (::renameat2(AT_FDCWD, QFile::encodeName(path).constData(), AT_FDCWD,
+                    QFile::encodeName(kept).constData(), RENAME_NOREPLACE) != 0)
+        return std::nullopt;
+    return kept;
 }
 
 qint64 ownFileSize(const QString& path) {

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace tavrin::files {
 
@@ -29,6 +30,16 @@ bool makePrivateDirectory(const QString& path, QString* error);
 // Removes the entry `name` from `folder` when the folder is a real one of this user's (not reached through a
 // link), so a link planted in its place cannot steer the removal elsewhere.
 void removeFromOwnDirectory(const QString& folder, const QString& name);
+
+// The whole file at `path` when it is a regular file of this user's, not a link in its last part, and at
+// most `maxBytes` long. It is opened without blocking and checked through the opened descriptor, so a pipe,
+// a device or a link planted there by someone else is refused rather than read. Nothing otherwise, with
+// `error` saying why.
+std::optional<QByteArray> readOwnFile(const QString& path, qint64 maxBytes, QString* error);
+
+// Renames the file at `path` to a name beside it that says it could not be used, so nothing writes over
+// it. The new path, or nothing when the rename failed.
+std::optional<QString> keepAside(const QString& path);
 
 // The size of the file at `path` when it is a regular file of this user's, looked at without following a
 // link in its last part; -1 otherwise.

@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 namespace tavrin {
@@ -83,21 +84,48 @@ QFuture<QString> SoundCacheService::getSoundFile(const QString& categoryId, cons
     }
 
     const QString key = categoryId + u'_' + soundId;
-    // Only a file of this user's counts, never what a link there points to.
-    const QString cached = QFileInfo(m_cacheDirectory + u'/' + key + u".aac"_qs).absoluteFilePath();
-    if (files::ownFileSize(cached) > kMinimumCachedSize)
-        return QtFuture::makeReadyFuture(cached);
     if (const auto pending = m_inFlight.constFind(key); pending != m_inFlight.constEnd())
         return *pending;
+    // Only a file of this user's counts, never what a link there points to.
+    const QString cached = QFileInfo(m_cacheDirectory + u'/' + key + u".aac"_qs).absoluteFilePath();
+    const bool hasCachedFile = files::ownFileSize(cached) > kMinimumCachedSize;
     // Offline runs have no network: only what is already cached can be had.
-    if (!m_network)
+    if (!hasCachedFile && !m_network)
         return QtFuture::makeReadyFuture(QString());
 
     auto promise = std::make_shared<QPromise<QString>>();
     promise->start();
     m_inFlight.insert(key, promise->future());
-    log(u"Fetching soundscape: "_qs + categoryId + u'/' + soundId + u"..."_qs);
+    const auto settle = [this, key, promise](const QString& path) {
+        m_inFlight.remove(key);
+        promise->addResult(path);
+        promise->finish();
+    };
+    if (!hasCachedFile) {
+        download(categoryId, soundId, settle);
+        return promise->future();
+    }
+    // A cached file is checked the way a download is before it is trusted: a damaged one would keep the sound
+    // silent until someone deleted it. Decoding takes a while, so not on this thread.
+    QtFuture::makeReadyFuture()
+        .then(QtFuture::Launch::Async,
+              [cached] { return playable_audio::problemWithFile(cached, SoundDownload::kMaxSoundBytes); })
+        .then(this, [this, categoryId, soundId, cached, settle](const QString& problem) {
+            if (problem.isEmpty())
+                return settle(cached);
+            log(u"Cached file of "_qs + soundId + u" is damaged ("_qs + problem + u"): "_qs +
+                (m_network ? u"fetching it again"_qs : u"not using it"_qs));
+            if (!m_network)
+                return settle(QString());
+            download(categoryId, soundId, settle);
+        });
+    return promise->future();
+}
 
+void SoundCacheService::download(const QString& categoryId, const QString& soundId,
+                                 const std::function<void(const QString&)>& settle) {
+    const QString key = categoryId + u'_' + soundId;
+    log(u"Fetching soundscape: "_qs + categoryId + u'/' + soundId + u"..."_qs);
     const SoundDownload::Options options{
         .requests = m_requests,
         .directoryUrl = m_baseUrl + u"/sounds/"_qs + pathSegment(categoryId) + u'/' + pathSegment(soundId),
@@ -106,18 +134,14 @@ QFuture<QString> SoundCacheService::getSoundFile(const QString& categoryId, cons
         .deadlineMs = m_deadlineMs,
     };
     SoundDownload::start(options, this)
-        .then(this, [this, key, soundId, promise](const std::optional<SoundDownload::Result>& download) {
-            const QString path =
-                download ? store(key, soundId, download->joined, download->missingCount == 0) : QString();
-            m_inFlight.remove(key);
-            promise->addResult(path);
-            promise->finish();
+        .then(this, [this, key, soundId, settle](const std::optional<SoundDownload::Result>& download) {
+            settle(download ? store(key, soundId, *download) : QString());
         });
-    return promise->future();
 }
 
-QString SoundCacheService::store(const QString& key, const QString& soundId, const QByteArray& joined,
-                                 bool complete) {
+QString SoundCacheService::store(const QString& key, const QString& soundId,
+                                 const SoundDownload::Result& download) {
+    const QByteArray& joined = download.joined;
     TsDemuxer demuxer;
     const QByteArray aac = demuxer.extractElementaryAac(joined);
     if (!demuxer.errorString().isEmpty())
@@ -130,6 +154,20 @@ QString SoundCacheService::store(const QString& key, const QString& soundId, con
     if (!problem.isEmpty()) {
         log(u"Not caching "_qs + soundId + u": "_qs + problem);
         return {};
+    }
+    bool complete = download.missingCount == 0;
+    if (demuxer.damagedSpots() > 0) {
+        log(u"Bytes are missing at %1 places in the chunks of "_qs.arg(demuxer.damagedSpots()) + soundId +
+            u": kept the whole frames around them"_qs);
+        complete = false;
+    }
+    // Chunks can arrive whole and still hold less sound than the playlist promises.
+    if (const double seconds = playable_audio::adtsSeconds(aac);
+        complete && !aac.isEmpty() && download.playlistSeconds &&
+        seconds < kShortestCompleteShare * *download.playlistSeconds) {
+        log(u"Only %1 s of sound in the chunks of "_qs.arg(seconds, 0, 'f', 1) + soundId +
+            u", whose playlist lists %1 s"_qs.arg(*download.playlistSeconds, 0, 'f', 1));
+        complete = false;
     }
 
     const QString fileName = key + u".aac"_qs;

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/services/sound_download.h"
+
 #include <QFuture>
 #include <QHash>
 #include <QObject>
 #include <QString>
+
+#include <functional>
 
 class QNetworkAccessManager;
 
@@ -21,6 +25,10 @@ public:
     // A cache file must be larger than this to count; smaller ones are fetched again.
     static constexpr qint64 kMinimumCachedSize = 1000;
     static constexpr int kDefaultTransferTimeoutMs = 15000;
+    // A download whose frames play for less than this share of what its playlist lists lost some of its
+    // sound: it plays, but is fetched again next time. Encoders round each segment's listed duration, so a
+    // whole sound can fall a little short of the sum.
+    static constexpr double kShortestCompleteShare = 0.9;
 
     // network: none serves only the files already cached and downloads nothing.
     // rootDirectory: the folder that holds the cache folder; defaultRootDirectory() in the app.
@@ -39,7 +47,8 @@ public:
     QString cacheDirectory() const { return m_cacheDirectory; }
 
     // The absolute path of the sound's file, or an empty string when it cannot be had. Never fails; a second
-    // request while the first is still downloading shares its result.
+    // request while the first is still checking or downloading shares its result. A cached file is checked
+    // (off this thread) before it is used, and fetched again when it would not play.
     QFuture<QString> getSoundFile(const QString& categoryId, const QString& soundId);
 
     // How long a request may go without progress before it is given up.
@@ -48,7 +57,10 @@ public:
     void setDownloadDeadline(int milliseconds) { m_deadlineMs = milliseconds; }
 
 private:
-    QString store(const QString& key, const QString& soundId, const QByteArray& joined, bool complete);
+    // Downloads the sound and hands `settle` the file it became, or an empty string.
+    void download(const QString& categoryId, const QString& soundId,
+                  const std::function<void(const QString&)>& settle);
+    QString store(const QString& key, const QString& soundId, const SoundDownload::Result& download);
 
     QNetworkAccessManager* m_network;
     RequestQueue* m_requests = nullptr;

@@ -72,9 +72,12 @@ public:
 private:
     static constexpr qsizetype kPlaylist = -1;
 
+    // What became of one file the playlist names.
+    enum class Fetch { Waiting, Arrived, Missing };
+
     // One request under way: which one, what has been read of its body, and the length it announced.
     struct Transfer {
-        qsizetype index = kPlaylist; // the segment's place in the playlist
+        qsizetype index = kPlaylist; // the file's place among the playlist's files
         QByteArray body;
         qint64 announced = 0;
     };
@@ -131,11 +134,12 @@ private:
             if (!withinCaps())
                 return;
             m_bodies[transfer.index] = transfer.body;
+            m_fetches[transfer.index] = Fetch::Arrived;
         } else {
             if (!isRefused(reply))
-                log(u"Error downloading segment "_qs + m_segments.at(transfer.index) + u": "_qs +
+                log(u"Error downloading segment "_qs + m_files.at(transfer.index) + u": "_qs +
                     errorText(reply));
-            ++m_missing;
+            m_fetches[transfer.index] = Fetch::Missing;
         }
         if (m_pending == 0)
             finishJoined();
@@ -157,7 +161,10 @@ private:
             log(u"Error caching sound "_qs + m_options.soundId + u": invalid UTF-8 in playlist"_qs);
             return finish(std::nullopt);
         }
-        const QStringList segments = hls::segmentNames(*playlist);
+        const hls::MediaPlaylist parsed = hls::parseMediaPlaylist(*playlist);
+        if (!parsed.error.isEmpty())
+            return refuse(u"its playlist cannot be read: "_qs + parsed.error);
+        const QList<hls::MediaSegment>& segments = parsed.segments;
         if (segments.isEmpty()) {
             log(u"No segments found in playlist for "_qs + m_options.soundId);
             return finish(std::nullopt);
@@ -168,12 +175,23 @@ private:
         log(u"Downloading %1 chunks for "_qs.arg(segments.size()) + m_options.soundId + u"..."_qs);
 
         m_segments = segments;
-        m_bodies.resize(segments.size());
-        for (qsizetype index = 0; index < segments.size(); ++index) {
-            const QString& line = segments.at(index);
+        m_playlistSeconds = parsed.totalSeconds();
+        // Each file once, however many of its byte ranges the playlist names.
+        for (const hls::MediaSegment& segment : segments) {
+            qsizetype file = m_files.indexOf(segment.uri);
+            if (file < 0) {
+                file = m_files.size();
+                m_files.append(segment.uri);
+            }
+            m_fileOfSegment.append(file);
+        }
+        m_bodies.resize(m_files.size());
+        m_fetches.fill(Fetch::Waiting, m_files.size());
+        for (qsizetype index = 0; index < m_files.size(); ++index) {
+            const QString& line = m_files.at(index);
             if (!hls::isSegmentInsideDirectory(line)) {
                 log(u"Skipping segment outside the sound's folder: "_qs + line);
-                ++m_missing;
+                m_fetches[index] = Fetch::Missing;
                 continue;
             }
             ++m_pending;
@@ -191,18 +209,39 @@ private:
             return finish(std::nullopt);
         }
         // Whatever arrived is kept like a download that lost segments: played now, fetched again next time.
+        const auto late =
+            std::count_if(m_fileOfSegment.cbegin(), m_fileOfSegment.cend(),
+                          [this](qsizetype file) { return m_fetches.at(file) == Fetch::Waiting; });
         log(u"Download of "_qs + m_options.soundId + u" passed its deadline of "_qs + deadline + u" ms: "_qs +
-            QString::number(m_pending) + u" chunks left out"_qs);
-        m_missing += int(m_pending);
+            QString::number(late) + u" chunks left out"_qs);
         finishJoined();
     }
 
     void finishJoined() {
         SoundDownload::Result result;
         result.segmentCount = int(m_segments.size());
-        result.missingCount = m_missing;
-        for (const QByteArray& body : std::as_const(m_bodies))
-            result.joined += body;
+        result.playlistSeconds = m_playlistSeconds;
+        for (qsizetype index = 0; index < m_segments.size(); ++index) {
+            const qsizetype file = m_fileOfSegment.at(index);
+            if (m_fetches.at(file) != Fetch::Arrived) {
+                ++result.missingCount;
+                continue;
+            }
+            const QByteArray& body = m_bodies.at(file);
+            const std::optional<hls::ByteRange>& range = m_segments.at(index).byteRange;
+            if (!range) {
+                result.joined += body;
+            } else if (range->offset + range->length <= body.size()) {
+                result.joined += QByteArrayView(body).sliced(range->offset, range->length);
+            } else {
+                log(u"Chunk %1 of %2 lies outside %3: bytes %4 to %5 of %6"_qs.arg(index + 1)
+                        .arg(m_options.soundId, m_files.at(file))
+                        .arg(range->offset)
+                        .arg(range->offset + range->length)
+                        .arg(body.size()));
+                ++result.missingCount;
+            }
+        }
         if (result.joined.isEmpty()) {
             log(u"Combined bytes empty for "_qs + m_options.soundId);
             return finish(std::nullopt);
@@ -249,11 +288,14 @@ private:
     QPromise<std::optional<SoundDownload::Result>> m_promise;
     QTimer m_deadline;
     QHash<QNetworkReply*, Transfer> m_open;
-    QStringList m_segments;
-    QList<QByteArray> m_bodies;
-    qint64 m_segmentBytes = 0; // of the segments that arrived whole
-    qsizetype m_pending = 0;   // segments sent or waiting to be sent
-    int m_missing = 0;
+    QList<hls::MediaSegment> m_segments;
+    std::optional<double> m_playlistSeconds;
+    QStringList m_files;              // each file the playlist names, once, in playlist order
+    QList<qsizetype> m_fileOfSegment; // per segment, its file's place in m_files
+    QList<QByteArray> m_bodies;       // per file
+    QList<Fetch> m_fetches;           // per file
+    qint64 m_segmentBytes = 0;        // of the files that arrived whole
+    qsizetype m_pending = 0;          // files sent or waiting to be sent
 };
 
 } // namespace

@@ -13,6 +13,8 @@ namespace tavrin {
 class RequestQueue;
 
 // One sound's HLS download: its playlist, then every segment the playlist names, joined in playlist order.
+// Segments that are byte ranges of one file (a single-file playlist) cost one request for the whole file,
+// which is then cut into its ranges.
 // Everything it may cost is capped, since the work and the memory are the user-interface thread's; each
 // refusal is logged as one line here, and the caller decides what to keep of the rest.
 class SoundDownload {
@@ -36,8 +38,10 @@ public:
         QByteArray joined;
         int segmentCount = 0;
         // Segments that answered with another status than 200, failed, pointed outside the sound's folder,
-        // or were still on their way at the deadline.
+        // were still on their way at the deadline, or whose byte range lies outside their file.
         int missingCount = 0;
+        // How long the playlist says the sound plays; none when a segment does not say.
+        std::optional<double> playlistSeconds;
     };
 
     struct Options {

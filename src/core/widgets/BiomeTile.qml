@@ -15,15 +15,18 @@ Item {
     property bool isActive: false
     property bool isMuted: false
     property bool isFavorite: false
+    // Active, but its sound could not be loaded: it stays silent until retried.
+    property bool isUnavailable: false
     property real volume: 0
 
-    readonly property bool hovered: hover.hovered
+    readonly property bool hovered: hover.containsMouse
     readonly property bool lifted: hovered && !isActive
 
     signal toggle(bool isActive)
     signal volumeMoved(real volume)
     signal muteToggle
     signal favoriteToggle(bool isFavorite)
+    signal retry
 
     // A muted element is unmuted first, so dragging its slider brings it back at the new volume.
     function setVolume(value) {
@@ -57,7 +60,8 @@ Item {
         radius: AppTheme.cardRadius
         color: tile.lifted ? AppTheme.liftedCard : AppTheme.surface
         border.width: tile.isActive || tile.lifted ? 1.5 : 1
-        border.color: tile.isActive ? Qt.rgba(AppTheme.accent.r, AppTheme.accent.g, AppTheme.accent.b, 0.35)
+        border.color: tile.isActive && tile.isUnavailable ? Qt.rgba(AppTheme.danger.r, AppTheme.danger.g, AppTheme.danger.b, 0.55)
+                    : tile.isActive ? Qt.rgba(AppTheme.accent.r, AppTheme.accent.g, AppTheme.accent.b, 0.35)
                                     : tile.lifted ? Qt.rgba(AppTheme.accent.r, AppTheme.accent.g, AppTheme.accent.b, 0.45) : AppTheme.cardBorder
         Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.OutQuad } }
         Behavior on border.color { ColorAnimation { duration: 120; easing.type: Easing.OutQuad } }
@@ -72,12 +76,13 @@ Item {
         visible: tile.activeFocus
     }
 
-    HoverHandler {
-        id: hover
-        cursorShape: Qt.PointingHandCursor
-    }
+    // The area's own hover, not a HoverHandler: Qt Quick 6.4 files every hover handler again on each
+    // frame that animates under a resting pointer, and a page holds many tiles.
     MouseArea {
+        id: hover
         anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
         onClicked: tile.toggle(!tile.isActive)
     }
 
@@ -156,11 +161,41 @@ Item {
             maximumLineCount: 1
         }
         TavrinText {
+            visible: !unavailableNote.visible
             width: parent.width
             text: tile.categoryLabel
             textStyle: AppTypography.adjusted(AppTypography.caption, 10.5)
             elide: Text.ElideRight
             maximumLineCount: 1
+        }
+        // An active sound that could not be loaded says so in place of its category.
+        TavrinText {
+            id: unavailableNote
+            objectName: "unavailableNote"
+            visible: tile.isActive && tile.isUnavailable
+            width: parent.width
+            text: qsTr("Couldn't load")
+            textStyle: AppTypography.adjusted(AppTypography.caption, 10.5, 600)
+            color: AppTheme.danger
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
+    }
+
+    // ... and offers to try again; most tiles never build it.
+    Loader {
+        anchors.right: heart.left
+        anchors.rightMargin: 6
+        anchors.verticalCenter: heart.verticalCenter
+        active: tile.isActive && tile.isUnavailable
+        sourceComponent: TavrinButton {
+            objectName: "retryButton"
+            size: ButtonSize.Xs
+            variant: ButtonVariant.Outline
+            glyph: Glyphs.refresh
+            label: qsTr("Retry")
+            semanticLabel: qsTr("Retry %1").arg(tile.label)
+            onClicked: tile.retry()
         }
     }
 

@@ -36,7 +36,11 @@ T.AbstractButton {
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 
-    HoverHandler {
+    // Only the pointer's shape; a HoverHandler per button would be filed again on every animated frame
+    // under a resting pointer (Qt Quick 6.4).
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.NoButton
         cursorShape: control.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
     }
 

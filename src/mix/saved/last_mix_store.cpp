@@ -44,6 +44,10 @@ std::optional<MixState> parse(const QString& text, QString* error) {
         *error = u"no layers"_qs;
         return std::nullopt;
     }
+    if (layers.toArray().size() > LastMixStore::kMaxLayers) {
+        *error = u"more than "_qs + QString::number(LastMixStore::kMaxLayers) + u" layers"_qs;
+        return std::nullopt;
+    }
     for (const auto& value : layers.toArray()) {
         const QJsonObject layer = value.toObject();
         const QString id = layer.value(u"id").toString();

@@ -19,6 +19,8 @@ class LastMixStore : public QObject {
 public:
     static inline const QString kEnabledKey = u"resume_last_mix"_qs;
     static inline const QString kMixKey = u"last_mix"_qs;
+    // Far more than the catalogue holds; a mix past it is not one this app saved.
+    static constexpr qsizetype kMaxLayers = 1000;
 
     explicit LastMixStore(QSettings* settings, QObject* parent = nullptr);
 

@@ -10,12 +10,20 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-[[noreturn]] void reject(const char* key, const char* expected) {
+[[noreturn]] void reject(const char* key, const std::string& expected) {
     throw std::runtime_error(std::string("\"") + key + "\" must be " + expected);
 }
 
-QString toQString(const std::string& text) {
+// A text of the member `key`.
+QString toQString(const std::string& text, const char* key) {
+    if (text.size() > PlaylistItem::kMaxTextBytes)
+        reject(key, "at most " + std::to_string(PlaylistItem::kMaxTextBytes) + " bytes long");
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void checkLayerCount(const Json& value, const char* key) {
+    if (value.size() > PlaylistItem::kMaxLayers)
+        reject(key, "at most " + std::to_string(PlaylistItem::kMaxLayers) + " entries long");
 }
 
 // The member, or nothing when it is missing or null.
@@ -30,12 +38,13 @@ QString textOr(const Json& object, const char* key, const QString& fallback) {
         return fallback;
     if (!value->is_string())
         reject(key, "a string");
-    return toQString(value->get_ref<const std::string&>());
+    return toQString(value->get_ref<const std::string&>(), key);
 }
 
 // Strings as they are, anything else as its JSON text.
-QString textForm(const Json& value) {
-    return value.is_string() ? toQString(value.get_ref<const std::string&>()) : toQString(value.dump());
+QString textForm(const Json& value, const char* key) {
+    return value.is_string() ? toQString(value.get_ref<const std::string&>(), key)
+                             : toQString(value.dump(), key);
 }
 
 int iconOf(const Json& object) {
@@ -56,9 +65,10 @@ QStringList biomeIdsOf(const Json& object) {
         return {};
     if (!value->is_array())
         reject("biomeIds", "an array");
+    checkLayerCount(*value, "biomeIds");
     QStringList ids;
     for (const Json& element : *value)
-        ids.append(textForm(element));
+        ids.append(textForm(element, "biomeIds"));
     return ids;
 }
 
@@ -67,9 +77,10 @@ PlaylistItem::Volumes volumesOf(const Json& object) {
     const Json* value = member(object, "volumes");
     if (!value || !value->is_object())
         return volumes;
+    checkLayerCount(*value, "volumes");
     for (const auto& [id, volume] : value->items()) {
         if (volume.is_number())
-            volumes.append({toQString(id), volume.get<double>()});
+            volumes.append({toQString(id, "volumes"), volume.get<double>()});
     }
     return volumes;
 }
@@ -79,6 +90,7 @@ PlaylistItem::Positions positionsOf(const Json& object) {
     const Json* value = member(object, "positions");
     if (!value || !value->is_object())
         return positions;
+    checkLayerCount(*value, "positions");
     for (const auto& [id, point] : value->items()) {
         if (!point.is_object())
             continue;
@@ -90,7 +102,7 @@ PlaylistItem::Positions positionsOf(const Json& object) {
             reject("dx", "a number");
         if (!dy->is_number())
             reject("dy", "a number");
-        positions.append({toQString(id), QPointF(dx->get<double>(), dy->get<double>())});
+        positions.append({toQString(id, "positions"), QPointF(dx->get<double>(), dy->get<double>())});
     }
     return positions;
 }
@@ -110,14 +122,14 @@ std::optional<Timestamp> createdAtOf(const Json& object) {
         return std::nullopt;
     if (!value->is_string())
         reject("createdAt", "a string");
-    return isoDateTime::parse(toQString(value->get_ref<const std::string&>()));
+    return isoDateTime::parse(toQString(value->get_ref<const std::string&>(), "createdAt"));
 }
 
 PresetCategory categoryOf(const Json& object) {
     const Json* value = member(object, "category");
     if (!value || !value->is_string())
         return PresetCategory::myMixes;
-    return presetCategory::fromName(toQString(value->get_ref<const std::string&>()))
+    return presetCategory::fromName(toQString(value->get_ref<const std::string&>(), "category"))
         .value_or(PresetCategory::myMixes);
 }
 
@@ -224,7 +236,7 @@ PlaylistItem PlaylistItem::fromJson(const nlohmann::ordered_json& json) {
         reject("id", "a string");
 
     PlaylistItem item;
-    item.id = toQString(id->get_ref<const std::string&>());
+    item.id = toQString(id->get_ref<const std::string&>(), "id");
     item.name = textOr(json, "name", u"Custom Mix"_qs);
     item.subtitle = textOr(json, "subtitle", u"Saved Mix"_qs);
     item.category = categoryOf(json);

@@ -29,6 +29,9 @@ struct PlaylistItem {
                                                         60628, 60432, 60020, 60094, 60802, 60093, 62879,
                                                         62006, 60752, 60822, 60023, 59960, 60751};
     static constexpr int kDefaultIcon = 59962;
+    // Far beyond what a person types or the catalogue holds; a file past them is not one this app wrote.
+    static constexpr std::size_t kMaxTextBytes = 10000;
+    static constexpr std::size_t kMaxLayers = 1000;
     static inline const QString kIconFontFamily = u"tabler-icons"_qs;
 
     QString id;
@@ -51,7 +54,8 @@ struct PlaylistItem {
     // One element of the saved-mix file, keys in their fixed order.
     nlohmann::ordered_json toJson() const;
     // Lenient where a default makes sense; throws std::runtime_error on a value of the wrong JSON type
-    // where a type is required, so the caller can reject the whole file rather than lose part of it.
+    // where a type is required, on a text longer than kMaxTextBytes and on more than kMaxLayers layers,
+    // so the caller can leave the element out rather than take part of it.
     static PlaylistItem fromJson(const nlohmann::ordered_json& json);
 
     bool operator==(const PlaylistItem& other) const = default;

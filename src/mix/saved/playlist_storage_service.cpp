@@ -2,10 +2,8 @@
 
 #include "core/services/bounded_json.h"
 
-#include <QDateTime>
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 
@@ -21,16 +19,13 @@ void log(const QString& line) {
 }
 
 QString readText(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(
-            QStringLiteral("cannot open %1: %2").arg(path, file.errorString()).toStdString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw std::runtime_error(
-            QStringLiteral("cannot read %1: %2").arg(path, file.errorString()).toStdString());
+    QString error;
+    const std::optional<QByteArray> bytes =
+        files::readOwnFile(path, PlaylistStorageService::kMaxFileBytes, &error);
+    if (!bytes)
+        throw std::runtime_error(error.toStdString());
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder(bytes);
+    QString text = decoder(*bytes);
     if (decoder.hasError())
         throw std::runtime_error(QStringLiteral("%1 is not valid UTF-8").arg(path).toStdString());
     return text;
@@ -78,7 +73,7 @@ QList<PlaylistItem> PlaylistStorageService::loadCustomMixes() {
 
     // Only the file that writes would replace needs keeping aside; an old-location file is never written.
     const bool sourceIsTarget = target && source == *target;
-    m_unreadableFile = false;
+    m_keepFileAside = false;
     try {
         const QString text = readText(source).trimmed();
         if (text.isEmpty() || text == u"[]")
@@ -87,25 +82,50 @@ QList<PlaylistItem> PlaylistStorageService::loadCustomMixes() {
         if (!document.is_array()) {
             m_customMixes.clear();
             // Valid JSON but no list of mixes: not ours to overwrite either.
-            m_unreadableFile = sourceIsTarget;
+            m_keepFileAside = sourceIsTarget;
             return {};
         }
-        QList<PlaylistItem> mixes;
-        for (const Json& element : document) {
-            if (element.is_object())
-                mixes.append(PlaylistItem::fromJson(element));
-        }
-        m_customMixes = std::move(mixes);
+        m_customMixes = readableMixes(document);
+        m_keepFileAside = sourceIsTarget && qsizetype(document.size()) != m_customMixes.size();
         return m_customMixes;
     } catch (const std::exception& error) {
         log(u"error reading custom mixes: "_qs + QString::fromUtf8(error.what()));
-        m_unreadableFile = sourceIsTarget;
+        m_keepFileAside = sourceIsTarget;
         return m_customMixes;
     }
 }
 
+QList<PlaylistItem> PlaylistStorageService::readableMixes(const Json& document) {
+    QList<PlaylistItem> mixes;
+    qsizetype rejected = 0;
+    QString firstError;
+    for (const Json& element : document) {
+        // Anything but an object is no mix at all, and goes without a word.
+        if (!element.is_object())
+            continue;
+        if (mixes.size() == kMaxMixes) {
+            log(u"error reading custom mixes: left out every mix after the first "_qs +
+                QString::number(kMaxMixes));
+            break;
+        }
+        try {
+            mixes.append(PlaylistItem::fromJson(element));
+        } catch (const std::exception& error) {
+            if (rejected++ == 0)
+                firstError = QString::fromUtf8(error.what());
+        }
+    }
+    // One line for all of them: a file of bad elements must not flood the log.
+    if (rejected > 0)
+        log(u"error reading custom mixes: left out "_qs + QString::number(rejected) +
+            u" that cannot be read, the first because "_qs + firstError);
+    return mixes;
+}
+
 bool PlaylistStorageService::saveCustomMix(const PlaylistItem& item) {
     try {
+        // Read back as loading reads it: one that would be left out is not saved.
+        PlaylistItem::fromJson(item.toJson());
         const auto existing = std::find_if(m_customMixes.begin(), m_customMixes.end(),
                                            [&](const PlaylistItem& mix) { return mix.id == item.id; });
         if (existing == m_customMixes.end())
@@ -137,13 +157,18 @@ bool PlaylistStorageService::persist() {
     const std::optional<QString> path = getLocalFile();
     if (!path)
         return false;
-    if (m_unreadableFile && !keepUnreadableFileAside(*path))
-        return false;
 
     Json document = Json::array();
     for (const PlaylistItem& mix : m_customMixes)
         document.push_back(mix.toJson());
     const std::string text = document.dump();
+    // Checked before anything on disk changes: the file there stays as it was.
+    if (qint64(text.size()) > kMaxFileBytes) {
+        log(u"persist failed: the mixes take more than "_qs + QString::number(kMaxFileBytes) + u" bytes"_qs);
+        return false;
+    }
+    if (m_keepFileAside && !keepFileAside(*path))
+        return false;
 
     // A full disk leaves the previous file whole, and says so.
     QString error;
@@ -154,17 +179,16 @@ bool PlaylistStorageService::persist() {
     return true;
 }
 
-bool PlaylistStorageService::keepUnreadableFileAside(const QString& path) {
+bool PlaylistStorageService::keepFileAside(const QString& path) {
     if (QFileInfo::exists(path)) {
-        const QString keptPath =
-            path + u".unreadable-"_qs + QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss-zzz"_qs);
-        if (!QFile::rename(path, keptPath)) {
-            log(u"persist failed: cannot keep the unreadable file "_qs + path + u" aside as "_qs + keptPath);
+        const std::optional<QString> kept = files::keepAside(path);
+        if (!kept) {
+            log(u"persist failed: cannot keep the unreadable file "_qs + path + u" aside"_qs);
             return false;
         }
-        log(u"kept the unreadable file as "_qs + keptPath);
+        log(u"kept the unreadable file as "_qs + *kept);
     }
-    m_unreadableFile = false;
+    m_keepFileAside = false;
     return true;
 }
 

@@ -16,8 +16,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QElapsedTimer>
+
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <future>
+#include <mutex>
 #include <numbers>
 
 using namespace tavrin;
@@ -136,6 +141,70 @@ std::vector<float> sine(int frames, double frequency, double amplitude) {
     }
     return samples;
 }
+
+// A sound device the test controls: it pulls like a real one, can refuse to open, go away, or hang
+// when closed, as a sound server that stopped answering does.
+struct DeviceControl {
+    std::atomic<int> failuresLeft{0};
+    std::atomic<int> attempts{0};
+    std::atomic<int> opened{0};
+    std::atomic<bool> lost{false};
+    std::atomic<bool> hangOnStop{false};
+    std::atomic<bool> stopping{false};
+    std::mutex mutex;
+    std::condition_variable released;
+    bool isReleased = false;
+
+    void release() {
+        {
+            std::lock_guard lock(mutex);
+            isReleased = true;
+        }
+        released.notify_all();
+    }
+};
+
+class FakeDevice final : public AudioOutput {
+public:
+    explicit FakeDevice(std::shared_ptr<DeviceControl> control)
+        : m_control(std::move(control)) {}
+
+    bool start(AudioMixer* mixer, QString* error) override {
+        ++m_control->attempts;
+        if (m_control->failuresLeft > 0) {
+            --m_control->failuresLeft;
+            *error = u"Connection refused"_qs;
+            return false;
+        }
+        m_control->lost = false;
+        ++m_control->opened;
+        return m_pull.start(mixer, error);
+    }
+    void stop() override {
+        m_pull.stop();
+        if (!m_control->hangOnStop)
+            return;
+        m_control->stopping = true;
+        std::unique_lock lock(m_control->mutex);
+        m_control->released.wait(lock, [this] { return m_control->isReleased; });
+    }
+    void setPaused(bool paused) override { m_pull.setPaused(paused); }
+    bool isLost() const override { return m_control->lost; }
+    QString name() const override { return u"fake device"_qs; }
+
+private:
+    std::shared_ptr<DeviceControl> m_control;
+    NullAudioOutput m_pull;
+};
+
+AudioMixer::DeviceOpener fakeDevices(const std::shared_ptr<DeviceControl>& control) {
+    return [control] { return std::make_unique<FakeDevice>(control); };
+}
+
+// Retries a hundred times faster than the app does, so that a test sees several.
+constexpr AudioMixer::DeviceRetry kQuickRetry{.first = std::chrono::milliseconds(5),
+                                              .longest = std::chrono::milliseconds(50),
+                                              .watch = std::chrono::milliseconds(5)};
 
 } // namespace
 
@@ -740,6 +809,103 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(player.state(), PlayerState::completed, 5000);
         QCOMPARE(mixer.outputName(), u"silent"_qs);
         qputenv("SDL_AUDIODRIVER", "dummy");
+    }
+
+    void deviceComesBackWhileTimeGoesOn_data() {
+        QTest::addColumn<int>("failures");
+        QTest::addColumn<bool>("lostWhilePlaying");
+        QTest::newRow("no server at start") << 3 << false;
+        QTest::newRow("server gone while playing") << 0 << true;
+        QTest::newRow("gone, and slow to return") << 3 << true;
+    }
+
+    // A device that is missing or goes away is opened again while the mix plays; meanwhile the silent
+    // output keeps time and the mixer says the device is missing.
+    void deviceComesBackWhileTimeGoesOn() {
+        QFETCH(int, failures);
+        QFETCH(bool, lostWhilePlaying);
+        const auto device = std::make_shared<DeviceControl>();
+        device->failuresLeft = lostWhilePlaying ? 0 : failures;
+        AudioMixer mixer;
+        QSignalSpy missing(&mixer, &AudioMixer::deviceMissingChanged);
+        QTest::ignoreMessage(
+            QtDebugMsg,
+            QRegularExpression(u"^\\[AudioMixer\\] (No audio output device|Audio output device lost).*"_qs));
+        QTest::ignoreMessage(
+            QtDebugMsg,
+            QRegularExpression(u"^\\[AudioMixer\\] Audio output device open again: fake device$"_qs));
+        mixer.startOutput(fakeDevices(device), kQuickRetry);
+        AudioPlayer player(&mixer, u"looping"_qs);
+        QVERIFY(player.playBytes(sineWav(0.5)));
+        QTRY_COMPARE_WITH_TIMEOUT(mixer.outputName(), u"fake device"_qs, 5000);
+        if (lostWhilePlaying) {
+            device->failuresLeft = failures;
+            device->lost = true;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(device->opened.load(), lostWhilePlaying ? 2 : 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(missing.size(), 2, 5000);
+        QCOMPARE(missing.at(0).first().toBool(), true);
+        QCOMPARE(missing.at(1).first().toBool(), false);
+        QVERIFY(!mixer.isDeviceMissing());
+        QCOMPARE(device->attempts.load(), device->opened.load() + failures);
+        QCOMPARE(mixer.outputName(), u"fake device"_qs);
+    }
+
+    // Without a device a short sound still plays to its end in time; a paused mix stops asking for the
+    // device, and playing again asks at once.
+    void missingDeviceIsTriedOnlyWhilePlaying() {
+        const auto device = std::make_shared<DeviceControl>();
+        device->failuresLeft = 1000000;
+        AudioMixer mixer;
+        QTest::ignoreMessage(QtDebugMsg,
+                             QRegularExpression(u"^\\[AudioMixer\\] No audio output device .*"_qs));
+        QTest::ignoreMessage(
+            QtDebugMsg,
+            QRegularExpression(u"^\\[AudioMixer\\] Audio output device open again: fake device$"_qs));
+        mixer.startOutput(fakeDevices(device), kQuickRetry);
+        QTRY_VERIFY_WITH_TIMEOUT(mixer.isDeviceMissing(), 5000);
+        AudioPlayer player(&mixer, u"timed"_qs);
+        player.setReleaseMode(ReleaseMode::stop);
+        QVERIFY(player.playBytes(constantWav(0.5f, kRate / 4)));
+        QTRY_COMPARE_WITH_TIMEOUT(player.state(), PlayerState::completed, 5000);
+        QCOMPARE(mixer.outputName(), u"silent"_qs);
+        QVERIFY(device->attempts > 2);
+
+        QTRY_VERIFY_WITH_TIMEOUT(mixer.isOutputPaused(), 5000);
+        QTest::qWait(50);
+        const int attemptsWhilePaused = device->attempts;
+        QTest::qWait(200);
+        QCOMPARE(device->attempts.load(), attemptsWhilePaused);
+
+        device->failuresLeft = 0;
+        QVERIFY(player.playBytes(constantWav(0.5f, kRate / 4)));
+        QTRY_COMPARE_WITH_TIMEOUT(mixer.outputName(), u"fake device"_qs, 1000);
+        QVERIFY(!mixer.isDeviceMissing());
+    }
+
+    // A device that hangs while closing (a stopped sound server) holds no lock: the players and the
+    // decoder go on, and a deadline ends the wait.
+    void closingAHungDeviceBlocksNothing() {
+        const auto device = std::make_shared<DeviceControl>();
+        device->hangOnStop = true;
+        AudioMixer mixer;
+        mixer.startOutput(fakeDevices(device), kQuickRetry);
+        QTRY_COMPARE_WITH_TIMEOUT(mixer.outputName(), u"fake device"_qs, 5000);
+        AudioPlayer player(&mixer, u"playing"_qs);
+        QVERIFY(player.playBytes(sineWav(0.5)));
+
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!mixer.stopOutput(std::chrono::milliseconds(300)));
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(device->stopping);
+
+        // Every other thread of the mixer still gets its turn.
+        auto work = std::async(std::launch::async, [&mixer] { return mixer.isOutputPaused(); });
+        QCOMPARE(work.wait_for(std::chrono::seconds(2)), std::future_status::ready);
+        player.pause();
+        QVERIFY(player.resume());
+        device->release();
     }
 };
 

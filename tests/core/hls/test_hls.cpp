@@ -66,6 +66,15 @@ QByteArray pesStart(int headerDataLength, const QByteArray& audio) {
     return pes + audio;
 }
 
+// The same, with the PES packet length announcing `audioLength` bytes of audio in all.
+QByteArray pesStartAnnouncing(int audioLength, const QByteArray& audio) {
+    QByteArray pes = pesStart(0, audio);
+    const int length = 3 + audioLength;
+    pes[4] = char(length >> 8);
+    pes[5] = char(length & 0xFF);
+    return pes;
+}
+
 QByteArray audioBytes(int size, char fill) {
     return QByteArray(size, fill);
 }
@@ -93,6 +102,8 @@ private Q_SLOTS:
 
     void segmentNames_data();
     void segmentNames();
+    void playlistTags_data();
+    void playlistTags();
 
     void segmentInsideDirectory_data();
     void segmentInsideDirectory();
@@ -128,73 +139,113 @@ void TestHls::demuxRules_data() {
     QTest::addColumn<QByteArray>("expected");
     QTest::addColumn<int>("expectedPid");
     QTest::addColumn<bool>("aborted");
+    QTest::addColumn<int>("damagedSpots");
 
     const QByteArray a = audioBytes(100, 'a');
     const QByteArray b = audioBytes(kPayloadSize, 'b');
     const QByteArray c = audioBytes(150, 'c');
 
-    QTest::newRow("empty") << QByteArray() << QByteArray() << 0x100 << false;
+    QTest::newRow("empty") << QByteArray() << QByteArray() << 0x100 << false << 0;
 
     QTest::newRow("no tables: PID 256")
         << tsPacket(0x100, true, pesStart(5, a)) + tsPacket(0x100, false, b) + tsPacket(0x101, false, b)
-        << a + b << 0x100 << false;
+        << a + b << 0x100 << false << 0;
 
     QTest::newRow("PMT announces another PID")
         << patPacket(0x1000) + pmtPacket(0x1000, 0x321) + tsPacket(0x100, false, b) +
                tsPacket(0x321, true, pesStart(0, c)) + adaptationOnlyPacket(0x321) + tsPacket(0x321, false, b)
-        << c + b << 0x321 << false;
+        << c + b << 0x321 << false << 0;
 
     QTest::newRow("tables beyond 9400 bytes: PID 256")
         << nullPackets(50) + patPacket(0x1000) + pmtPacket(0x1000, 0x321) + tsPacket(0x321, false, b) +
                tsPacket(0x100, false, a.leftJustified(kPayloadSize - 10, 'a'))
-        << a.leftJustified(kPayloadSize - 10, 'a') << 0x100 << false;
+        << a.leftJustified(kPayloadSize - 10, 'a') << 0x100 << false << 0;
 
     QTest::newRow("tables in the last searched position")
         << nullPackets(48) + patPacket(0x1000) + pmtPacket(0x1000, 0x321) + tsPacket(0x321, false, b) << b
-        << 0x321 << false;
+        << 0x321 << false << 0;
 
     QTest::newRow("PMT before its PAT is not seen")
         << pmtPacket(0x1000, 0x321) + patPacket(0x1000) + tsPacket(0x321, false, b) +
                tsPacket(0x100, false, c)
-        << c << 0x100 << false;
+        << c << 0x100 << false << 0;
 
-    QTest::newRow("no sync byte at any multiple of 188")
-        << QByteArray(1, '\0') + tsPacket(0x100, false, b) + tsPacket(0x100, false, b) << QByteArray()
-        << 0x100 << false;
+    QTest::newRow("stray byte before the first packet")
+        << QByteArray(1, '\0') + tsPacket(0x100, true, pesStart(0, a)) + tsPacket(0x100, false, b) << a + b
+        << 0x100 << false << 1;
 
     QTest::newRow("other bytes than sync skip the whole position")
-        << tsPacket(0x100, false, b).replace(0, 1, "H") + tsPacket(0x100, false, c) << c << 0x100 << false;
+        << tsPacket(0x100, false, b).replace(0, 1, "H") + tsPacket(0x100, true, pesStart(0, c)) << c << 0x100
+        << false << 1;
 
     QByteArray fullField = tsPacket(0x100, false, audioBytes(1, 'x'));
     fullField[4] = char(kPayloadSize); // the field claims the whole packet
     QTest::newRow("adaptation fields without payload")
-        << adaptationOnlyPacket(0x100) + fullField + tsPacket(0x100, false, c) << c << 0x100 << false;
+        << adaptationOnlyPacket(0x100) + fullField + tsPacket(0x100, false, c) << c << 0x100 << false << 0;
 
     QTest::newRow("PES header reaching the payload end")
-        << tsPacket(0x100, true, pesStart(91, {})) + tsPacket(0x100, false, c) << c << 0x100 << false;
+        << tsPacket(0x100, true, pesStart(91, {})) + tsPacket(0x100, false, c) << c << 0x100 << false << 0;
 
     QTest::newRow("PES header one byte short of the end")
         << tsPacket(0x100, true, pesStart(90, a.left(1))) + tsPacket(0x100, false, c) << a.left(1) + c
-        << 0x100 << false;
+        << 0x100 << false << 0;
 
     QTest::newRow("start packet without start code")
         << tsPacket(0x100, true, QByteArray("\x00\x00\x02", 3) + a) + tsPacket(0x100, false, c) << c << 0x100
-        << false;
+        << false << 0;
 
     QTest::newRow("start packet shorter than a PES header")
         << tsPacket(0x100, true, QByteArray("\x00\x00\x01\xC0", 4)) + tsPacket(0x100, false, c) << c << 0x100
-        << false;
+        << false << 0;
 
+    // Bytes lost at the end leave the PES packet under way unfinished: it is left out, the ones before kept.
+    const QByteArray whole = tsPacket(0x100, true, pesStart(0, a)) + tsPacket(0x100, false, b);
     QTest::newRow("truncated final audio packet")
-        << tsPacket(0x100, false, b) + tsPacket(0x100, false, b).left(100) << QByteArray() << 0x100 << true;
-
+        << whole + tsPacket(0x100, true, pesStart(0, c)) + tsPacket(0x100, false, b).left(100) << a + b
+        << 0x100 << false << 1;
     QTest::newRow("truncated final packet of another stream")
-        << tsPacket(0x100, false, b) + tsPacket(0x200, false, b).left(100) << b << 0x100 << false;
-
+        << whole + tsPacket(0x100, true, pesStart(0, c)) + tsPacket(0x200, false, b).left(100) << a + b
+        << 0x100 << false << 1;
     QTest::newRow("header cut short")
-        << tsPacket(0x100, false, b) + QByteArray("\x47\x41", 2) << QByteArray() << 0x100 << true;
+        << whole + QByteArray("\x47\x41", 2) << QByteArray() << 0x100 << false << 1;
+    QTest::newRow("truncated PAT") << patPacket(0x1000).left(10) << QByteArray() << 0x100 << false << 1;
 
-    QTest::newRow("truncated PAT") << patPacket(0x1000).left(10) << QByteArray() << 0x100 << true;
+    // Chunks that arrived a few bytes short, joined: the stream is picked up at the next chunk's first
+    // packet, and only the PES packet the loss cut into is left out.
+    const QByteArray secondChunk = patPacket(0x1000) + pmtPacket(0x1000, 0x100) +
+                                   tsPacket(0x100, true, pesStart(0, c)) + tsPacket(0x100, false, b);
+    QTest::newRow("chunk a few bytes short")
+        << whole + tsPacket(0x100, true, pesStart(0, c)) + tsPacket(0x100, false, b).chopped(5) + secondChunk
+        << a + b + c + b << 0x100 << false << 1;
+    QTest::newRow("chunk short by more than a packet")
+        << whole + tsPacket(0x100, true, pesStart(0, c)) + tsPacket(0x100, false, b).chopped(5) +
+               secondChunk.mid(200)
+        << a + b + c + b << 0x100 << false << 1;
+    // Sync bytes inside the lost packet's payload do not count as packets unless others follow them at
+    // packet spacing. What the damaged packet belonged to cannot be told, so the PES packet before it goes.
+    QTest::newRow("stray sync bytes in the damage")
+        << whole + tsPacket(0x100, false, audioBytes(kPayloadSize, 0x47)).chopped(100) + secondChunk << c + b
+        << 0x100 << false << 1;
+    QTest::newRow("two damaged chunks") << whole + tsPacket(0x100, false, b).chopped(1) + whole +
+                                               tsPacket(0x100, false, c).chopped(187) + whole
+                                        << a + b << 0x100 << false << 2;
+    // Where the PES packet announces its length, a packet lost without losing sync shows, and a whole PES
+    // packet just before lost bytes is known to be whole.
+    QTest::newRow("announced PES packet missing a packet")
+        << tsPacket(0x100, true, pesStartAnnouncing(a.size() + 2 * b.size(), a)) + tsPacket(0x100, false, b) +
+               tsPacket(0x100, true, pesStart(0, c))
+        << c << 0x100 << false << 0;
+    QTest::newRow("announced PES packet missing its end")
+        << whole + tsPacket(0x100, true, pesStartAnnouncing(a.size() + b.size(), a)) << a + b << 0x100
+        << false << 0;
+    QTest::newRow("whole announced PES packet before lost bytes")
+        << tsPacket(0x100, true, pesStartAnnouncing(a.size() + b.size(), a)) + tsPacket(0x100, false, b) +
+               tsPacket(0x200, false, b).chopped(9) + secondChunk
+        << a + b + c + b << 0x100 << false << 1;
+    QTest::newRow("PMT section pointing past the data")
+        << patPacket(0x1000) + tsPacket(0x1000, true, char(180) + QByteArray(183, char(0xFF))) << QByteArray()
+        << 0x100 << true << 0;
+    QTest::newRow("nothing but noise") << QByteArray(1000, 'x') << QByteArray() << 0x100 << false << 1;
 }
 
 void TestHls::demuxRules() {
@@ -202,12 +253,14 @@ void TestHls::demuxRules() {
     QFETCH(QByteArray, expected);
     QFETCH(int, expectedPid);
     QFETCH(bool, aborted);
+    QFETCH(int, damagedSpots);
 
     TsDemuxer demuxer;
     const QByteArray aac = demuxer.extractElementaryAac(data);
     QCOMPARE(aac, expected);
     QCOMPARE(demuxer.audioPid(), expectedPid);
     QCOMPARE(!demuxer.errorString().isEmpty(), aborted);
+    QCOMPARE(demuxer.damagedSpots(), damagedSpots);
 }
 
 void TestHls::matchesEncoder_data() {
@@ -267,7 +320,7 @@ void TestHls::matchesEncoder() {
                  QByteArray());
         QFile playlist(playlistPath);
         QVERIFY(playlist.open(QIODevice::ReadOnly));
-        const QStringList segments = hls::segmentNames(QString::fromUtf8(playlist.readAll()));
+        const QStringList segments = hls::parseMediaPlaylist(QString::fromUtf8(playlist.readAll())).uris();
         QVERIFY(segments.size() >= 2);
         QFile joined(input);
         QVERIFY(joined.open(QIODevice::WriteOnly));
@@ -293,6 +346,7 @@ void TestHls::matchesEncoder() {
     QVERIFY(aac == referenceBytes);
     QCOMPARE(demuxer.audioPid(), expectedPid);
     QCOMPARE(demuxer.errorString(), QString());
+    QCOMPARE(demuxer.damagedSpots(), 0);
 }
 
 void TestHls::segmentNames_data() {
@@ -313,7 +367,72 @@ void TestHls::segmentNames_data() {
 void TestHls::segmentNames() {
     QFETCH(QString, playlist);
     QFETCH(QStringList, expected);
-    QCOMPARE(hls::segmentNames(playlist), expected);
+    const hls::MediaPlaylist parsed = hls::parseMediaPlaylist(playlist);
+    QCOMPARE(parsed.uris(), expected);
+    QCOMPARE(parsed.error, QString());
+}
+
+void TestHls::playlistTags_data() {
+    QTest::addColumn<QString>("playlist");
+    QTest::addColumn<QString>("ranges"); // "offset+length" per segment, "-" for the whole file
+    QTest::addColumn<double>("seconds"); // the total; -1: none
+    QTest::addColumn<QString>("error");  // the start of it; empty: readable
+
+    const QString head = u"#EXTM3U\n#EXT-X-VERSION:4\n#EXT-X-TARGETDURATION:2\n"_qs;
+    QTest::newRow("durations") << head + u"#EXTINF:2.002,\na.ts\n#EXTINF:1.5,title\nb.ts\n"_qs << u"- -"_qs
+                               << 3.502 << QString();
+    QTest::newRow("a segment without a duration")
+        << head + u"#EXTINF:2,\na.ts\nb.ts\n"_qs << u"- -"_qs << -1.0 << QString();
+    QTest::newRow("unusable durations")
+        << head + u"#EXTINF:nan,\na.ts\n#EXTINF:-2,\nb.ts\n#EXTINF:inf,\nc.ts\n"_qs << u"- - -"_qs << -1.0
+        << QString();
+    // As a single-file encoder writes it: the first range with its offset, the later ones following on.
+    QTest::newRow("single file")
+        << head +
+               u"#EXTINF:2,\n#EXT-X-BYTERANGE:1000@0\nall.ts\n#EXTINF:2,\n#EXT-X-BYTERANGE:500\nall.ts\n"
+               "#EXTINF:2,\n#EXT-X-BYTERANGE:300@2000\nall.ts\n#EXTINF:2,\n#EXT-X-BYTERANGE:10\r\nall.ts\r\n"_qs
+        << u"0+1000 1000+500 2000+300 2300+10"_qs << 8.0 << QString();
+    QTest::newRow("ranges of two files")
+        << u"#EXT-X-BYTERANGE:100@0\na.ts\n#EXT-X-BYTERANGE:100@0\nb.ts\nc.ts\n"_qs << u"0+100 0+100 -"_qs
+        << -1.0 << QString();
+    QTest::newRow("first range without an offset")
+        << u"#EXT-X-BYTERANGE:100\na.ts\n"_qs << QString() << -1.0 << u"byte range of a.ts without"_qs;
+    QTest::newRow("following a range of another file")
+        << u"#EXT-X-BYTERANGE:100@0\na.ts\n#EXT-X-BYTERANGE:100\nb.ts\n"_qs << QString() << -1.0
+        << u"byte range of b.ts without"_qs;
+    QTest::newRow("following the whole file")
+        << u"a.ts\n#EXT-X-BYTERANGE:100\na.ts\n"_qs << QString() << -1.0 << u"byte range of a.ts without"_qs;
+    for (const QString& range : {u"abc"_qs, u"-5@0"_qs, u"0@0"_qs, u"10@"_qs, u"@10"_qs, u"10@x"_qs,
+                                 u"+5@0"_qs, u"99999999999999999999@0"_qs}) {
+        QTest::addRow("malformed range %s", qPrintable(range))
+            << u"#EXT-X-BYTERANGE:"_qs + range + u"\na.ts\n"_qs << QString() << -1.0
+            << u"malformed byte range"_qs;
+    }
+    QTest::newRow("range beyond any file")
+        << u"#EXT-X-BYTERANGE:9223372036854775807@1\na.ts\n"_qs << QString() << -1.0
+        << u"byte range \"9223372036854775807@1\" beyond any file"_qs;
+}
+
+void TestHls::playlistTags() {
+    QFETCH(QString, playlist);
+    QFETCH(QString, ranges);
+    QFETCH(double, seconds);
+    QFETCH(QString, error);
+
+    const hls::MediaPlaylist parsed = hls::parseMediaPlaylist(playlist);
+    QVERIFY2(error.isEmpty() ? parsed.error.isEmpty() : parsed.error.startsWith(error),
+             qPrintable(parsed.error));
+    if (!error.isEmpty())
+        return;
+    QStringList actual;
+    for (const hls::MediaSegment& segment : parsed.segments) {
+        actual.append(segment.byteRange
+                          ? u"%1+%2"_qs.arg(segment.byteRange->offset).arg(segment.byteRange->length)
+                          : u"-"_qs);
+    }
+    QCOMPARE(actual.join(u' '), ranges);
+    const std::optional<double> total = parsed.totalSeconds();
+    QCOMPARE(total.value_or(-1.0), seconds);
 }
 
 void TestHls::segmentInsideDirectory_data() {

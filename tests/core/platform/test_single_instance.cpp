@@ -3,13 +3,18 @@
 #include "private_session_bus.h"
 
 #include "core/platform/single_instance.h"
+#include "core/platform/sound_server_watch.h"
 #include "core/platform/termination_signals.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <memory>
 #include <thread>
 
 using namespace tavrin;
@@ -52,12 +57,22 @@ private Q_SLOTS:
                  u"token-42"_qs);
     }
 
-    // When the first is gone, the next start owns the name again.
+    void nameIsFreedWhenTheFirstEnds_data() {
+        QTest::addColumn<bool>("stillClosing");
+        QTest::newRow("ended") << false;
+        // Released at the start of its quit, while it still closes its sound device.
+        QTest::newRow("still closing") << true;
+    }
+
+    // When the first is gone or going, the next start owns the name again.
     void nameIsFreedWhenTheFirstEnds() {
-        {
-            SingleInstance first(m_bus.connect(u"gone"_qs), kAppId);
-            QCOMPARE(first.claim(), SingleInstance::Role::primary);
-        }
+        QFETCH(bool, stillClosing);
+        auto first = std::make_unique<SingleInstance>(m_bus.connect(u"gone"_qs), kAppId);
+        QCOMPARE(first->claim(), SingleInstance::Role::primary);
+        if (stillClosing)
+            first->release();
+        else
+            first.reset();
         SingleInstance next(m_bus.connect(u"next"_qs), kAppId);
         QCOMPARE(next.claim(), SingleInstance::Role::primary);
     }
@@ -76,6 +91,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("signalNumber");
         QTest::newRow("SIGTERM") << int(SIGTERM);
         QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
     }
 
     void terminationSignalsArriveOnTheEventLoop() {
@@ -93,6 +109,23 @@ private Q_SLOTS:
         struct sigaction after = {};
         ::sigaction(signalNumber, nullptr, &after);
         QVERIFY(after.sa_handler == before.sa_handler);
+    }
+
+    // A server that starts makes its folder and then its socket in it; each is noticed, the folder
+    // too, though it did not exist when the watch began.
+    void soundServerThatStartsIsNoticed() {
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        QProcessEnvironment env;
+        env.insert(u"XDG_RUNTIME_DIR"_qs, runtime.path());
+        SoundServerWatch watch(env);
+        QSignalSpy started(&watch, &SoundServerWatch::serverMayHaveStarted);
+        QVERIFY(QDir(runtime.path()).mkdir(u"pulse"_qs));
+        QTRY_VERIFY(!started.isEmpty());
+        started.clear();
+        QFile socket(runtime.filePath(u"pulse/native"_qs));
+        QVERIFY(socket.open(QIODevice::WriteOnly));
+        QTRY_VERIFY(!started.isEmpty());
     }
 
 private:

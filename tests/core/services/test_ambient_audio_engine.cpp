@@ -8,6 +8,7 @@
 
 #include <QNetworkAccessManager>
 #include <QPromise>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -233,23 +234,53 @@ private Q_SLOTS:
         QVERIFY(renderPeaks(rig.mixer, 4800).second > 0.05f);
     }
 
-    void aFailedFetchStaysSilentUntilReadded() {
-        m_server.serve(u"/sounds/rain/gone/playlist.m3u8"_qs, {}, HttpBehaviour().withStatus(404));
+    // Silent and marked as such until asked for again: by Play, by re-adding it, or by a retry.
+    void aFailedFetchIsMarkedAndRetriedWhenAskedFor() {
+        const QString playlist = u"/sounds/rain/gone/playlist.m3u8"_qs;
+        m_server.serve(playlist, {}, HttpBehaviour().withStatus(404));
         m_server.resetCounters();
         Rig rig(m_server.baseUrl());
+        QSignalSpy changes(&rig.engine, &AmbientAudioEngine::unavailableChanged);
         const QList<EngineLayer> mix{sound(u"gone"_qs)};
         QTest::ignoreMessage(QtDebugMsg, "[AmbientAudioEngine] Audio file unavailable for gone");
         rig.engine.syncMix(mix, true, 1.0);
         QTRY_VERIFY(!rig.engine.isPending(u"gone"_qs));
-        rig.engine.syncMix(mix, true, 1.0);
+        QCOMPARE(rig.engine.unavailableIds(), QSet<QString>{u"gone"_qs});
+        QCOMPARE(changes.size(), 1);
+        // Changes of volume and the like while playing do not ask again.
+        rig.engine.syncMix(mix, true, 0.5);
         QCOMPARE(rig.engine.player(u"gone"_qs)->state(), PlayerState::stopped);
-        QCOMPARE(m_server.requestCount(u"/sounds/rain/gone/playlist.m3u8"_qs), 1);
+        QCOMPARE(m_server.requestCount(playlist), 1);
 
-        rig.engine.syncMix({}, true, 1.0);
+        // Pause, then Play: asked again.
+        rig.engine.syncMix(mix, false, 1.0);
+        QTest::ignoreMessage(QtDebugMsg, "[AmbientAudioEngine] Retrying the audio file for gone");
         QTest::ignoreMessage(QtDebugMsg, "[AmbientAudioEngine] Audio file unavailable for gone");
         rig.engine.syncMix(mix, true, 1.0);
-        QTRY_COMPARE(m_server.requestCount(u"/sounds/rain/gone/playlist.m3u8"_qs), 2);
+        QVERIFY(rig.engine.unavailableIds().isEmpty());
+        QTRY_COMPARE(m_server.requestCount(playlist), 2);
+        QTRY_COMPARE(rig.engine.unavailableIds(), QSet<QString>{u"gone"_qs});
+        QCOMPARE(changes.size(), 3);
+
+        // Out of the mix and back: a new player, asked again; leaving clears the mark.
+        rig.engine.syncMix({}, true, 1.0);
+        QVERIFY(rig.engine.unavailableIds().isEmpty());
+        QCOMPARE(changes.size(), 4);
+        QTest::ignoreMessage(QtDebugMsg, "[AmbientAudioEngine] Audio file unavailable for gone");
+        rig.engine.syncMix(mix, true, 1.0);
+        QTRY_COMPARE(m_server.requestCount(playlist), 3);
         QTRY_VERIFY(!rig.engine.isPending(u"gone"_qs));
+
+        // The server is back: a retry makes it heard; a retry of a sound that is there asks nothing.
+        publish(u"gone"_qs);
+        QTest::ignoreMessage(QtDebugMsg, "[AmbientAudioEngine] Retrying the audio file for gone");
+        rig.engine.retry(u"gone"_qs);
+        QTRY_COMPARE(rig.engine.player(u"gone"_qs)->state(), PlayerState::playing);
+        QVERIFY(rig.engine.unavailableIds().isEmpty());
+        rig.engine.retry(u"gone"_qs);
+        rig.engine.syncMix(mix, false, 1.0);
+        rig.engine.syncMix(mix, true, 1.0);
+        QCOMPARE(m_server.requestCount(playlist), 4);
     }
 
     void disposeReleasesEveryPlayer() {

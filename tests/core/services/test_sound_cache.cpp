@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 #include <sys/stat.h>
@@ -109,6 +110,20 @@ QByteArray adtsFrame(QByteArray header, const QByteArray& payload) {
     return header + payload;
 }
 
+// The leading whole frames of an ADTS stream: as many as fit in `atMost` bytes, or, with `atLeast`, the
+// fewest that pass `atMost`.
+QByteArray adtsFrames(const QByteArray& adts, qsizetype atMost, bool atLeast = false) {
+    qsizetype end = 0;
+    while (end + 6 < adts.size()) {
+        const auto* header = reinterpret_cast<const uchar*>(adts.constData()) + end;
+        const qsizetype next = end + (((header[3] & 0x03) << 11) | (header[4] << 3) | (header[5] >> 5));
+        if (next > atMost)
+            return adts.left(atLeast ? next : end);
+        end = next;
+    }
+    return adts.left(end);
+}
+
 // A playlist of segments seg0.ts, seg1.ts, ...
 QByteArray playlistOf(int segments) {
     QByteArray playlist = "#EXTM3U\n";
@@ -171,6 +186,10 @@ private Q_SLOTS:
     void outcomes();
     void cacheSizeRule_data();
     void cacheSizeRule();
+    void damagedCacheFileIsFetchedAgain_data();
+    void damagedCacheFileIsFetchedAgain();
+    void streamFaults_data();
+    void streamFaults();
     void concurrentRequestsShareOneDownload();
     void keepsOnlyRealAudio_data();
     void keepsOnlyRealAudio();
@@ -203,8 +222,11 @@ private:
     void serveSound(const QByteArray& playlist = kPlaylist);
 
     QList<QByteArray> m_segments;
-    QByteArray m_videoOnly;       // a transport stream with a picture and no sound
-    QByteArray m_audioPastTables; // real audio on PID 0x101 whose tables lie past the first 50 packets
+    QByteArray m_aac;                // what the three segments hold: the file the service writes for them
+    QByteArray m_singleFile;         // six seconds as one file, cut into chunks by byte ranges
+    QByteArray m_singleFilePlaylist; // names it in five ranges
+    QByteArray m_videoOnly;          // a transport stream with a picture and no sound
+    QByteArray m_audioPastTables;    // real audio on PID 0x101 whose tables lie past the first 50 packets
     std::unique_ptr<QTemporaryDir> m_temp;
     std::unique_ptr<TestHttpServer> m_server;
     std::unique_ptr<QNetworkAccessManager> m_network;
@@ -228,6 +250,16 @@ void TestSoundCache::initTestCase() {
         m_segments.append(readFile(encoderDir.filePath(u"seg%1.ts"_qs.arg(i))));
         QVERIFY(m_segments.last().size() > 2000);
     }
+    m_aac = expectedFileFor(m_segments.at(0) + m_segments.at(1) + m_segments.at(2));
+    m_singleFile = encode({u"-f"_qs, u"lavfi"_qs, u"-i"_qs, u"sine=frequency=330:duration=6"_qs, u"-c:a"_qs,
+                           u"aac"_qs, u"-f"_qs, u"hls"_qs, u"-hls_time"_qs, u"1.5"_qs, u"-hls_list_size"_qs,
+                           u"0"_qs, u"-hls_flags"_qs, u"single_file"_qs, u"-hls_segment_filename"_qs,
+                           encoderDir.filePath(u"all.ts"_qs)},
+                          encoderDir.filePath(u"single.m3u8"_qs));
+    m_singleFilePlaylist = m_singleFile;
+    m_singleFile = readFile(encoderDir.filePath(u"all.ts"_qs));
+    QVERIFY(m_singleFilePlaylist.count("#EXT-X-BYTERANGE:") >= 4);
+    QVERIFY(m_singleFile.size() > 20000);
     m_videoOnly = encode({u"-f"_qs, u"lavfi"_qs, u"-i"_qs, u"testsrc=size=64x48:rate=10:duration=1"_qs,
                           u"-c:v"_qs, u"mpeg2video"_qs, u"-f"_qs, u"mpegts"_qs},
                          encoderDir.filePath(u"video.ts"_qs));
@@ -325,14 +357,16 @@ void TestSoundCache::outcomes_data() {
     QTest::newRow("segment connection reset")
         << kPlaylist << 200 << QByteArray() << resetting() << false << withoutMiddle << incomplete
         << QStringList{downloading, segmentError, cached, missing};
-    // The server delivers it whole, but the file itself ends inside a packet: the demultiplexer gives up, and
-    // the stream itself does not parse to its end either.
+    // The server delivers it whole, but the file itself ends inside a packet: the frames before the loss are
+    // played, and the sound is fetched again next time.
     QTest::newRow("segment file cut mid-packet")
-        << QByteArray("seg0.ts\nseg1.ts\n") << 200 << m_segments.at(1).left(1000) << ok << false << none
-        << nothing
-        << QStringList{u"[SoundCacheService] Downloading 2 chunks for rain..."_qs,
-                       u"[SoundCacheService] Error demuxing TS: packet at offset "_qs,
-                       u"[SoundCacheService] Not caching rain: the transport stream ends inside a packet"_qs};
+        << QByteArray("seg0.ts\nseg1.ts\n") << 200 << m_segments.at(1).left(1000) << ok << false
+        << QList<int>{0, 1} << incomplete
+        << QStringList{
+               u"[SoundCacheService] Downloading 2 chunks for rain..."_qs,
+               u"[SoundCacheService] Bytes are missing at 1 places in the chunks of rain: kept the whole "
+               "frames around them"_qs,
+               cached, missing};
     QTest::newRow("garbage instead of TS")
         << QByteArray("seg1.ts\n") << 200 << garbage << ok << false << none << nothing
         << QStringList{u"[SoundCacheService] Downloading 1 chunks for rain..."_qs,
@@ -420,30 +454,183 @@ void TestSoundCache::outcomes() {
 }
 
 void TestSoundCache::cacheSizeRule_data() {
-    QTest::addColumn<int>("size");
+    QTest::addColumn<QByteArray>("old");
     QTest::addColumn<bool>("fetched");
 
-    QTest::newRow("empty file") << 0 << true;
-    QTest::newRow("1000 bytes") << 1000 << true;
-    QTest::newRow("1001 bytes") << 1001 << false;
+    QTest::newRow("empty file") << QByteArray() << true;
+    QTest::newRow("whole frames, 1000 bytes or fewer") << adtsFrames(m_aac, 1000) << true;
+    QTest::newRow("whole frames, just over 1000 bytes") << adtsFrames(m_aac, 1000, true) << false;
 }
 
 void TestSoundCache::cacheSizeRule() {
-    QFETCH(int, size);
+    QFETCH(QByteArray, old);
     QFETCH(bool, fetched);
 
     serveSound();
     QVERIFY(m_service->initialize());
-    const QByteArray old(size, 'x');
     QVERIFY(writeFile(cachePath(), old));
 
     QCOMPARE(fetch(), cachePath());
     QCOMPARE(m_server->requestCount(kPlaylistPath), fetched ? 1 : 0);
-    const QByteArray now = readFile(cachePath());
-    if (fetched)
-        QVERIFY(now == expectedFileFor(m_segments.at(0) + m_segments.at(1) + m_segments.at(2)));
-    else
-        QVERIFY(now == old);
+    QVERIFY(readFile(cachePath()) == (fetched ? m_aac : old));
+}
+
+void TestSoundCache::damagedCacheFileIsFetchedAgain_data() {
+    QTest::addColumn<QByteArray>("old");
+    QTest::addColumn<QString>("problem"); // the start of it; empty: the file is used as it is
+
+    const QByteArray stream = m_segments.at(0) + m_segments.at(1) + m_segments.at(2);
+    QByteArray undecodable;
+    for (int i = 0; i < 40; ++i)
+        undecodable += adtsFrame(m_aac.left(7), randomBytes(193));
+    QByteArray oversized(SoundDownload::kMaxSoundBytes + 1, '\0');
+    oversized.replace(0, m_aac.size(), m_aac);
+
+    QTest::newRow("whole ADTS") << m_aac << QString();
+    QTest::newRow("whole transport stream") << stream << QString();
+    QTest::newRow("random bytes") << randomBytes(5000) << u"no ADTS frame header at byte 0"_qs;
+    QTest::newRow("ADTS cut inside its last frame") << m_aac.chopped(10) << u"the ADTS frame at byte "_qs;
+    QTest::newRow("ADTS with noise inside")
+        << m_aac.left(3000) + randomBytes(500) + m_aac.mid(3500) << u"no ADTS frame header at byte "_qs;
+    QTest::newRow("transport stream cut inside a packet")
+        << stream.chopped(100) << u"the transport stream ends inside a packet"_qs;
+    QTest::newRow("frames that do not decode") << undecodable << u"its first frames do not decode: "_qs;
+    QTest::newRow("larger than any download")
+        << oversized << u"it is larger than %1 bytes"_qs.arg(SoundDownload::kMaxSoundBytes);
+}
+
+void TestSoundCache::damagedCacheFileIsFetchedAgain() {
+    QFETCH(QByteArray, old);
+    QFETCH(QString, problem);
+
+    serveSound();
+    QVERIFY(m_service->initialize());
+    QVERIFY(writeFile(cachePath(), old));
+    const QString damaged = u"[SoundCacheService] Cached file of rain is damaged ("_qs + problem;
+
+    // Offline, a damaged file is not handed out either.
+    SoundCacheService offline(nullptr, m_server->baseUrl().toString(), m_temp->path());
+    QVERIFY(offline.initialize());
+    LogCapture offlineLog;
+    QFuture<QString> offlineFile = offline.getSoundFile(u"nature"_qs, u"rain"_qs);
+    QTRY_VERIFY(offlineFile.isFinished());
+    QCOMPARE(offlineFile.result(), problem.isEmpty() ? cachePath() : QString());
+    if (!problem.isEmpty()) {
+        QCOMPARE(offlineLog.lines().size(), 1);
+        QVERIFY2(offlineLog.lines().constFirst().startsWith(damaged),
+                 qPrintable(offlineLog.lines().join(u'\n')));
+        QVERIFY(offlineLog.lines().constFirst().endsWith(u"): not using it"_qs));
+    }
+
+    LogCapture capture;
+    QCOMPARE(fetch(), cachePath());
+    QCOMPARE(m_server->requestCount(kPlaylistPath), problem.isEmpty() ? 0 : 1);
+    QVERIFY(readFile(cachePath()) == (problem.isEmpty() ? old : m_aac));
+    const QStringList lines = capture.lines().filter(u"is damaged"_qs);
+    if (problem.isEmpty()) {
+        QCOMPARE(lines, QStringList());
+    } else {
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.constFirst().startsWith(damaged), qPrintable(lines.constFirst()));
+        QVERIFY(lines.constFirst().endsWith(u"): fetching it again"_qs));
+        // The fresh file is trusted from now on.
+        m_server->resetCounters();
+        QCOMPARE(fetch(), cachePath());
+        QCOMPARE(m_server->totalRequestCount(), 0);
+    }
+}
+
+void TestSoundCache::streamFaults_data() {
+    QTest::addColumn<QByteArray>("playlist");
+    QTest::addColumn<QStringList>("names"); // the files served beside the playlist
+    QTest::addColumn<QList<QByteArray>>("bodies");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QStringList>("log");   // lines that must appear, each the start of one
+    QTest::addColumn<double>("minSeconds"); // how long what is kept plays
+    QTest::addColumn<double>("maxSeconds");
+
+    const QStringList threeSegments{u"seg0.ts"_qs, u"seg1.ts"_qs, u"seg2.ts"_qs};
+    const QString notWhole = u"[SoundCacheService] Some chunks of rain are missing"_qs;
+    const QString tooShort = u"[SoundCacheService] Only "_qs;
+    QList<QByteArray> fewBytesShort;
+    for (const QByteArray& segment : m_segments)
+        fewBytesShort.append(segment.chopped(5));
+    // Whole packets, but the sound stops half-way through the middle chunk.
+    const QList<QByteArray> halfMissing{m_segments.at(0), m_segments.at(1).left(188 * 12), m_segments.at(2)};
+
+    QTest::newRow("chunks a few bytes short")
+        << kPlaylist << threeSegments << fewBytesShort << int(Outcome::Incomplete)
+        << QStringList{u"[SoundCacheService] Bytes are missing at 3 places in the chunks of rain"_qs,
+                       notWhole}
+        << 2.0 << 3.0;
+    QTest::newRow("chunk missing its second half")
+        << kPlaylist << threeSegments << halfMissing << int(Outcome::Incomplete)
+        << QStringList{tooShort, notWhole} << 2.0 << 2.8;
+    QTest::newRow("single file in byte ranges")
+        << m_singleFilePlaylist << QStringList{u"all.ts"_qs} << QList<QByteArray>{m_singleFile}
+        << int(Outcome::Cached) << QStringList{u"[SoundCacheService] Downloading 5 chunks for rain..."_qs}
+        << 5.9 << 6.1;
+    QByteArray rangePastEnd = m_singleFilePlaylist;
+    rangePastEnd.replace("@59032", "@59033");
+    QTest::newRow("byte range past the end of its file")
+        << rangePastEnd << QStringList{u"all.ts"_qs} << QList<QByteArray>{m_singleFile}
+        << int(Outcome::Incomplete)
+        << QStringList{u"[SoundCacheService] Chunk 5 of rain lies outside all.ts: bytes 59033 to 59785 of 59784"_qs,
+                       notWhole}
+        << 5.8 << 6.05;
+    QByteArray malformed = m_singleFilePlaylist;
+    malformed.replace("#EXT-X-BYTERANGE:14852@15040", "#EXT-X-BYTERANGE:14852@");
+    QTest::newRow("malformed byte range")
+        << malformed << QStringList{u"all.ts"_qs} << QList<QByteArray>{m_singleFile} << int(Outcome::Nothing)
+        << QStringList{u"[SoundCacheService] Refusing rain: its playlist cannot be read: malformed byte "
+                       u"range "
+                       "\"14852@\""_qs}
+        << 0.0 << 0.0;
+}
+
+void TestSoundCache::streamFaults() {
+    QFETCH(QByteArray, playlist);
+    QFETCH(QStringList, names);
+    QFETCH(QList<QByteArray>, bodies);
+    QFETCH(int, outcome);
+    QFETCH(QStringList, log);
+    QFETCH(double, minSeconds);
+    QFETCH(double, maxSeconds);
+
+    m_server->serve(kPlaylistPath, playlist);
+    for (qsizetype i = 0; i < names.size(); ++i)
+        m_server->serve(kSoundFolder + u'/' + names.at(i), bodies.at(i));
+    LogCapture capture;
+    const QString file = fetch();
+
+    for (const QString& line : log) {
+        QVERIFY2(std::any_of(capture.lines().cbegin(), capture.lines().cend(),
+                             [&line](const QString& actual) { return actual.startsWith(line); }),
+                 qPrintable(line + u"\nnot in:\n"_qs + capture.lines().join(u'\n')));
+    }
+    // Each file is fetched once, however many chunks it holds; none for a playlist that cannot be read.
+    QCOMPARE(m_server->totalRequestCount(), 1 + (Outcome(outcome) == Outcome::Nothing ? 0 : names.size()));
+    switch (Outcome(outcome)) {
+    case Outcome::Cached:
+        QCOMPARE(file, cachePath());
+        break;
+    case Outcome::Incomplete:
+        QCOMPARE(file, incompletePath());
+        break;
+    case Outcome::Nothing:
+        QCOMPARE(file, QString());
+        QVERIFY(!QFile::exists(cachePath()) && !QFile::exists(incompletePath()));
+        return;
+    }
+    const QByteArray kept = readFile(file);
+    QCOMPARE(playable_audio::problemWithAdts(kept), QString());
+    const double seconds = playable_audio::adtsSeconds(kept);
+    QVERIFY2(seconds >= minSeconds && seconds <= maxSeconds, qPrintable(QString::number(seconds)));
+
+    // What was not kept whole is fetched again at the next use.
+    m_server->resetCounters();
+    fetch();
+    QCOMPARE(m_server->requestCount(kPlaylistPath), Outcome(outcome) == Outcome::Incomplete ? 1 : 0);
 }
 
 void TestSoundCache::concurrentRequestsShareOneDownload() {
@@ -476,10 +663,6 @@ void TestSoundCache::keepsOnlyRealAudio_data() {
                                   << notCaching + u"no transport-stream packet at byte "_qs;
     QTest::newRow("transport stream without audio")
         << QList<QByteArray>{m_videoOnly} << false << notCaching + u"no ADTS frame header at byte 0"_qs;
-    // Whole packets, but the last frame of sound stops short.
-    QTest::newRow("audio cut inside a frame")
-        << QList<QByteArray>{m_segments.at(0), m_segments.at(1).left(188 * 12)} << false
-        << notCaching + u"the ADTS frame at byte "_qs;
 }
 
 void TestSoundCache::keepsOnlyRealAudio() {
@@ -880,8 +1063,9 @@ void TestSoundCache::withoutNetworkServesOnlyTheCache() {
     QCOMPARE(missing.result(), QString());
     QCOMPARE(m_server->totalRequestCount(), 0);
 
-    QVERIFY(writeFile(offline.cacheDirectory() + u"/nature_rain.aac"_qs, QByteArray(2000, 'x')));
+    QVERIFY(writeFile(offline.cacheDirectory() + u"/nature_rain.aac"_qs, m_aac));
     QFuture<QString> cached = offline.getSoundFile(u"nature"_qs, u"rain"_qs);
+    QTRY_VERIFY(cached.isFinished());
     QCOMPARE(cached.result(), offline.cacheDirectory() + u"/nature_rain.aac"_qs);
     QCOMPARE(m_server->totalRequestCount(), 0);
 }

@@ -179,6 +179,7 @@ Flickable {
                         required isActive
                         required isMuted
                         required isFavorite
+                        required isUnavailable
                         required volume
 
                         // Tiles a row or more out of sight are not drawn, so a frame costs the same
@@ -199,6 +200,7 @@ Flickable {
                         onVolumeMoved: value => page.viewModel.setBiomeVolume(tile.biomeId, value)
                         onMuteToggle: page.viewModel.toggleBiomeMute(tile.biomeId)
                         onFavoriteToggle: wanted => page.viewModel.toggleBiomeFavorite(tile.biomeId, wanted)
+                        onRetry: page.viewModel.retryBiome(tile.biomeId)
                     }
                 }
             }

@@ -47,6 +47,7 @@ Item {
                 objectName: "heroStatusPill"
                 isPlaying: hero.viewModel.isPlaying
                 layerCount: hero.summary.layerCount
+                deviceMissing: hero.viewModel.isSoundDeviceMissing
             }
             RowLayout {
                 Layout.topMargin: 16

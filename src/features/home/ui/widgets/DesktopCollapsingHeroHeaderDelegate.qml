@@ -80,6 +80,7 @@ Item {
                         objectName: "heroStatusPill"
                         isPlaying: header.viewModel.isPlaying
                         layerCount: header.summary.layerCount
+                        deviceMissing: header.viewModel.isSoundDeviceMissing
                     }
                     Item { Layout.fillHeight: true }
                     RowLayout {

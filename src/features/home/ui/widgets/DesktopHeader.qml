@@ -97,6 +97,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 isPlaying: header.viewModel.isPlaying
                 layerCount: header.viewModel.activeBiomeCount
+                deviceMissing: header.viewModel.isSoundDeviceMissing
             }
             HeaderButtons {
                 spacing: 10

@@ -8,7 +8,9 @@ Rectangle {
 
     property bool isPlaying: false
     property int layerCount: 0
-    readonly property bool lit: isPlaying && layerCount > 0
+    // Playing with nothing to hear it on, while the device is tried again.
+    property bool deviceMissing: false
+    readonly property bool lit: isPlaying && layerCount > 0 && !deviceMissing
     readonly property alias text: label.text
 
     implicitWidth: row.implicitWidth + 20
@@ -30,7 +32,9 @@ Rectangle {
         TavrinText {
             id: label
             anchors.verticalCenter: parent.verticalCenter
-            text: pill.isPlaying ? pill.layerCount + qsTr(" LAYERS PLAYING") : qsTr("STANDBY")
+            text: !pill.isPlaying ? qsTr("STANDBY")
+                                : pill.deviceMissing ? qsTr("No sound device — retrying")
+                                                     : pill.layerCount + qsTr(" LAYERS PLAYING")
             textStyle: AppTypography.adjusted(AppTypography.caption, 10, 600)
             color: pill.lit ? AppTheme.accent : AppTheme.mutedInk
         }

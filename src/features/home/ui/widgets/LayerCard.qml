@@ -6,7 +6,8 @@ import Tavrin.Types
 import Tavrin.Home
 
 // One layer of the active mix: its icon, name and level, solo, mute and remove, and its own volume
-// waveform. A soloed layer's card is tinted and glows; a silenced layer's level and waveform go quiet.
+// waveform. A soloed layer's card is tinted and glows; a silenced layer's level and waveform go quiet; a
+// layer whose sound could not be loaded says so and offers to try again.
 TavrinCard {
     id: card
 
@@ -17,6 +18,8 @@ TavrinCard {
     required property double volume
     required property bool isMuted
     required property bool isSolo
+    // Its sound could not be loaded: silent until retried.
+    required property bool isUnavailable
     // Some layer is soloed, so every layer that is not is silenced.
     required property bool anySolo
     readonly property bool silenced: (anySolo && !isSolo) || isMuted
@@ -75,15 +78,39 @@ TavrinCard {
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }
-                TavrinText {
-                    objectName: "layerLevel"
-                    text: Math.round(card.volume * 100) + "%"
-                    textStyle: AppTypography.adjusted(AppTypography.caption, 10, 600)
-                    color: card.silenced ? AppTheme.mutedInk : AppTheme.accent
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 6
+                    TavrinText {
+                        objectName: "layerLevel"
+                        text: Math.round(card.volume * 100) + "%"
+                        textStyle: AppTypography.adjusted(AppTypography.caption, 10, 600)
+                        color: card.silenced ? AppTheme.mutedInk : AppTheme.accent
+                    }
+                    TavrinText {
+                        objectName: "unavailableNote"
+                        visible: card.isUnavailable
+                        Layout.fillWidth: true
+                        text: qsTr("Couldn't load")
+                        textStyle: AppTypography.adjusted(AppTypography.caption, 10, 600)
+                        color: AppTheme.danger
+                        elide: Text.ElideRight
+                    }
                 }
             }
             Row {
                 spacing: 4
+                TavrinIconButton {
+                    objectName: "retryButton"
+                    visible: card.isUnavailable
+                    side: 24
+                    glyph: Glyphs.refresh
+                    iconSize: 13
+                    iconColor: AppTheme.danger
+                    variant: ButtonVariant.Outline
+                    tooltip: qsTr("Retry %1").arg(card.label)
+                    onClicked: card.viewModel.retryBiome(card.biomeId)
+                }
                 LetterButton {
                     objectName: "soloButton"
                     letter: "S"

@@ -55,7 +55,9 @@ Item {
                 TavrinText {
                     objectName: "sidebarPlayState"
                     Layout.fillWidth: true
-                    text: footer.viewModel.isPlaying ? footer.layerCount + qsTr(" Playing") : qsTr("PAUSED")
+                    text: !footer.viewModel.isPlaying ? qsTr("PAUSED")
+                          : footer.viewModel.isSoundDeviceMissing ? qsTr("No sound device — retrying")
+                                                                  : footer.layerCount + qsTr(" Playing")
                     textStyle: AppTypography.adjusted(AppTypography.actionSmall, 12, 600)
                     elide: Text.ElideRight
                     maximumLineCount: 1

@@ -10,7 +10,9 @@ Rectangle {
 
     property bool isPlaying: false
     property int layerCount: 0
-    readonly property bool lit: isPlaying && layerCount > 0
+    // Playing with nothing to hear it on, while the device is tried again.
+    property bool deviceMissing: false
+    readonly property bool lit: isPlaying && layerCount > 0 && !deviceMissing
     readonly property alias text: label.text
 
     implicitWidth: row.implicitWidth + 28
@@ -34,7 +36,9 @@ Rectangle {
         TavrinText {
             id: label
             anchors.verticalCenter: parent.verticalCenter
-            text: pill.isPlaying ? pill.layerCount + qsTr(" LAYERS ACTIVE") : qsTr("PAUSED")
+            text: !pill.isPlaying ? qsTr("PAUSED")
+                                : pill.deviceMissing ? qsTr("No sound device — retrying")
+                                                     : pill.layerCount + qsTr(" LAYERS ACTIVE")
             textStyle: AppTypography.spaced(AppTypography.adjusted(AppTypography.caption, 10.5, 700), 0.5)
             color: pill.lit ? AppTheme.accent : AppTheme.mutedInk
         }
