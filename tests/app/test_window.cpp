@@ -22,6 +22,16 @@ using namespace tavrin;
 
 namespace {
 
+// Whether an item under root (root too) owns a drawer.
+bool holdsADrawer(QQuickItem* root) {
+    const auto owned = root->children();
+    if (std::any_of(owned.cbegin(), owned.cend(),
+                    [](QObject* object) { return object->inherits("QQuickDrawer"); }))
+        return true;
+    const auto items = root->childItems();
+    return std::any_of(items.cbegin(), items.cend(), holdsADrawer);
+}
+
 // The first item under root, in tree order, that passes the test; hidden and faded-out branches are skipped.
 template <typename Test>
 QQuickItem* firstShown(QQuickItem* root, const Test& test) {
@@ -148,10 +158,8 @@ QQuickItem* TestWindow::page(const char* type) const {
 
 bool TestWindow::overlayShownOnlyForTheLiving() const {
     QQuickItem* overlay = this->overlay();
-    const auto objects = m_window->findChildren<QObject*>();
-    const bool drawers = std::any_of(objects.cbegin(), objects.cend(),
-                                     [](QObject* object) { return object->inherits("QQuickDrawer"); });
-    return overlay && overlay->isVisible() == (drawers || !overlay->childItems().isEmpty());
+    return overlay && overlay->isVisible() ==
+                          (holdsADrawer(m_window->contentItem()) || !overlay->childItems().isEmpty());
 }
 
 void TestWindow::pickWorkspace(const QString& how, int mode) {
@@ -199,7 +207,9 @@ void TestWindow::playAndSwitchATileOn() {
 void TestWindow::pressesWorkAfterAWorkspaceWasLeft_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<int>("mode");
-    for (const char* how : {"sidebar", "keys", "navigation"}) {
+    // "narrowed": picked with the keys, left when the window narrows past the desktop layout (which goes
+    // with its page), back with the bottom navigation.
+    for (const char* how : {"sidebar", "keys", "navigation", "narrowed"}) {
         for (int mode = 1; mode < 5; ++mode) {
             const QByteArray name = QByteArray(how) + ", " + kPageTypes[mode];
             QTest::newRow(name.constData()) << QString::fromLatin1(how) << mode;
@@ -218,12 +228,18 @@ void TestWindow::pressesWorkAfterAWorkspaceWasLeft() {
     }
     m_home->setProperty("currentMode", 0);
 
-    pickWorkspace(how, mode);
+    pickWorkspace(how == u"narrowed" ? u"keys"_qs : how, mode);
     QPointer<QQuickItem> visited;
     QTRY_VERIFY((visited = page(kPageTypes[mode])));
-    pickWorkspace(how, 0);
+    if (how == u"narrowed") {
+        m_window->resize(480, 800);
+        QTRY_VERIFY(visited.isNull());
+        pickWorkspace(u"navigation"_qs, 0);
+    } else {
+        pickWorkspace(how, 0);
+    }
     QTRY_VERIFY(visited.isNull());
-    QVERIFY(overlayShownOnlyForTheLiving());
+    QTRY_VERIFY(overlayShownOnlyForTheLiving());
     playAndSwitchATileOn();
 }
 
