@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -15,7 +16,37 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace tavrin;
+
+namespace {
+
+// Whether an item under root (root too) owns a drawer.
+bool holdsADrawer(QQuickItem* root) {
+    const auto owned = root->children();
+    if (std::any_of(owned.cbegin(), owned.cend(),
+                    [](QObject* object) { return object->inherits("QQuickDrawer"); }))
+        return true;
+    const auto items = root->childItems();
+    return std::any_of(items.cbegin(), items.cend(), holdsADrawer);
+}
+
+// The first item under root, in tree order, that passes the test; hidden and faded-out branches are skipped.
+template <typename Test>
+QQuickItem* firstShown(QQuickItem* root, const Test& test) {
+    if (!root->isVisible() || qFuzzyIsNull(root->opacity()))
+        return nullptr;
+    if (test(root))
+        return root;
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = firstShown(child, test))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 class TestWindow : public QObject {
     Q_OBJECT
@@ -28,6 +59,9 @@ private Q_SLOTS:
     void masterMuteAndVolume();
     void controlDigitsPickWorkspaces_data();
     void controlDigitsPickWorkspaces();
+    void pressesWorkAfterAWorkspaceWasLeft_data();
+    void pressesWorkAfterAWorkspaceWasLeft();
+    void pressesWorkAfterAPageWithATooltipWent();
     void modalsOpenAndEscapeCloses_data();
     void modalsOpenAndEscapeCloses();
     void resumeSettingInTheSettingsModal();
@@ -38,6 +72,32 @@ private:
         QTest::keyClick(m_window, Qt::Key(key), modifiers);
     }
     QObject* modal(const char* name) { return m_home->property(name).value<QObject*>(); }
+    void click(QQuickItem* item, QPointF at) {
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, item->mapToScene(at).toPoint());
+    }
+    void click(QQuickItem* item) { click(item, QPointF(item->width() / 2, item->height() / 2)); }
+    // The item of that name that a person can see: shown, not faded out, its middle inside the window.
+    QQuickItem* shown(const QString& name) const;
+    // The shown page of that QML type; null while there is none.
+    QQuickItem* page(const char* type) const;
+    // The way the row says: a sidebar entry, Ctrl and the workspace's digit, or the bottom navigation.
+    void pickWorkspace(const QString& how, int mode);
+    // A press on Atmosphere that must take effect: the play button, then a sound's tile.
+    void playAndSwitchATileOn();
+    // The layer above the window's content that holds the open popups.
+    QQuickItem* overlay() const {
+        const auto layers = m_window->contentItem()->childItems();
+        const auto found = std::find_if(layers.cbegin(), layers.cend(),
+                                        [](QQuickItem* item) { return item->inherits("QQuickOverlay"); });
+        return found == layers.cend() ? nullptr : *found;
+    }
+    // Whether the window's overlay is shown for what lives: an open popup, or a drawer (a drawer's edge
+    // takes presses even while it is closed). A drawer destroyed while the overlay still lists it keeps
+    // the overlay shown, and the next press reads it.
+    bool overlayShownOnlyForTheLiving() const;
+
+    static constexpr const char* kPageTypes[] = {"AtmospherePage", "PlaylistsPage", "SpatialStagePage",
+                                                 "MixerConsolePage", "ZenSanctuaryPage"};
 
     QTemporaryDir m_scratch;
     std::unique_ptr<QSettings> m_settings;
@@ -77,6 +137,129 @@ void TestWindow::initTestCase() {
 void TestWindow::init() {
     if (m_mix->isPlaying())
         m_mix->togglePlayPause();
+    m_window->resize(1280, 800);
+    QTRY_VERIFY(m_home->property("isDesktop").toBool());
+}
+
+QQuickItem* TestWindow::shown(const QString& name) const {
+    QQuickItem* content = m_window->contentItem();
+    return firstShown(content, [&](QQuickItem* item) {
+        return item->objectName() == name &&
+               content->contains(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+    });
+}
+
+QQuickItem* TestWindow::page(const char* type) const {
+    const QString prefix = QLatin1String(type) + u'_';
+    return firstShown(m_window->contentItem(), [&](QQuickItem* item) {
+        return QString::fromLatin1(item->metaObject()->className()).startsWith(prefix);
+    });
+}
+
+bool TestWindow::overlayShownOnlyForTheLiving() const {
+    QQuickItem* overlay = this->overlay();
+    return overlay && overlay->isVisible() ==
+                          (holdsADrawer(m_window->contentItem()) || !overlay->childItems().isEmpty());
+}
+
+void TestWindow::pickWorkspace(const QString& how, int mode) {
+    if (how == u"keys") {
+        press(Qt::Key_1 + mode, Qt::ControlModifier);
+    } else {
+        const QString name = m_home->property("modes").toList().at(mode).toMap().value(u"name"_qs).toString();
+        QQuickItem* entry = shown((how == u"sidebar" ? u"sidebarMode_"_qs : u"navigationItem_"_qs) + name);
+        QVERIFY2(entry, qPrintable(name));
+        click(entry);
+    }
+    QCOMPARE(m_home->property("currentMode").toInt(), mode);
+}
+
+void TestWindow::playAndSwitchATileOn() {
+    QQuickItem* atmosphere = nullptr;
+    QTRY_VERIFY((atmosphere = page(kPageTypes[0])));
+    QQuickItem* play = nullptr;
+    QTRY_VERIFY((play = shown(u"transportButton"_qs)));
+    const bool playing = m_mix->isPlaying();
+    click(play);
+    QCOMPARE(m_mix->isPlaying(), !playing);
+
+    // A tile that is off, scrolled to the middle of the page, clear of the hero above and the dock below;
+    // pressed on its badge.
+    QQuickItem* grid =
+        firstShown(atmosphere, [](QQuickItem* item) { return item->objectName() == u"soundGrid"; });
+    QVERIFY(grid);
+    const auto tiles = grid->childItems();
+    const auto off = std::find_if(tiles.cbegin(), tiles.cend(), [](QQuickItem* item) {
+        return item->objectName().startsWith(u"tile_"_qs) && !item->property("isActive").toBool();
+    });
+    QVERIFY(off != tiles.cend());
+    QQuickItem* tile = *off;
+    const QPointF badge(34, 34);
+    atmosphere->setProperty("contentY", atmosphere->property("contentY").toReal() +
+                                            atmosphere->mapFromItem(tile, badge).y() -
+                                            atmosphere->height() / 2);
+    const int active = m_mix->activeBiomeCount();
+    click(tile, badge);
+    QCOMPARE(m_mix->activeBiomeCount(), active + 1);
+    QVERIFY(tile->property("isActive").toBool());
+}
+
+void TestWindow::pressesWorkAfterAWorkspaceWasLeft_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("mode");
+    // "narrowed": picked with the keys, left when the window narrows past the desktop layout (which goes
+    // with its page), back with the bottom navigation.
+    for (const char* how : {"sidebar", "keys", "navigation", "narrowed"}) {
+        for (int mode = 1; mode < 5; ++mode) {
+            const QByteArray name = QByteArray(how) + ", " + kPageTypes[mode];
+            QTest::newRow(name.constData()) << QString::fromLatin1(how) << mode;
+        }
+    }
+}
+
+// Visit a workspace, come back to Atmosphere, press: each page takes what it opened in the window's
+// overlay (its prompts and sheets) with it when it goes, and the press lands.
+void TestWindow::pressesWorkAfterAWorkspaceWasLeft() {
+    QFETCH(QString, how);
+    QFETCH(int, mode);
+    if (how == u"navigation") {
+        m_window->resize(480, 800);
+        QTRY_VERIFY(!m_home->property("isDesktop").toBool());
+    }
+    m_home->setProperty("currentMode", 0);
+
+    pickWorkspace(how == u"narrowed" ? u"keys"_qs : how, mode);
+    QPointer<QQuickItem> visited;
+    QTRY_VERIFY((visited = page(kPageTypes[mode])));
+    if (how == u"narrowed") {
+        m_window->resize(480, 800);
+        QTRY_VERIFY(visited.isNull());
+        pickWorkspace(u"navigation"_qs, 0);
+    } else {
+        pickWorkspace(how, 0);
+    }
+    QTRY_VERIFY(visited.isNull());
+    QTRY_VERIFY(overlayShownOnlyForTheLiving());
+    playAndSwitchATileOn();
+}
+
+// The tooltips of the controls are one popup the window shares; it follows a control that goes away.
+void TestWindow::pressesWorkAfterAPageWithATooltipWent() {
+    m_mix->applyPreset(u"rainy-cabin"_qs);
+    press(Qt::Key_4, Qt::ControlModifier);
+    QQuickItem* mute = nullptr;
+    QTRY_VERIFY((mute = shown(u"mute_birds"_qs)));
+    QPointer<QQuickItem> mixer = page(kPageTypes[3]);
+    QTest::mouseMove(m_window, mute->mapToScene(QPointF(mute->width() / 2, mute->height() / 2)).toPoint());
+    QQuickItem* overlay = this->overlay();
+    QVERIFY(overlay);
+    QTRY_VERIFY(std::any_of(overlay->childItems().cbegin(), overlay->childItems().cend(),
+                            [](QQuickItem* item) { return item->parent()->inherits("QQuickToolTip"); }));
+
+    press(Qt::Key_1, Qt::ControlModifier);
+    QTRY_VERIFY(mixer.isNull());
+    QTRY_VERIFY(overlayShownOnlyForTheLiving());
+    playAndSwitchATileOn();
 }
 
 void TestWindow::spaceTogglesPlayback() {

@@ -6,27 +6,17 @@ import Tavrin.Controls
 
 // A modal sheet that slides up from the bottom: handle, title and close button stay put while the
 // content scrolls. Never taller than 90 % of the window; dragging it down or tapping outside closes it.
-T.Drawer {
+SheetDrawer {
     id: sheet
 
     property string title: ""
     property string subtitle: ""
     default property alias content: body.flickableData
 
-    parent: T.Overlay.overlay
-    edge: Qt.BottomEdge
-    modal: true
-    focus: true // Escape closes it
-    dim: true
-    width: parent ? parent.width : 0
     height: Math.min(implicitHeight, parent ? parent.height * 0.9 : implicitHeight)
     implicitHeight: column.implicitHeight
 
-    T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.35) }
     background: SheetPanel {}
-    // A template drawer only moves when its transitions animate its position.
-    enter: Transition { NumberAnimation { property: "position"; to: 1; duration: 250; easing.type: Easing.OutCubic } }
-    exit: Transition { NumberAnimation { property: "position"; to: 0; duration: 200; easing.type: Easing.InCubic } }
 
     // A child of the sheet's own content item, not a replacement of it: its parts need ids.
     contentData: ColumnLayout {

@@ -149,14 +149,8 @@ Item {
         }
     }
 
-    T.Drawer {
+    SheetDrawer {
         id: sheet
-        parent: T.Overlay.overlay
-        edge: Qt.BottomEdge
-        modal: true
-        focus: true // Escape closes it
-        dim: true
-        width: parent ? parent.width : 0
         height: Math.min(implicitHeight, parent ? parent.height * 0.9 : implicitHeight)
         implicitHeight: contentHeight + topPadding + bottomPadding
         leftPadding: 24
@@ -164,11 +158,7 @@ Item {
         bottomPadding: 24
         onClosed: root.finish()
 
-        T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.35) }
         background: SheetPanel { shadowed: false }
-        // A template drawer only moves when its transitions animate its position.
-        enter: Transition { NumberAnimation { property: "position"; to: 1; duration: 250; easing.type: Easing.OutCubic } }
-        exit: Transition { NumberAnimation { property: "position"; to: 0; duration: 200; easing.type: Easing.InCubic } }
 
         contentItem: ColumnLayout {
             spacing: 0

@@ -54,7 +54,7 @@ Item {
         saveMixDialog.show()
     }
 
-    // The one clear-mix prompt, shared by the active-mix panel and the mixer.
+    // The active-mix panel's clear-mix prompt (the mixer page has its own).
     function confirmClearMix() {
         confirmPromptLoader.active = true
         return (confirmPromptLoader.item as ClearMixPrompt).ask(viewModel.activeBiomeCount,

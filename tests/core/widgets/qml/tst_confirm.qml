@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import QtQuick.Templates as T
 import QtTest
 import Tavrin.Theme
 import Tavrin.Controls
@@ -14,6 +15,67 @@ Item {
             visible: true
             height: 700
             TavrinConfirmDialog { id: prompt }
+        }
+    }
+
+    // A page that owns a prompt and a sheet, in a window, over something that counts presses.
+    Component {
+        id: pageWindowComponent
+        Window {
+            property alias page: page
+            property alias behind: behind
+            visible: true
+            width: 420
+            height: 700
+            MouseArea {
+                id: behind
+                property int presses: 0
+                anchors.fill: parent
+                onPressed: ++presses
+            }
+            Loader {
+                id: page
+                readonly property Item overlay: T.Overlay.overlay
+                sourceComponent: Item {
+                    property alias prompt: prompt
+                    property alias sheet: sheet
+                    TavrinConfirmDialog { id: prompt }
+                    TavrinBottomSheet { id: sheet; title: "Timer" }
+                }
+            }
+        }
+    }
+
+    TestCase {
+        name: "SheetOwnerGoes"
+        when: windowShown
+
+        function test_leavesTheWindow_data() {
+            return [
+                { tag: "closed", open: "" },
+                { tag: "prompt open as a sheet", open: "prompt" },
+                { tag: "bottom sheet open", open: "sheet" }
+            ]
+        }
+
+        // The page goes, its sheets with it: the window's overlay holds nothing of them, and the next
+        // press reaches what is behind.
+        function test_leavesTheWindow(data) {
+            const window = createTemporaryObject(pageWindowComponent, root)
+            waitForRendering(window.contentItem)
+            const owner = window.page.item
+            if (data.open === "prompt") {
+                owner.prompt.show("Clear mix", "3 sounds", "Stop every sound?", "Clear", null)
+                tryCompare(owner.prompt, "sheetOpen", true)
+            } else if (data.open === "sheet") {
+                owner.sheet.open()
+                tryCompare(owner.sheet, "opened", true)
+            }
+            verify(window.page.overlay.visible)
+            window.page.active = false
+            tryCompare(window.page.overlay, "visible", false)
+            mouseClick(window.contentItem, 200, 300)
+            compare(window.behind.presses, 1)
         }
     }
 

@@ -132,23 +132,13 @@ Item {
         }
     }
 
-    T.Drawer {
+    SheetDrawer {
         id: sheet
         objectName: "saveMixSheet"
-        parent: T.Overlay.overlay
-        edge: Qt.BottomEdge
-        modal: true
-        dim: true
-        focus: true
-        width: parent ? parent.width : 0
         height: Math.min(implicitHeight, parent ? parent.height * 0.92 : implicitHeight)
         implicitHeight: contentHeight
 
-        T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.35) }
         background: SheetPanel {}
-        // A template drawer only moves when its transitions animate its position.
-        enter: Transition { NumberAnimation { property: "position"; to: 1; duration: 250; easing.type: Easing.OutCubic } }
-        exit: Transition { NumberAnimation { property: "position"; to: 0; duration: 200; easing.type: Easing.InCubic } }
 
         ColumnLayout {
             anchors.fill: parent
