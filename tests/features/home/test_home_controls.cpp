@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 using namespace tavrin;
 using namespace tavrin::testing;
 using namespace std::chrono_literals;
@@ -231,12 +233,14 @@ void TestHomeControls::phaseLabels() {
 }
 
 void TestHomeControls::presetLists() {
-    const QVariantList quick = TimerChoices::create(nullptr, nullptr)->predefinedPresets();
+    // The engine owns the singleton in the app; here the test does.
+    const std::unique_ptr<TimerChoices> choices(TimerChoices::create(nullptr, nullptr));
+    const QVariantList quick = choices->predefinedPresets();
     QCOMPARE(quick.size(), 8);
     QCOMPARE(quick.first().toMap().value(u"label"_qs).toString(), u"5m"_qs);
     QCOMPARE(quick.first().toMap().value(u"seconds"_qs).toInt(), 300);
     QCOMPARE(quick.last().toMap().value(u"seconds"_qs).toInt(), 3600);
-    const QVariantList sleep = TimerChoices::create(nullptr, nullptr)->sleepPresets();
+    const QVariantList sleep = choices->sleepPresets();
     QCOMPARE(sleep.size(), 6);
     QCOMPARE(sleep.last().toMap().value(u"label"_qs).toString(), u"120m"_qs);
     QCOMPARE(sleep.last().toMap().value(u"seconds"_qs).toInt(), 7200);
