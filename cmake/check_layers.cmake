@@ -5,8 +5,17 @@
 
 cmake_minimum_required(VERSION 3.25)
 
+# Every folder of src/features but home is a workspace of its own.
+file(GLOB features RELATIVE ${SOURCE_DIR}/src LIST_DIRECTORIES true ${SOURCE_DIR}/src/features/*)
+set(workspaces "")
+foreach(feature IN LISTS features)
+    if(IS_DIRECTORY ${SOURCE_DIR}/src/${feature} AND NOT feature STREQUAL "features/home")
+        list(APPEND workspaces ${feature})
+    endif()
+endforeach()
+
 set(areas l10n core/hls core/audio core/platform core/theme core/services core/widgets mix qml_types
-    features/playlists features/mixer features/spatial_audio features/breathing features/home app)
+    ${workspaces} features/home app)
 
 set(below_l10n "")
 set(below_core/hls "")
@@ -18,10 +27,10 @@ set(below_core/widgets core/theme)
 set(below_mix core/services core/audio core/hls core/platform l10n)
 set(below_qml_types mix core/services core/audio core/hls core/platform l10n)
 set(workspace_below qml_types mix core/services core/audio core/hls core/platform core/theme core/widgets l10n)
-foreach(feature features/playlists features/mixer features/spatial_audio features/breathing features/home)
+foreach(feature IN LISTS workspaces ITEMS features/home)
     set(below_${feature} ${workspace_below})
 endforeach()
-set(links_home_extra features/playlists features/mixer features/spatial_audio features/breathing)
+set(links_home_extra ${workspaces})
 set(below_app ${areas})
 
 # The area a file belongs to: the longest area that prefixes its path under src/.

@@ -2,6 +2,7 @@
 // pressed through the accessibility interface, effects read from the mix, the views and the preferences.
 #include "app/app_services.h"
 #include "app/font_library.h"
+#include "features/home/ui/stage_mode.h"
 #include "mix/home_view_model.h"
 
 #include <QAccessible>
@@ -79,7 +80,7 @@ private:
     // The item of that name that a person can see: shown, not faded out, its middle inside the window.
     QQuickItem* shown(const QString& name) const;
     // The shown page of that QML type; null while there is none.
-    QQuickItem* page(const char* type) const;
+    QQuickItem* page(const QString& type) const;
     // The way the row says: a sidebar entry, Ctrl and the workspace's digit, or the bottom navigation.
     void pickWorkspace(const QString& how, int mode);
     // A press on Atmosphere that must take effect: the play button, then a sound's tile.
@@ -96,8 +97,8 @@ private:
     // the overlay shown, and the next press reads it.
     bool overlayShownOnlyForTheLiving() const;
 
-    static constexpr const char* kPageTypes[] = {"AtmospherePage", "PlaylistsPage", "SpatialStagePage",
-                                                 "MixerConsolePage", "ZenSanctuaryPage"};
+    // The QML type of the workspace's page.
+    static QString pageType(StageMode mode) { return stageMode::page(mode); }
 
     QTemporaryDir m_scratch;
     std::unique_ptr<QSettings> m_settings;
@@ -149,8 +150,8 @@ QQuickItem* TestWindow::shown(const QString& name) const {
     });
 }
 
-QQuickItem* TestWindow::page(const char* type) const {
-    const QString prefix = QLatin1String(type) + u'_';
+QQuickItem* TestWindow::page(const QString& type) const {
+    const QString prefix = type + u'_';
     return firstShown(m_window->contentItem(), [&](QQuickItem* item) {
         return QString::fromLatin1(item->metaObject()->className()).startsWith(prefix);
     });
@@ -176,7 +177,7 @@ void TestWindow::pickWorkspace(const QString& how, int mode) {
 
 void TestWindow::playAndSwitchATileOn() {
     QQuickItem* atmosphere = nullptr;
-    QTRY_VERIFY((atmosphere = page(kPageTypes[0])));
+    QTRY_VERIFY((atmosphere = page(pageType(StageMode::soundscapes))));
     QQuickItem* play = nullptr;
     QTRY_VERIFY((play = shown(u"transportButton"_qs)));
     const bool playing = m_mix->isPlaying();
@@ -210,8 +211,8 @@ void TestWindow::pressesWorkAfterAWorkspaceWasLeft_data() {
     // "narrowed": picked with the keys, left when the window narrows past the desktop layout (which goes
     // with its page), back with the bottom navigation.
     for (const char* how : {"sidebar", "keys", "navigation", "narrowed"}) {
-        for (int mode = 1; mode < 5; ++mode) {
-            const QByteArray name = QByteArray(how) + ", " + kPageTypes[mode];
+        for (int mode = 1; mode < int(kStageModes.size()); ++mode) {
+            const QByteArray name = QByteArray(how) + ", " + pageType(kStageModes.at(mode)).toLatin1();
             QTest::newRow(name.constData()) << QString::fromLatin1(how) << mode;
         }
     }
@@ -230,7 +231,7 @@ void TestWindow::pressesWorkAfterAWorkspaceWasLeft() {
 
     pickWorkspace(how == u"narrowed" ? u"keys"_qs : how, mode);
     QPointer<QQuickItem> visited;
-    QTRY_VERIFY((visited = page(kPageTypes[mode])));
+    QTRY_VERIFY((visited = page(pageType(kStageModes.at(mode)))));
     if (how == u"narrowed") {
         m_window->resize(480, 800);
         QTRY_VERIFY(visited.isNull());
@@ -249,7 +250,7 @@ void TestWindow::pressesWorkAfterAPageWithATooltipWent() {
     press(Qt::Key_4, Qt::ControlModifier);
     QQuickItem* mute = nullptr;
     QTRY_VERIFY((mute = shown(u"mute_birds"_qs)));
-    QPointer<QQuickItem> mixer = page(kPageTypes[3]);
+    QPointer<QQuickItem> mixer = page(pageType(StageMode::mixerConsole));
     QTest::mouseMove(m_window, mute->mapToScene(QPointF(mute->width() / 2, mute->height() / 2)).toPoint());
     QQuickItem* overlay = this->overlay();
     QVERIFY(overlay);

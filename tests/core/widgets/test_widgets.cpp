@@ -48,6 +48,7 @@ private Q_SLOTS:
     void waveformLitExactlyByCentre();
     void waveformHoverPreview();
     void waveformSeedsAndBreathing();
+    void waveformSeedIsStable();
     void waveformValueAt_data();
     void waveformValueAt();
 
@@ -303,6 +304,14 @@ void TestWidgets::waveformHoverPreview() {
         }
     }
     QVERIFY(previews > 0);
+}
+
+void TestWidgets::waveformSeedIsStable() {
+    QCOMPARE(waveformSeed(u"Rain on Window"_qs), waveformSeed(u"Rain on Window"_qs));
+    QVERIFY(waveformSeed(u"Rain on Window"_qs) != waveformSeed(u"Campfire"_qs));
+    // FNV-1a of "a", kept to 31 bits: the pattern never depends on the run or the platform.
+    QCOMPARE(waveformSeed(u"a"_qs), int(0xe40c292cu & 0x7fffffffu));
+    QVERIFY(waveformSeed(QString()) >= 0);
 }
 
 void TestWidgets::waveformSeedsAndBreathing() {

@@ -37,7 +37,6 @@ private Q_SLOTS:
 
     void dockTitleFollowsTheMix();
     void soloIsTracked();
-    void layerSeedIsStable();
 };
 
 void TestHomeControls::tapStepsOnce() {
@@ -279,14 +278,6 @@ void TestHomeControls::soloIsTracked() {
     // A soloed sound that leaves the mix takes its solo with it.
     vm.toggleBiomeActive(first, false);
     QVERIFY(!summary.hasSolo());
-}
-
-void TestHomeControls::layerSeedIsStable() {
-    QCOMPARE(layerSeed(u"Rain on Window"_qs), layerSeed(u"Rain on Window"_qs));
-    QVERIFY(layerSeed(u"Rain on Window"_qs) != layerSeed(u"Campfire"_qs));
-    // FNV-1a of "a", kept to 31 bits: the pattern never depends on the run or the platform.
-    QCOMPARE(layerSeed(u"a"_qs), int(0xe40c292cu & 0x7fffffffu));
-    QVERIFY(layerSeed(QString()) >= 0);
 }
 
 QTEST_MAIN(TestHomeControls)

@@ -152,7 +152,7 @@ void TestHomeLayout::stageModeListFollowsTheLanguage() {
     m_localizations.load(u"en"_qs);
     StageModes modes;
     modes.setLocalizations(&m_localizations);
-    QCOMPARE(modes.items().size(), 5);
+    QCOMPARE(modes.items().size(), qsizetype(kStageModes.size()));
     const auto entry = [&modes](int index) { return modes.items().at(index).toMap(); };
     QCOMPARE(entry(2).value(u"name"_qs).toString(), u"spatialStage"_qs);
     QCOMPARE(entry(2).value(u"value"_qs).toInt(), 2);

@@ -1,4 +1,4 @@
-#include "features/mixer/mixer_channels.h"
+#include "features/mixer/mixer_layers.h"
 #include "mix/biome_list_model.h"
 
 #include <QSignalSpy>
@@ -83,9 +83,9 @@ private Q_SLOTS:
         QCOMPARE(mixerConsole::categoryShortLabel(u"binaural"_qs), u"Binaural"_qs);
     }
 
-    // Any-solo follows the channels as they change, and only when it changes.
-    void anySoloFollowsTheChannels() {
-        const auto channel = [](const QString& id, bool solo) {
+    // Any-solo follows the layers as they change, and only when it changes.
+    void anySoloFollowsTheLayers() {
+        const auto layer = [](const QString& id, bool solo) {
             SoundBiomeItem::Fields fields;
             fields.id = id;
             fields.isActive = true;
@@ -93,20 +93,20 @@ private Q_SLOTS:
             return SoundBiomeItem(fields);
         };
         BiomeListModel model;
-        model.setBiomes({channel(u"a"_qs, false), channel(u"b"_qs, false)});
-        MixerChannels channels;
-        QSignalSpy changed(&channels, &MixerChannels::anySoloChanged);
-        channels.setChannels(&model);
-        QVERIFY(!channels.anySolo());
-        model.setBiomes({channel(u"a"_qs, false), channel(u"b"_qs, true)});
-        QVERIFY(channels.anySolo());
-        model.setBiomes({channel(u"a"_qs, true), channel(u"b"_qs, true)});
+        model.setBiomes({layer(u"a"_qs, false), layer(u"b"_qs, false)});
+        MixerLayers layers;
+        QSignalSpy changed(&layers, &MixerLayers::anySoloChanged);
+        layers.setLayers(&model);
+        QVERIFY(!layers.anySolo());
+        model.setBiomes({layer(u"a"_qs, false), layer(u"b"_qs, true)});
+        QVERIFY(layers.anySolo());
+        model.setBiomes({layer(u"a"_qs, true), layer(u"b"_qs, true)});
         QCOMPARE(changed.count(), 1);
-        model.setBiomes({channel(u"a"_qs, false)});
-        QVERIFY(!channels.anySolo());
+        model.setBiomes({layer(u"a"_qs, false)});
+        QVERIFY(!layers.anySolo());
         QCOMPARE(changed.count(), 2);
-        channels.setChannels(nullptr);
-        QVERIFY(!channels.anySolo());
+        layers.setLayers(nullptr);
+        QVERIFY(!layers.anySolo());
     }
 };
 

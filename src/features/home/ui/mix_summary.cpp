@@ -58,14 +58,4 @@ void MixSummary::refresh() {
     }
 }
 
-int layerSeed(const QString& label) {
-    // FNV-1a over the UTF-16 units: stable across runs and platforms, unlike qHash.
-    quint32 hash = 2166136261u;
-    for (const QChar unit : label) {
-        hash ^= unit.unicode();
-        hash *= 16777619u;
-    }
-    return int(hash & 0x7fffffffu);
-}
-
 } // namespace tavrin

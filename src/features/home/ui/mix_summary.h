@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/widgets/waveform.h"
 #include "mix/catalog/preset_item.h"
 #include "mix/catalog/sound_biome_item.h"
 #include "mix/home_view_model.h"
@@ -51,8 +52,6 @@ private:
 };
 
 // A scrubber's bar pattern for a layer: the same label always gives the same seed, 0 or more.
-int layerSeed(const QString& label);
-
 class LayerSeed : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -61,7 +60,7 @@ class LayerSeed : public QObject {
 public:
     static LayerSeed* create(QQmlEngine*, QJSEngine*) { return new LayerSeed; }
 
-    Q_INVOKABLE int of(const QString& label) const { return layerSeed(label); }
+    Q_INVOKABLE int of(const QString& label) const { return waveformSeed(label); }
 
 private:
     LayerSeed() = default;

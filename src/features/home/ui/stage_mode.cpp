@@ -11,28 +11,14 @@ struct ModeInfo {
     const char* shortLabel;
     const char* description;
     int icon;
+    const char* page;
 };
 
+#define TAVRIN_WORKSPACE_INFO(value, key, label, shortLabel, description, icon, page)                        \
+    {#value, label, shortLabel, description, icon, #page},
 // Indexed by StageMode.
-constexpr std::array<ModeInfo, 5> kInfo = {{
-    {"soundscapes", QT_TRANSLATE_NOOP("StageMode", "Atmosphere"),
-     QT_TRANSLATE_NOOP("StageMode", "Atmosphere"),
-     QT_TRANSLATE_NOOP("StageMode", "Atmospheric soundscapes, nature elements, and preset environments"),
-     60432},
-    {"playlists", QT_TRANSLATE_NOOP("StageMode", "Presets & Mixes"),
-     QT_TRANSLATE_NOOP("StageMode", "Presets"),
-     QT_TRANSLATE_NOOP("StageMode", "Curated ambient presets and personalized user soundscape mixes"), 61120},
-    {"spatialStage", QT_TRANSLATE_NOOP("StageMode", "Spatial 2D"), QT_TRANSLATE_NOOP("StageMode", "Spatial"),
-     QT_TRANSLATE_NOOP("StageMode", "Interactive 2D spatial acoustic orbit canvas with real-time panning"),
-     60655},
-    {"mixerConsole", QT_TRANSLATE_NOOP("StageMode", "Mixer"), QT_TRANSLATE_NOOP("StageMode", "Mixer"),
-     QT_TRANSLATE_NOOP("StageMode", "Multi-track studio mixing console with gain, mute, and solo controls"),
-     60472},
-    {"zenBreathing", QT_TRANSLATE_NOOP("StageMode", "Zen Sanctuary"),
-     QT_TRANSLATE_NOOP("StageMode", "Sanctuary"),
-     QT_TRANSLATE_NOOP("StageMode", "Guided parasympathetic breathing pacing with harmonic resonance"),
-     63191},
-}};
+constexpr std::array<ModeInfo, kStageModes.size()> kInfo = {{TAVRIN_WORKSPACES(TAVRIN_WORKSPACE_INFO)}};
+#undef TAVRIN_WORKSPACE_INFO
 
 const ModeInfo& info(StageMode mode) {
     return kInfo.at(static_cast<size_t>(mode));
@@ -58,6 +44,10 @@ QString description(StageMode mode) {
 
 int icon(StageMode mode) {
     return info(mode).icon;
+}
+
+QString page(StageMode mode) {
+    return QString::fromLatin1(info(mode).page);
 }
 
 std::optional<StageMode> fromName(QStringView text) {

@@ -1,14 +1,6 @@
 #include "features/home/ui/stage_modes.h"
 
-#include "features/home/ui/stage_mode.h"
-
 namespace tavrin {
-
-static_assert(StageModeKeys::Soundscapes == int(StageMode::soundscapes));
-static_assert(StageModeKeys::Playlists == int(StageMode::playlists));
-static_assert(StageModeKeys::SpatialStage == int(StageMode::spatialStage));
-static_assert(StageModeKeys::MixerConsole == int(StageMode::mixerConsole));
-static_assert(StageModeKeys::ZenBreathing == int(StageMode::zenBreathing));
 
 StageModes::StageModes(QObject* parent)
     : LocalizedList(parent) {
@@ -23,7 +15,8 @@ QVariantList StageModes::build() const {
                                  {u"label"_qs, stageMode::label(mode)},
                                  {u"shortLabel"_qs, stageMode::shortLabel(mode)},
                                  {u"description"_qs, stageMode::description(mode)},
-                                 {u"icon"_qs, stageMode::icon(mode)}});
+                                 {u"icon"_qs, stageMode::icon(mode)},
+                                 {u"page"_qs, stageMode::page(mode)}});
     }
     return items;
 }

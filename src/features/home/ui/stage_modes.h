@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/home/ui/localized_list.h"
+#include "features/home/ui/stage_mode.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -10,12 +11,14 @@ namespace tavrin {
 namespace StageModeKeys {
 Q_NAMESPACE
 QML_NAMED_ELEMENT(StageMode)
-enum Key { Soundscapes, Playlists, SpatialStage, MixerConsole, ZenBreathing };
+#define TAVRIN_WORKSPACE_KEY(value, key, ...) key,
+enum Key { TAVRIN_WORKSPACES(TAVRIN_WORKSPACE_KEY) };
+#undef TAVRIN_WORKSPACE_KEY
 Q_ENUM_NS(Key)
 } // namespace StageModeKeys
 
-// The workspaces for the views, in order: each entry holds value, name, label, shortLabel, description
-// and icon.
+// The workspaces for the views, in order: each entry holds value, name, label, shortLabel, description,
+// icon and page.
 // The base is named in full so the QML type tools find it.
 class StageModes : public tavrin::LocalizedList {
     Q_OBJECT

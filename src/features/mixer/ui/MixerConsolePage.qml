@@ -35,7 +35,7 @@ Flickable {
         StudioMixerModal {
             id: studio
             width: card.width
-            channels: page.viewModel.activeBiomes
+            layers: page.viewModel.activeBiomes
             masterVolume: page.viewModel.masterVolume
             onMasterVolumeMoved: v => page.viewModel.setMasterVolume(v)
             onVolumeMoved: (id, v) => page.viewModel.setBiomeVolume(id, v)

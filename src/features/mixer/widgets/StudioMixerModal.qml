@@ -12,7 +12,7 @@ Item {
     id: studio
 
     // The layers of the mix, in catalogue order.
-    required property BiomeListModel channels
+    required property BiomeListModel layers
     required property real masterVolume
 
     signal masterVolumeMoved(real volume)
@@ -23,7 +23,7 @@ Item {
     signal resetRequested()
     signal clearConfirmed()
 
-    readonly property int channelCount: channels ? channels.count : 0
+    readonly property int layerCount: layers ? layers.count : 0
     readonly property alias confirmPrompt: confirmPrompt
     // The master's bars breathe only while someone can see them.
     readonly property bool shown: visible && Window.window !== null && Window.window.visible
@@ -37,9 +37,9 @@ Item {
         confirmPrompt.ask(count, () => studio.clearConfirmed())
     }
 
-    MixerChannels {
-        id: mix
-        channels: studio.channels
+    MixerLayers {
+        id: mixerLayers
+        layers: studio.layers
     }
 
     ColumnLayout {
@@ -71,7 +71,7 @@ Item {
                 id: channelsTitle
                 objectName: "channelsTitle"
                 Layout.fillWidth: true
-                text: qsTr("Active Channels (") + studio.channelCount + ")"
+                text: qsTr("Active Channels (") + studio.layerCount + ")"
                 textStyle: AppTypography.titleMedium
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -92,12 +92,12 @@ Item {
                 }
                 TavrinCapsuleButton {
                     objectName: "clearMixButton"
-                    visible: studio.channelCount > 0
+                    visible: studio.layerCount > 0
                     capsuleVariant: CapsuleButtonVariant.Ghost
                     glyph: Glyphs.trash
                     iconSize: 14
                     label: qsTr("Clear")
-                    onClicked: studio.confirmClearMix(studio.channelCount)
+                    onClicked: studio.confirmClearMix(studio.layerCount)
                 }
             }
         }
@@ -106,16 +106,16 @@ Item {
             id: strips
             Layout.fillWidth: true
             Layout.topMargin: 12
-            visible: studio.channelCount > 0
+            visible: studio.layerCount > 0
             spacing: 12
-            readonly property real stripWidth: mix.stripWidth(width)
+            readonly property real stripWidth: mixerLayers.stripWidth(width)
 
             Repeater {
-                model: studio.channels
-                delegate: ChannelStrip {
+                model: studio.layers
+                delegate: LayerStrip {
                     objectName: "strip_" + biomeId
                     width: strips.stripWidth
-                    mix: mix
+                    mix: mixerLayers
                     onVolumeMoved: v => studio.volumeMoved(biomeId, v)
                     onPanMoved: p => studio.panMoved(biomeId, p)
                     onMuteToggled: studio.muteToggled(biomeId)
@@ -128,7 +128,7 @@ Item {
             objectName: "noChannels"
             Layout.fillWidth: true
             Layout.margins: 32
-            visible: studio.channelCount === 0
+            visible: studio.layerCount === 0
             spacing: 0
             TavrinGlyph {
                 Layout.alignment: Qt.AlignHCenter

@@ -71,7 +71,6 @@ Item {
                 playlistViewModel: layout.playlistViewModel
                 localizations: layout.localizations
                 modeInfo: layout.modes[layout.currentMode]
-                mode: layout.currentMode
                 isDesktop: true
                 ambientPulse: layout.ambientPulse
                 onViewAllPresets: layout.viewAllPresets()

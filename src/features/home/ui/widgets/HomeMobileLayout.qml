@@ -85,7 +85,6 @@ Item {
                         playlistViewModel: layout.playlistViewModel
                         localizations: layout.localizations
                         modeInfo: layout.modes[slot.index]
-                        mode: slot.index
                         isDesktop: false
                         ambientPulse: layout.ambientPulse
                         onViewAllPresets: layout.viewAllPresets()

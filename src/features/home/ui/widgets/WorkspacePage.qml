@@ -14,8 +14,7 @@ Item {
     required property HomeViewModel viewModel
     required property PlaylistViewModel playlistViewModel
     required property AppLocalizations localizations
-    required property var modeInfo // one entry of StageModes.items
-    property int mode: StageMode.Soundscapes
+    required property var modeInfo // one entry of StageModes.items: its page is the one shown
     property bool isDesktop: true
     property real ambientPulse: 0
     readonly property alias flickable: loader.pageFlickable
@@ -35,10 +34,19 @@ Item {
                              + Math.max(0, Math.min(pixels, extent - flickable.height))
     }
 
+    // The wiring of each workspace's page, by its QML type.
+    readonly property var pages: ({
+        AtmospherePage: atmosphere,
+        PlaylistsPage: playlists,
+        SpatialStagePage: spatialStage,
+        MixerConsolePage: mixerConsole,
+        ZenSanctuaryPage: zenBreathing
+    })
+
     Loader {
         id: loader
         anchors.fill: parent
-        sourceComponent: [atmosphere, playlists, spatialStage, mixerConsole, zenBreathing][page.mode]
+        sourceComponent: page.pages[page.modeInfo.page]
         // Each page hands its outer scroll view up as it is made (the loaded item has no common type).
         property Flickable pageFlickable: null
     }

@@ -1,4 +1,4 @@
-#include "mixer_channels.h"
+#include "mixer_layers.h"
 
 #include "mix/catalog/sound_category.h"
 
@@ -51,28 +51,28 @@ QString categoryShortLabel(const QString& categoryId) {
 
 } // namespace mixerConsole
 
-MixerChannels::MixerChannels(QObject* parent)
+MixerLayers::MixerLayers(QObject* parent)
     : QObject(parent) {}
 
-void MixerChannels::setChannels(BiomeListModel* channels) {
-    if (m_channels == channels)
+void MixerLayers::setLayers(BiomeListModel* layers) {
+    if (m_layers == layers)
         return;
-    if (m_channels)
-        m_channels->disconnect(this);
-    m_channels = channels;
-    if (m_channels) {
-        connect(m_channels, &QAbstractItemModel::dataChanged, this, &MixerChannels::refresh);
-        connect(m_channels, &QAbstractItemModel::modelReset, this, &MixerChannels::refresh);
-        connect(m_channels, &QAbstractItemModel::rowsInserted, this, &MixerChannels::refresh);
-        connect(m_channels, &QAbstractItemModel::rowsRemoved, this, &MixerChannels::refresh);
+    if (m_layers)
+        m_layers->disconnect(this);
+    m_layers = layers;
+    if (m_layers) {
+        connect(m_layers, &QAbstractItemModel::dataChanged, this, &MixerLayers::refresh);
+        connect(m_layers, &QAbstractItemModel::modelReset, this, &MixerLayers::refresh);
+        connect(m_layers, &QAbstractItemModel::rowsInserted, this, &MixerLayers::refresh);
+        connect(m_layers, &QAbstractItemModel::rowsRemoved, this, &MixerLayers::refresh);
     }
     refresh();
-    Q_EMIT channelsChanged();
+    Q_EMIT layersChanged();
 }
 
-void MixerChannels::refresh() {
-    const bool anySolo = m_channels && std::any_of(m_channels->biomes().begin(), m_channels->biomes().end(),
-                                                   [](const SoundBiomeItem& b) { return b.isSolo(); });
+void MixerLayers::refresh() {
+    const bool anySolo = m_layers && std::any_of(m_layers->biomes().begin(), m_layers->biomes().end(),
+                                                 [](const SoundBiomeItem& b) { return b.isSolo(); });
     if (anySolo == m_anySolo)
         return;
     m_anySolo = anySolo;

@@ -30,19 +30,19 @@ QString categoryShortLabel(const QString& categoryId);
 
 } // namespace mixerConsole
 
-// The console's view of its channels (the layers of the mix): whether any is soloed, and the rules
+// The console's view of the layers of the mix: whether any is soloed, and the rules
 // above for QML. It keeps no mix data of its own; everything comes from the list it is given.
-class MixerChannels : public QObject {
+class MixerLayers : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tavrin::BiomeListModel* channels READ channels WRITE setChannels NOTIFY channelsChanged)
+    Q_PROPERTY(tavrin::BiomeListModel* layers READ layers WRITE setLayers NOTIFY layersChanged)
     Q_PROPERTY(bool anySolo READ anySolo NOTIFY anySoloChanged)
 
 public:
-    explicit MixerChannels(QObject* parent = nullptr);
+    explicit MixerLayers(QObject* parent = nullptr);
 
-    BiomeListModel* channels() const { return m_channels; }
-    void setChannels(BiomeListModel* channels);
+    BiomeListModel* layers() const { return m_layers; }
+    void setLayers(BiomeListModel* layers);
     bool anySolo() const { return m_anySolo; }
 
     Q_INVOKABLE QString panLabel(double pan) const { return mixerConsole::panLabel(pan); }
@@ -61,13 +61,13 @@ public:
     }
 
 Q_SIGNALS:
-    void channelsChanged();
+    void layersChanged();
     void anySoloChanged();
 
 private:
     void refresh();
 
-    QPointer<BiomeListModel> m_channels;
+    QPointer<BiomeListModel> m_layers;
     bool m_anySolo = false;
 };
 

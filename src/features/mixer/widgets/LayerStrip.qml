@@ -10,7 +10,7 @@ import Tavrin.Mixer
 TavrinCard {
     id: strip
 
-    required property MixerChannels mix
+    required property MixerLayers mix
     required property string biomeId
     required property string label
     required property string categoryId
