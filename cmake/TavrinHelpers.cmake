@@ -10,7 +10,7 @@ function(tavrin_add_test)
     endif()
     add_executable(${ARG_NAME} ${ARG_SOURCES})
     target_link_libraries(${ARG_NAME} PRIVATE Qt6::Test ${ARG_LIBS})
-    target_include_directories(${ARG_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+    target_include_directories(${ARG_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
     set_tests_properties(${ARG_NAME} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;TAVRIN_SOURCE_DIR=${PROJECT_SOURCE_DIR};${ARG_ENVIRONMENT}"
@@ -19,6 +19,28 @@ function(tavrin_add_test)
     if(ARG_LABEL STREQUAL "unit")
         add_dependencies(unit_tests ${ARG_NAME})
     endif()
+endfunction()
+
+# tavrin_expose_headers(target)
+# A target's include path holds its own headers and those of what it links, nothing else: each target gets
+# an include root of its own with a link to each of its headers, under the header's path in src/, so an
+# include of a library the target does not link fails to build.
+function(tavrin_expose_headers target)
+    set(root ${CMAKE_BINARY_DIR}/include/${target})
+    file(REMOVE_RECURSE ${root})
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    foreach(source IN LISTS sources)
+        get_filename_component(path ${source} ABSOLUTE BASE_DIR ${source_dir})
+        file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR}/src ${path})
+        if(NOT name MATCHES "\\.h$" OR name MATCHES "^\\.\\.")
+            continue() # not a header, or one generated in the build
+        endif()
+        get_filename_component(folder ${root}/${name} DIRECTORY)
+        file(MAKE_DIRECTORY ${folder})
+        file(CREATE_LINK ${path} ${root}/${name} SYMBOLIC)
+    endforeach()
+    target_include_directories(${target} PUBLIC ${root})
 endfunction()
 
 # tavrin_add_qml_module(TARGET URI uri [QML_FILES ...] [SOURCES ...] [DEPENDENCIES uri...] [LIBS ...])
@@ -46,7 +68,7 @@ function(tavrin_add_qml_module target)
         get_filename_component(dir ${CMAKE_CURRENT_SOURCE_DIR}/${source} DIRECTORY)
         target_include_directories(${target} PRIVATE ${dir})
     endforeach()
-    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    tavrin_expose_headers(${target})
     # Whoever links the module gets its plugin, which registers the module with the QML engine.
     foreach(lib IN LISTS ARG_LIBS)
         if(TARGET ${lib}plugin)
