@@ -20,133 +20,174 @@ const std::vector<double> kKnock{1.0, 1.52, 2.31};
 // Recurring parts of several sounds.
 void songbirds(Scene& s, double level, double distance) {
     // A warbler's fast descending trill, a finch's rising notes, a tit's two-note call, a blackbird's phrase.
-    calls(s, {3800, 0.12, -0.6, 0.1, 0.045, 5, 14, 0.02, 0, 0, 0.15, 0.02, {}, 2.5, 1.1, level, distance});
-    calls(s,
-          {3000, 0.15, 0.7, 0.0, 0.08, 2, 6, 0.05, 30, 0.03, 0.2, 0.02, {}, 3.5, 0.9, level * 0.8, distance});
-    calls(
-        s,
-        {5200, 0.08, -0.2, 0.0, 0.1, 2, 6, 0.12, 0, 0, 0.1, 0.01, {}, 4.0, 0.8, level * 0.6, distance + 0.1});
-    calls(s,
-          {1900, 0.2, 0.3, 0.6, 0.22, 3, 7, 0.07, 8, 0.02, 0.3, 0.03, {}, 5.0, 0.7, level, distance + 0.15});
+    calls(s, {.pitch = 3800,
+              .pitchSpread = 0.12,
+              .glide = -0.6,
+              .arch = 0.1,
+              .length = 0.045,
+              .syllablesMin = 5,
+              .syllablesMax = 14,
+              .syllableGap = 0.02,
+              .harmonics = 0.15,
+              .noise = 0.02,
+              .meanGap = 2.5,
+              .cv = 1.1,
+              .level = level,
+              .distance = distance});
+    calls(s, {.pitch = 3000,
+              .pitchSpread = 0.15,
+              .glide = 0.7,
+              .arch = 0.0,
+              .length = 0.08,
+              .syllablesMin = 2,
+              .syllablesMax = 6,
+              .syllableGap = 0.05,
+              .vibratoHz = 30,
+              .vibrato = 0.03,
+              .harmonics = 0.2,
+              .noise = 0.02,
+              .meanGap = 3.5,
+              .cv = 0.9,
+              .level = level * 0.8,
+              .distance = distance});
+    calls(s, {.pitch = 5200,
+              .pitchSpread = 0.08,
+              .glide = -0.2,
+              .arch = 0.0,
+              .length = 0.1,
+              .syllablesMin = 2,
+              .syllablesMax = 6,
+              .syllableGap = 0.12,
+              .harmonics = 0.1,
+              .noise = 0.01,
+              .meanGap = 4.0,
+              .cv = 0.8,
+              .level = level * 0.6,
+              .distance = distance + 0.1});
+    calls(s, {.pitch = 1900,
+              .pitchSpread = 0.2,
+              .glide = 0.3,
+              .arch = 0.6,
+              .length = 0.22,
+              .syllablesMin = 3,
+              .syllablesMax = 7,
+              .syllableGap = 0.07,
+              .vibratoHz = 8,
+              .vibrato = 0.02,
+              .harmonics = 0.3,
+              .noise = 0.03,
+              .meanGap = 5.0,
+              .cv = 0.7,
+              .level = level,
+              .distance = distance + 0.15});
 }
 void crickets(Scene& s, double level, int count) {
     for (int c = 0; c < count; ++c)
-        calls(s, {4500 + 250.0 * c,
-                  0.01,
-                  0,
-                  0,
-                  0.018,
-                  3,
-                  4,
-                  0.03,
-                  0,
-                  0,
-                  0.08,
-                  0.05,
-                  {},
-                  0.45 + 0.1 * c,
-                  0.35,
-                  level,
-                  0.1 * c,
-                  -0.9 + 0.6 * c,
-                  -0.5 + 0.6 * c});
+        calls(s, {.pitch = 4500 + 250.0 * c,
+                  .pitchSpread = 0.01,
+                  .length = 0.018,
+                  .syllablesMin = 3,
+                  .syllablesMax = 4,
+                  .syllableGap = 0.03,
+                  .harmonics = 0.08,
+                  .noise = 0.05,
+                  .meanGap = 0.45 + 0.1 * c,
+                  .cv = 0.35,
+                  .level = level,
+                  .distance = 0.1 * c,
+                  .panLow = -0.9 + 0.6 * c,
+                  .panHigh = -0.5 + 0.6 * c});
 }
 void dogs(Scene& s, double level, double distance) {
-    calls(s, {520,
-              0.15,
-              -0.5,
-              0.4,
-              0.16,
-              1,
-              4,
-              0.22,
-              0,
-              0,
-              0.8,
-              0.35,
-              {600, 1500, 2600},
-              5,
-              1.2,
-              level,
-              distance});
-    calls(s, {380,
-              0.12,
-              -0.4,
-              0.3,
-              0.2,
-              1,
-              3,
-              0.3,
-              0,
-              0,
-              0.85,
-              0.3,
-              {500, 1200, 2400},
-              8,
-              1.0,
-              level * 0.7,
-              distance + 0.3});
+    calls(s, {.pitch = 520,
+              .pitchSpread = 0.15,
+              .glide = -0.5,
+              .arch = 0.4,
+              .length = 0.16,
+              .syllablesMin = 1,
+              .syllablesMax = 4,
+              .syllableGap = 0.22,
+              .harmonics = 0.8,
+              .noise = 0.35,
+              .formants = {600, 1500, 2600},
+              .meanGap = 5,
+              .cv = 1.2,
+              .level = level,
+              .distance = distance});
+    calls(s, {.pitch = 380,
+              .pitchSpread = 0.12,
+              .glide = -0.4,
+              .arch = 0.3,
+              .length = 0.2,
+              .syllablesMin = 1,
+              .syllablesMax = 3,
+              .syllableGap = 0.3,
+              .harmonics = 0.85,
+              .noise = 0.3,
+              .formants = {500, 1200, 2400},
+              .meanGap = 8,
+              .cv = 1.0,
+              .level = level * 0.7,
+              .distance = distance + 0.3});
 }
 void roomTone(Scene& s, double level) {
-    bed(s, {Colour::brown, 30, 300, level, 2, 15, 0});
+    bed(s, {.colour = Colour::brown,
+            .highpass = 30,
+            .lowpass = 300,
+            .level = level,
+            .wanderDb = 2,
+            .shortest = 15});
 }
 void clinks(Scene& s, double meanGap, double level) {
-    strikes(s, {kGlass,
-                {},
-                2000,
-                5500,
-                0.18,
-                0.6,
-                0.6,
-                0.3,
-                0,
-                {meanGap, 1.3, 0.8, 10},
-                level,
-                -0.9,
-                0.9,
-                1,
-                3,
-                0.09});
+    strikes(s, {.ratios = kGlass,
+                .low = 2000,
+                .high = 5500,
+                .decay = 0.18,
+                .partialDecay = 0.6,
+                .rolloff = 0.6,
+                .click = 0.3,
+                .timing = {.meanGap = meanGap, .cv = 1.3, .lullDepth = 0.8, .lullPeriod = 10},
+                .level = level,
+                .panLow = -0.9,
+                .panHigh = 0.9,
+                .repeatMin = 1,
+                .repeatMax = 3,
+                .repeatGap = 0.09});
 }
 void chimeTones(Scene& s, double meanGap, double level) {
     // A public-address chime: two or three notes of a major chord.
-    strikes(s, {{1.0, 2.0, 3.0},
-                {523.25, 659.25, 783.99},
-                0,
-                0,
-                1.2,
-                0.5,
-                0.3,
-                0,
-                0,
-                {meanGap, 0.5, 0.3, 30},
-                level,
-                -0.3,
-                0.3,
-                2,
-                3,
-                0.45});
+    strikes(s, {.ratios = {1.0, 2.0, 3.0},
+                .pitches = {523.25, 659.25, 783.99},
+                .decay = 1.2,
+                .partialDecay = 0.5,
+                .rolloff = 0.3,
+                .click = 0,
+                .timing = {.meanGap = meanGap, .cv = 0.5, .lullDepth = 0.3, .lullPeriod = 30},
+                .level = level,
+                .panLow = -0.3,
+                .panHigh = 0.3,
+                .repeatMin = 2,
+                .repeatMax = 3,
+                .repeatGap = 0.45});
 }
 void typing(Scene& s, double level, double meanGap, double low, double high) {
-    strikes(s, {kKnock,
-                {},
-                low,
-                high,
-                0.012,
-                0.7,
-                0.7,
-                0.8,
-                0,
-                {meanGap, 1.0, 1.4, 8},
-                level,
-                -0.3,
-                0.3,
-                3,
-                9,
-                0.13});
+    strikes(s, {.ratios = kKnock,
+                .low = low,
+                .high = high,
+                .decay = 0.012,
+                .partialDecay = 0.7,
+                .rolloff = 0.7,
+                .click = 0.8,
+                .timing = {.meanGap = meanGap, .cv = 1.0, .lullDepth = 1.4, .lullPeriod = 8},
+                .level = level,
+                .panLow = -0.3,
+                .panHigh = 0.3,
+                .repeatMin = 3,
+                .repeatMax = 9,
+                .repeatGap = 0.13});
 }
 void lapping(Scene& s, double level) {
-    waves(s, {2.2, 1.6, level, 1200});
+    waves(s, {.meanGap = 2.2, .length = 1.6, .level = level, .brightness = 1200});
 }
 
 constexpr std::array kCatalogue{
@@ -154,223 +195,381 @@ constexpr std::array kCatalogue{
     Sound{"animals", "beehive", C::bed,
           [](Scene& s) {
               swarm(s, 14, 0.02);
-              bed(s, {Colour::brown, 60, 500, 0.3, 3, 10, 0.5});
+              bed(s, {.colour = Colour::brown,
+                      .highpass = 60,
+                      .lowpass = 500,
+                      .level = 0.3,
+                      .shortest = 10,
+                      .sweep = 0.5});
           }},
     Sound{"animals", "birds", C::events,
           [](Scene& s) {
               songbirds(s, 0.5, 0.0);
-              bed(s, {Colour::pink, 300, 4000, 0.03, 4, 12, 0.5});
+              bed(s, {.highpass = 300, .lowpass = 4000, .level = 0.03, .wanderDb = 4, .sweep = 0.5});
           }},
     Sound{"animals", "cat-purring", C::rhythmic, [](Scene& s) { purr(s, 1.0); }},
     Sound{"animals", "chickens", C::events,
           [](Scene& s) {
-              calls(s, {380,
-                        0.15,
-                        -0.2,
-                        0.3,
-                        0.09,
-                        2,
-                        7,
-                        0.12,
-                        0,
-                        0,
-                        0.75,
-                        0.3,
-                        {700, 1800, 2800},
-                        1.8,
-                        1.0,
-                        0.6,
-                        0.2});
-              calls(s, {520,
-                        0.1,
-                        0.4,
-                        0.5,
-                        0.45,
-                        1,
-                        2,
-                        0.1,
-                        6,
-                        0.02,
-                        0.8,
-                        0.25,
-                        {800, 1900, 3000},
-                        9,
-                        0.8,
-                        0.5,
-                        0.3});
-              bed(s, {Colour::pink, 200, 3000, 0.03, 3, 12, 0});
+              calls(s, {.pitch = 380,
+                        .pitchSpread = 0.15,
+                        .glide = -0.2,
+                        .arch = 0.3,
+                        .length = 0.09,
+                        .syllablesMin = 2,
+                        .syllablesMax = 7,
+                        .syllableGap = 0.12,
+                        .harmonics = 0.75,
+                        .noise = 0.3,
+                        .formants = {700, 1800, 2800},
+                        .meanGap = 1.8,
+                        .cv = 1.0,
+                        .level = 0.6,
+                        .distance = 0.2});
+              calls(s, {.pitch = 520,
+                        .pitchSpread = 0.1,
+                        .glide = 0.4,
+                        .arch = 0.5,
+                        .length = 0.45,
+                        .syllablesMin = 1,
+                        .syllablesMax = 2,
+                        .syllableGap = 0.1,
+                        .vibratoHz = 6,
+                        .vibrato = 0.02,
+                        .harmonics = 0.8,
+                        .noise = 0.25,
+                        .formants = {800, 1900, 3000},
+                        .meanGap = 9,
+                        .cv = 0.8,
+                        .level = 0.5,
+                        .distance = 0.3});
+              bed(s, {.highpass = 200, .lowpass = 3000, .level = 0.03});
           }},
     Sound{"animals", "cows", C::events,
           [](Scene& s) {
-              calls(s, {135,
-                        0.12,
-                        -0.3,
-                        0.5,
-                        2.0,
-                        1,
-                        1,
-                        0,
-                        5,
-                        0.01,
-                        0.88,
-                        0.15,
-                        {450, 900, 2400},
-                        8,
-                        0.7,
-                        1.0,
-                        0.3});
-              bed(s, {Colour::pink, 150, 2500, 0.04, 3, 12, 0});
+              // A near cow and a further, deeper one in a field.
+              calls(s, {.pitch = 135,
+                        .pitchSpread = 0.12,
+                        .glide = -0.3,
+                        .arch = 0.5,
+                        .length = 2.0,
+                        .vibratoHz = 5,
+                        .vibrato = 0.01,
+                        .harmonics = 0.88,
+                        .noise = 0.15,
+                        .formants = {450, 900, 2400},
+                        .meanGap = 7,
+                        .cv = 0.8,
+                        .level = 1.0,
+                        .distance = 0.3});
+              calls(s, {.pitch = 105,
+                        .pitchSpread = 0.1,
+                        .glide = -0.1,
+                        .arch = 0.3,
+                        .length = 2.6,
+                        .syllablesMax = 2,
+                        .syllableGap = 0.5,
+                        .vibratoHz = 4,
+                        .vibrato = 0.01,
+                        .harmonics = 0.9,
+                        .noise = 0.2,
+                        .formants = {380, 800, 2200},
+                        .meanGap = 9,
+                        .cv = 0.8,
+                        .level = 0.6,
+                        .distance = 0.6});
+              songbirds(s, 0.06, 0.6);
+              wind(s, {.centre = 400, .q = 0.8, .level = 0.1, .gustDb = 6, .shortest = 8, .rustle = 0.2});
           }},
     Sound{"animals", "crickets", C::events,
           [](Scene& s) {
               crickets(s, 0.5, 4);
-              bed(s, {Colour::brown, 40, 600, 0.15, 2, 15, 0});
+              bed(s, {.colour = Colour::brown,
+                      .highpass = 40,
+                      .lowpass = 600,
+                      .level = 0.15,
+                      .wanderDb = 2,
+                      .shortest = 15});
           }},
     Sound{"animals", "crows", C::events,
           [](Scene& s) {
-              calls(s, {560,
-                        0.15,
-                        -0.4,
-                        0.2,
-                        0.32,
-                        2,
-                        5,
-                        0.25,
-                        0,
-                        0,
-                        0.85,
-                        0.45,
-                        {1100, 1900, 3000},
-                        4,
-                        0.9,
-                        1.0,
-                        0.3});
-              bed(s, {Colour::pink, 200, 3000, 0.03, 3, 12, 0});
+              calls(s, {.pitch = 560,
+                        .pitchSpread = 0.15,
+                        .glide = -0.4,
+                        .arch = 0.2,
+                        .length = 0.32,
+                        .syllablesMin = 2,
+                        .syllablesMax = 5,
+                        .syllableGap = 0.25,
+                        .harmonics = 0.85,
+                        .noise = 0.45,
+                        .formants = {1100, 1900, 3000},
+                        .meanGap = 4,
+                        .cv = 0.9,
+                        .level = 1.0,
+                        .distance = 0.3});
+              bed(s, {.highpass = 200, .lowpass = 3000, .level = 0.03});
           }},
     Sound{"animals", "dog-barking", C::events,
           [](Scene& s) {
               dogs(s, 1.0, 0.1);
-              bed(s, {Colour::pink, 200, 2500, 0.02, 3, 12, 0});
+              bed(s, {.highpass = 200, .lowpass = 2500, .level = 0.02});
           }},
     Sound{"animals", "frog", C::events,
           [](Scene& s) {
-              calls(
-                  s,
-                  {290, 0.12, 0.2, 0, 0.07, 2, 3, 0.05, 0, 0, 0.8, 0.1, {500, 1400, 0}, 1.2, 0.8, 0.6, 0.1});
-              calls(s, {420,
-                        0.12,
-                        -0.1,
-                        0,
-                        0.12,
-                        1,
-                        2,
-                        0.1,
-                        30,
-                        0.04,
-                        0.7,
-                        0.1,
-                        {700, 1800, 0},
-                        2.0,
-                        0.9,
-                        0.4,
-                        0.4});
+              calls(s, {.pitch = 290,
+                        .pitchSpread = 0.12,
+                        .glide = 0.2,
+                        .length = 0.07,
+                        .syllablesMin = 2,
+                        .syllablesMax = 3,
+                        .syllableGap = 0.05,
+                        .harmonics = 0.8,
+                        .noise = 0.1,
+                        .formants = {500, 1400, 0},
+                        .meanGap = 1.2,
+                        .cv = 0.8,
+                        .level = 0.6,
+                        .distance = 0.1});
+              calls(s, {.pitch = 420,
+                        .pitchSpread = 0.12,
+                        .glide = -0.1,
+                        .length = 0.12,
+                        .syllablesMin = 1,
+                        .syllablesMax = 2,
+                        .syllableGap = 0.1,
+                        .vibratoHz = 30,
+                        .vibrato = 0.04,
+                        .harmonics = 0.7,
+                        .noise = 0.1,
+                        .formants = {700, 1800, 0},
+                        .meanGap = 2.0,
+                        .cv = 0.9,
+                        .level = 0.4,
+                        .distance = 0.4});
               crickets(s, 0.06, 2);
-              bed(s, {Colour::brown, 40, 600, 0.12, 2, 15, 0});
+              bed(s, {.colour = Colour::brown,
+                      .highpass = 40,
+                      .lowpass = 600,
+                      .level = 0.12,
+                      .wanderDb = 2,
+                      .shortest = 15});
           }},
     Sound{"animals", "horse-gallop", C::rhythmic,
           [](Scene& s) {
-              steps(s, {Surface::hooves, 0.42, 1.0, 0.0});
-              bed(s, {Colour::pink, 200, 3000, 0.02, 3, 12, 0});
+              steps(s, {.surface = Surface::hooves, .pace = 0.42, .level = 1.0});
+              bed(s, {.highpass = 200, .lowpass = 3000, .level = 0.02});
           }},
     Sound{"animals", "owl", C::events,
           [](Scene& s) {
-              calls(s, {380, 0.05, -0.1, 0.05, 0.35, 2, 5, 0.25, 0, 0, 0.3, 0.08, {}, 7, 0.6, 1.0, 0.3});
-              calls(s, {330, 0.05, -0.05, 0.1, 0.7, 1, 2, 0.3, 0, 0, 0.3, 0.1, {}, 12, 0.7, 0.5, 0.6});
-              wind(s, {400, 0.8, 0.08, 6, 10, 0, 600, 0.2});
+              calls(s, {.pitch = 380,
+                        .pitchSpread = 0.05,
+                        .glide = -0.1,
+                        .arch = 0.05,
+                        .length = 0.35,
+                        .syllablesMin = 2,
+                        .syllablesMax = 5,
+                        .syllableGap = 0.25,
+                        .harmonics = 0.3,
+                        .noise = 0.08,
+                        .meanGap = 4,
+                        .cv = 0.7,
+                        .level = 1.0,
+                        .distance = 0.3});
+              calls(s, {.pitch = 330,
+                        .pitchSpread = 0.05,
+                        .glide = -0.05,
+                        .arch = 0.1,
+                        .length = 0.7,
+                        .syllablesMin = 1,
+                        .syllablesMax = 2,
+                        .syllableGap = 0.3,
+                        .harmonics = 0.3,
+                        .noise = 0.1,
+                        .meanGap = 7,
+                        .cv = 0.7,
+                        .level = 0.5,
+                        .distance = 0.6});
+              wind(s, {.centre = 400, .q = 0.8, .level = 0.08, .gustDb = 6, .shortest = 10, .rustle = 0.2});
           }},
-    Sound{
-        "animals", "seagulls", C::events,
-        [](Scene& s) {
-            calls(
-                s,
-                {1500, 0.12, -0.6, 0.5, 0.35, 2, 6, 0.1, 0, 0, 0.6, 0.2, {2000, 3500, 0}, 3, 1.0, 0.8, 0.2});
-            calls(
-                s,
-                {1900, 0.1, -0.2, 0.3, 0.12, 3, 8, 0.06, 0, 0, 0.5, 0.2, {2400, 3800, 0}, 5, 1.0, 0.5, 0.5});
-            waves(s, {9, 7, 0.5, 2500});
-        }},
+    Sound{"animals", "seagulls", C::events,
+          [](Scene& s) {
+              calls(s, {.pitch = 1500,
+                        .pitchSpread = 0.12,
+                        .glide = -0.6,
+                        .arch = 0.5,
+                        .length = 0.35,
+                        .syllablesMin = 2,
+                        .syllablesMax = 6,
+                        .syllableGap = 0.1,
+                        .harmonics = 0.6,
+                        .noise = 0.2,
+                        .formants = {2000, 3500, 0},
+                        .meanGap = 3,
+                        .cv = 1.0,
+                        .level = 0.8,
+                        .distance = 0.2});
+              calls(s, {.pitch = 1900,
+                        .pitchSpread = 0.1,
+                        .glide = -0.2,
+                        .arch = 0.3,
+                        .length = 0.12,
+                        .syllablesMin = 3,
+                        .syllablesMax = 8,
+                        .syllableGap = 0.06,
+                        .harmonics = 0.5,
+                        .noise = 0.2,
+                        .formants = {2400, 3800, 0},
+                        .meanGap = 5,
+                        .cv = 1.0,
+                        .level = 0.5,
+                        .distance = 0.5});
+              waves(s, {.meanGap = 9, .length = 7, .level = 0.5, .brightness = 2500});
+          }},
     Sound{"animals", "sheep", C::events,
           [](Scene& s) {
-              calls(s, {420,
-                        0.15,
-                        -0.1,
-                        0.1,
-                        0.8,
-                        1,
-                        1,
-                        0,
-                        7,
-                        0.05,
-                        0.85,
-                        0.2,
-                        {650, 1700, 2600},
-                        5,
-                        0.9,
-                        1.0,
-                        0.3});
-              bed(s, {Colour::pink, 200, 3000, 0.03, 3, 12, 0});
+              // Ewes and higher lambs.
+              calls(s, {.pitch = 420,
+                        .pitchSpread = 0.15,
+                        .glide = -0.1,
+                        .arch = 0.1,
+                        .length = 0.8,
+                        .vibratoHz = 7,
+                        .vibrato = 0.05,
+                        .harmonics = 0.85,
+                        .noise = 0.2,
+                        .formants = {650, 1700, 2600},
+                        .meanGap = 4,
+                        .cv = 0.9,
+                        .level = 1.0,
+                        .distance = 0.3});
+              calls(s, {.pitch = 620,
+                        .pitchSpread = 0.12,
+                        .glide = 0.1,
+                        .arch = 0.2,
+                        .length = 0.5,
+                        .syllablesMax = 2,
+                        .syllableGap = 0.3,
+                        .vibratoHz = 8,
+                        .vibrato = 0.06,
+                        .harmonics = 0.8,
+                        .noise = 0.2,
+                        .formants = {800, 2000, 3000},
+                        .meanGap = 6,
+                        .cv = 1.0,
+                        .level = 0.5,
+                        .distance = 0.5});
+              songbirds(s, 0.05, 0.6);
+              wind(s, {.centre = 400, .q = 0.8, .level = 0.1, .gustDb = 6, .shortest = 8, .rustle = 0.2});
           }},
     Sound{"animals", "whale", C::events,
           [](Scene& s) {
-              calls(s, {150, 0.4, 0.8, 0.6, 3.5, 1, 3, 0.6, 0.5, 0.02, 0.5, 0.05, {}, 7, 0.6, 1.0, 0.4});
-              calls(s, {400, 0.3, -1.0, 0.4, 1.5, 1, 2, 0.4, 0, 0, 0.4, 0.05, {}, 11, 0.6, 0.5, 0.6});
-              bed(s, {Colour::brown, 20, 400, 0.4, 4, 12, 1.0});
-              bubbles(s, {2, 2, 8, 1.5, 0.2, 1.0});
+              // Long moans, higher glides and short whistles, far off through the water.
+              calls(s, {.pitch = 150,
+                        .pitchSpread = 0.4,
+                        .glide = 0.8,
+                        .arch = 0.6,
+                        .length = 3.5,
+                        .syllablesMax = 3,
+                        .syllableGap = 0.6,
+                        .vibratoHz = 0.5,
+                        .vibrato = 0.02,
+                        .harmonics = 0.5,
+                        .noise = 0.05,
+                        .meanGap = 7,
+                        .cv = 0.6,
+                        .level = 1.0,
+                        .distance = 0.4});
+              calls(s, {.pitch = 400,
+                        .pitchSpread = 0.3,
+                        .glide = -1.0,
+                        .arch = 0.4,
+                        .length = 1.5,
+                        .syllablesMax = 2,
+                        .syllableGap = 0.4,
+                        .harmonics = 0.4,
+                        .noise = 0.05,
+                        .meanGap = 9,
+                        .cv = 0.6,
+                        .level = 0.5,
+                        .distance = 0.6});
+              calls(s, {.pitch = 900,
+                        .pitchSpread = 0.3,
+                        .glide = 0.6,
+                        .arch = -0.4,
+                        .length = 0.4,
+                        .syllablesMin = 2,
+                        .syllablesMax = 6,
+                        .syllableGap = 0.2,
+                        .harmonics = 0.3,
+                        .noise = 0.1,
+                        .meanGap = 6,
+                        .cv = 1.0,
+                        .level = 0.3,
+                        .distance = 0.7});
+              bed(s, {.colour = Colour::brown,
+                      .highpass = 20,
+                      .lowpass = 400,
+                      .level = 0.4,
+                      .wanderDb = 4,
+                      .sweep = 1.0});
+              bubbles(
+                  s, {.perSecond = 2, .smallestMm = 2, .largestMm = 8, .cv = 1.5, .level = 0.2, .ring = 1.0});
           }},
     Sound{"animals", "wolf", C::events,
           [](Scene& s) {
-              calls(
-                  s,
-                  {480, 0.15, -0.4, 0.8, 3.0, 1, 1, 0, 5, 0.01, 0.5, 0.05, {800, 1600, 0}, 6, 0.7, 1.0, 0.4});
-              calls(s, {600,
-                        0.15,
-                        -0.6,
-                        0.6,
-                        2.2,
-                        1,
-                        2,
-                        0.4,
-                        5,
-                        0.015,
-                        0.5,
-                        0.05,
-                        {900, 1800, 0},
-                        9,
-                        0.8,
-                        0.6,
-                        0.6});
-              wind(s, {350, 0.8, 0.3, 6, 10, 0, 500, 0});
+              calls(s, {.pitch = 480,
+                        .pitchSpread = 0.15,
+                        .glide = -0.4,
+                        .arch = 0.8,
+                        .length = 3.0,
+                        .syllablesMin = 1,
+                        .syllablesMax = 1,
+                        .vibratoHz = 5,
+                        .vibrato = 0.01,
+                        .harmonics = 0.5,
+                        .noise = 0.05,
+                        .formants = {800, 1600, 0},
+                        .meanGap = 4,
+                        .cv = 0.7,
+                        .level = 1.0,
+                        .distance = 0.4});
+              calls(s, {.pitch = 600,
+                        .pitchSpread = 0.15,
+                        .glide = -0.6,
+                        .arch = 0.6,
+                        .length = 2.2,
+                        .syllablesMin = 1,
+                        .syllablesMax = 2,
+                        .syllableGap = 0.4,
+                        .vibratoHz = 5,
+                        .vibrato = 0.015,
+                        .harmonics = 0.5,
+                        .noise = 0.05,
+                        .formants = {900, 1800, 0},
+                        .meanGap = 5,
+                        .cv = 0.8,
+                        .level = 0.6,
+                        .distance = 0.6});
+              wind(s, {.centre = 350, .q = 0.8, .level = 0.3, .gustDb = 6, .shortest = 10, .howlHz = 500});
           }},
     Sound{"animals", "woodpecker", C::events,
           [](Scene& s) {
-              strikes(s, {kKnock,
-                          {},
-                          900,
-                          1400,
-                          0.015,
-                          0.6,
-                          0.5,
-                          0.6,
-                          0,
-                          {4.5, 0.6, 0.5, 20},
-                          1.0,
-                          -0.5,
-                          0.5,
-                          10,
-                          22,
-                          0.055});
+              strikes(s, {.ratios = kKnock,
+                          .low = 900,
+                          .high = 1400,
+                          .decay = 0.015,
+                          .partialDecay = 0.6,
+                          .rolloff = 0.5,
+                          .click = 0.6,
+                          .timing = {.meanGap = 4.5, .cv = 0.6, .lullDepth = 0.5, .lullPeriod = 20},
+                          .level = 1.0,
+                          .panLow = -0.5,
+                          .panHigh = 0.5,
+                          .repeatMin = 10,
+                          .repeatMax = 22,
+                          .repeatGap = 0.055});
               songbirds(s, 0.15, 0.5);
-              bed(s, {Colour::pink, 300, 4000, 0.02, 3, 12, 0});
+              bed(s, {.highpass = 300, .lowpass = 4000, .level = 0.02});
           }},
     // binaural
     Sound{"binaural", "binaural-alpha", C::exact, [](Scene& s) { binaural(s, 200, 10); }},
@@ -380,64 +579,119 @@ constexpr std::array kCatalogue{
     Sound{"binaural", "binaural-theta", C::exact, [](Scene& s) { binaural(s, 180, 6); }},
     // nature
     Sound{"nature", "campfire", C::events,
-          [](Scene& s) {
-              fire(s, {25, 0.5, 1.0, 0.3, 1.0});
-          }},
+          [](Scene& s) { fire(s, {.crackles = 25, .pops = 0.5, .roar = 1.0, .hiss = 0.3, .level = 1.0}); }},
     Sound{"nature", "droplets", C::events,
           [](Scene& s) {
-              bubbles(s, {1.5, 2, 5, 0.9, 1.0, 6.0});
+              bubbles(
+                  s,
+                  {.perSecond = 1.5, .smallestMm = 2, .largestMm = 5, .cv = 0.9, .level = 1.0, .ring = 6.0});
               roomTone(s, 0.06);
           }},
     Sound{"nature", "howling-wind", C::bed,
           [](Scene& s) {
-              wind(s, {500, 0.7, 1.0, 9, 7, 0.6, 550, 0});
+              wind(s, {.centre = 500,
+                       .q = 0.7,
+                       .level = 1.0,
+                       .gustDb = 9,
+                       .shortest = 7,
+                       .howl = 0.6,
+                       .howlHz = 550});
           }},
     Sound{"nature", "jungle", C::events,
           [](Scene& s) {
               songbirds(s, 0.3, 0.3);
-              calls(s, {900, 0.3, 0.5, 0.8, 0.3, 2, 5, 0.15, 0, 0, 0.6, 0.1, {}, 6, 0.9, 0.4, 0.5});
-              calls(s, {5200, 0.05, 0, 0, 1.5, 1, 1, 0, 60, 0.01, 0.3, 0.6, {}, 4, 0.8, 0.15, 0.4});
+              calls(s, {.pitch = 900,
+                        .pitchSpread = 0.3,
+                        .glide = 0.5,
+                        .arch = 0.8,
+                        .length = 0.3,
+                        .syllablesMin = 2,
+                        .syllablesMax = 5,
+                        .syllableGap = 0.15,
+                        .harmonics = 0.6,
+                        .noise = 0.1,
+                        .meanGap = 6,
+                        .cv = 0.9,
+                        .level = 0.4,
+                        .distance = 0.5});
+              calls(s, {.pitch = 5200,
+                        .pitchSpread = 0.05,
+                        .length = 1.5,
+                        .syllablesMin = 1,
+                        .syllablesMax = 1,
+                        .vibratoHz = 60,
+                        .vibrato = 0.01,
+                        .harmonics = 0.3,
+                        .noise = 0.6,
+                        .meanGap = 4,
+                        .cv = 0.8,
+                        .level = 0.15,
+                        .distance = 0.4});
               crickets(s, 0.1, 3);
-              bed(s, {Colour::pink, 300, 6000, 0.05, 3, 10, 0.5});
+              bed(s, {.highpass = 300, .lowpass = 6000, .level = 0.05, .shortest = 10, .sweep = 0.5});
           }},
     Sound{"nature", "river", C::bed,
           [](Scene& s) {
-              bed(s, {Colour::pink, 200, 3000, 0.3, 3, 10, 0.6});
-              bubbles(s, {80, 1, 6, 1.2, 0.25, 1.0});
+              bed(s, {.highpass = 200, .lowpass = 3000, .level = 0.3, .shortest = 10, .sweep = 0.6});
+              bubbles(
+                  s,
+                  {.perSecond = 80, .smallestMm = 1, .largestMm = 6, .cv = 1.2, .level = 0.25, .ring = 1.0});
           }},
     Sound{"nature", "walk-in-snow", C::events,
           [](Scene& s) {
-              steps(s, {Surface::snow, 0.6, 1.0, 0.0});
-              wind(s, {400, 0.8, 0.05, 6, 10, 0, 600, 0});
+              steps(s, {.surface = Surface::snow, .pace = 0.6, .level = 1.0});
+              wind(s, {.centre = 400, .q = 0.8, .level = 0.05, .gustDb = 6, .shortest = 10});
           }},
     Sound{"nature", "walk-on-gravel", C::events,
           [](Scene& s) {
-              steps(s, {Surface::gravel, 0.55, 1.0, 0.0});
-              bed(s, {Colour::brown, 30, 300, 0.05, 3, 12, 0});
+              steps(s, {.surface = Surface::gravel, .pace = 0.55, .level = 1.0});
+              bed(s, {.colour = Colour::brown, .highpass = 30, .lowpass = 300, .level = 0.05});
           }},
     Sound{"nature", "walk-on-leaves", C::events,
           [](Scene& s) {
-              steps(s, {Surface::leaves, 0.6, 1.0, 0.0});
-              wind(s, {500, 0.8, 0.03, 6, 10, 0, 600, 0.3});
+              steps(s, {.surface = Surface::leaves, .pace = 0.6, .level = 1.0});
+              wind(s, {.centre = 500, .q = 0.8, .level = 0.03, .gustDb = 6, .shortest = 10, .rustle = 0.3});
           }},
-    Sound{"nature", "waterfall", C::bed,
-          [](Scene& s) {
-              bed(s, {Colour::white, 100, 6000, 0.25, 2, 8, 0.4});
-              bed(s, {Colour::brown, 20, 250, 0.8, 3, 10, 0});
-              bubbles(s, {150, 0.8, 4, 1.0, 0.15, 1.0});
-          }},
+    Sound{
+        "nature", "waterfall", C::bed,
+        [](Scene& s) {
+            bed(s, {.colour = Colour::white,
+                    .highpass = 100,
+                    .lowpass = 6000,
+                    .level = 0.25,
+                    .wanderDb = 2,
+                    .shortest = 8,
+                    .sweep = 0.4});
+            bed(s, {.colour = Colour::brown, .highpass = 20, .lowpass = 250, .level = 0.8, .shortest = 10});
+            bubbles(
+                s,
+                {.perSecond = 150, .smallestMm = 0.8, .largestMm = 4, .cv = 1.0, .level = 0.15, .ring = 1.0});
+        }},
     Sound{"nature", "waves", C::events,
           [](Scene& s) {
-              waves(s, {9, 7.5, 1.0, 3000});
-              bed(s, {Colour::brown, 20, 300, 0.3, 4, 12, 0.5});
+              // Big breakers, smaller ones between them, and the low surf under both.
+              waves(s, {.meanGap = 9, .length = 7.5, .level = 1.0, .brightness = 3000});
+              waves(s, {.meanGap = 4, .length = 3.5, .level = 0.35, .brightness = 1800});
+              bed(s, {.colour = Colour::brown,
+                      .highpass = 20,
+                      .lowpass = 300,
+                      .level = 0.3,
+                      .wanderDb = 4,
+                      .sweep = 0.5});
           }},
     Sound{"nature", "wind-in-trees", C::bed,
           [](Scene& s) {
-              wind(s, {700, 0.6, 0.4, 7, 6, 0, 600, 1.0});
+              wind(s, {.centre = 700, .q = 0.6, .level = 0.4, .gustDb = 7, .shortest = 6, .rustle = 1.0});
           }},
     Sound{"nature", "wind", C::bed,
           [](Scene& s) {
-              wind(s, {350, 0.7, 1.0, 9, 7, 0.15, 400, 0});
+              wind(s, {.centre = 350,
+                       .q = 0.7,
+                       .level = 1.0,
+                       .gustDb = 9,
+                       .shortest = 7,
+                       .howl = 0.15,
+                       .howlHz = 400});
           }},
     // noise
     Sound{"noise", "brown-noise", C::exact, [](Scene& s) { noiseColour(s, Colour::brown); }},
@@ -446,245 +700,480 @@ constexpr std::array kCatalogue{
     // places
     Sound{"places", "airport", C::events,
           [](Scene& s) {
-              babble(s, {14, 0.5, 3000, 90, 240, 5, 0, 3});
+              babble(s, {.talkers = 14,
+                         .level = 0.5,
+                         .lowpass = 3000,
+                         .pitchLow = 90,
+                         .pitchHigh = 240,
+                         .syllableRate = 5,
+                         .wanderDb = 3});
               chimeTones(s, 25, 0.3);
-              bed(s, {Colour::brown, 30, 200, 0.3, 2, 15, 0});
-              steps(s, {Surface::pavement, 0.5, 0.15, 0.4});
+              bed(s, {.colour = Colour::brown,
+                      .highpass = 30,
+                      .lowpass = 200,
+                      .level = 0.3,
+                      .wanderDb = 2,
+                      .shortest = 15});
+              steps(s, {.surface = Surface::pavement, .pace = 0.5, .level = 0.15, .pan = 0.4});
           }},
     Sound{"places", "cafe", C::events,
           [](Scene& s) {
-              babble(s, {8, 0.6, 3200, 90, 250, 5, 0, 3});
+              babble(s, {.talkers = 8,
+                         .level = 0.6,
+                         .lowpass = 3200,
+                         .pitchLow = 90,
+                         .pitchHigh = 250,
+                         .syllableRate = 5,
+                         .wanderDb = 3});
               clinks(s, 1.2, 0.25);
               roomTone(s, 0.1);
           }},
     Sound{"places", "carousel", C::rhythmic,
           [](Scene& s) {
               organ(s, 0.6);
-              babble(s, {6, 0.25, 2500, 150, 300, 5, 0, 4});
+              babble(s, {.talkers = 6,
+                         .level = 0.25,
+                         .lowpass = 2500,
+                         .pitchLow = 150,
+                         .pitchHigh = 300,
+                         .syllableRate = 5,
+                         .wanderDb = 4});
           }},
     Sound{"places", "church", C::events,
           [](Scene& s) {
-              strikes(s, {kBell,
-                          {392, 440, 523.25},
-                          0,
-                          0,
-                          3.5,
-                          0.75,
-                          0.7,
-                          0.1,
-                          1.2,
-                          {12, 0.8, 0.3, 30},
-                          0.6,
-                          -0.4,
-                          0.4,
-                          3,
-                          8,
-                          1.8});
-              babble(s, {4, 0.08, 1200, 90, 200, 4, 0.6, 3});
+              strikes(s, {.ratios = kBell,
+                          .pitches = {392, 440, 523.25},
+                          .decay = 3.5,
+                          .partialDecay = 0.75,
+                          .rolloff = 0.7,
+                          .click = 0.1,
+                          .beat = 1.2,
+                          .timing = {.meanGap = 12, .cv = 0.8, .lullDepth = 0.3, .lullPeriod = 30},
+                          .level = 0.6,
+                          .panLow = -0.4,
+                          .panHigh = 0.4,
+                          .repeatMin = 3,
+                          .repeatMax = 8,
+                          .repeatGap = 1.8});
+              babble(s, {.talkers = 4,
+                         .level = 0.08,
+                         .lowpass = 1200,
+                         .pitchLow = 90,
+                         .pitchHigh = 200,
+                         .syllableRate = 4,
+                         .whisper = 0.6,
+                         .wanderDb = 3});
               roomTone(s, 0.12);
           }},
     Sound{"places", "construction-site", C::events,
           [](Scene& s) {
-              strikes(s, {{1.0, 2.4, 4.1, 6.3},
-                          {},
-                          500,
-                          1500,
-                          0.08,
-                          0.5,
-                          0.6,
-                          0.6,
-                          0,
-                          {3, 0.9, 1.0, 12},
-                          1.0,
-                          -0.7,
-                          0.7,
-                          3,
-                          10,
-                          0.35});
-              hum(s, {32, 10, 0.8, 60, 0.08, 8, 0.2, 11});
+              strikes(s, {.ratios = {1.0, 2.4, 4.1, 6.3},
+                          .low = 500,
+                          .high = 1500,
+                          .decay = 0.08,
+                          .partialDecay = 0.5,
+                          .rolloff = 0.6,
+                          .click = 0.6,
+                          .timing = {.meanGap = 3, .cv = 0.9, .lullDepth = 1.0, .lullPeriod = 12},
+                          .level = 1.0,
+                          .panLow = -0.7,
+                          .panHigh = 0.7,
+                          .repeatMin = 3,
+                          .repeatMax = 10,
+                          .repeatGap = 0.35});
+              hum(s, {.pitch = 32,
+                      .harmonics = 10,
+                      .rolloff = 0.8,
+                      .wanderCents = 60,
+                      .level = 0.08,
+                      .shortest = 8,
+                      .pulse = 0.2,
+                      .pulseHz = 11});
               tumble(s, 4, 0.4, 0);
-              bed(s, {Colour::brown, 40, 500, 0.15, 3, 10, 0});
+              bed(s,
+                  {.colour = Colour::brown, .highpass = 40, .lowpass = 500, .level = 0.15, .shortest = 10});
           }},
     Sound{"places", "crowded-bar", C::events,
           [](Scene& s) {
-              babble(s, {18, 0.7, 3000, 90, 250, 5.5, 0, 4});
+              babble(s, {.talkers = 18,
+                         .level = 0.7,
+                         .lowpass = 3000,
+                         .pitchLow = 90,
+                         .pitchHigh = 250,
+                         .syllableRate = 5.5,
+                         .wanderDb = 4});
               clinks(s, 0.8, 0.3);
-              bed(s, {Colour::brown, 30, 150, 0.3, 3, 10, 0});
+              bed(s, {.colour = Colour::brown, .highpass = 30, .lowpass = 150, .level = 0.3, .shortest = 10});
           }},
     Sound{"places", "laboratory", C::events,
           [](Scene& s) {
-              hum(s, {60, 5, 0.5, 3, 0.04, 15, 0, 4});
-              strikes(s, {{1.0},
-                          {1760, 2093, 2637},
-                          0,
-                          0,
-                          0.04,
-                          1,
-                          1,
-                          0,
-                          0,
-                          {6, 0.9, 0.5, 20},
-                          0.15,
-                          -0.6,
-                          0.6,
-                          1,
-                          3,
-                          0.16});
+              hum(s, {.pitch = 60,
+                      .harmonics = 5,
+                      .rolloff = 0.5,
+                      .wanderCents = 3,
+                      .level = 0.012,
+                      .shortest = 15});
+              strikes(s, {.ratios = {1.0},
+                          .pitches = {1760, 2093, 2637},
+                          .decay = 0.04,
+                          .partialDecay = 1,
+                          .rolloff = 1,
+                          .click = 0,
+                          .timing = {.meanGap = 6, .cv = 0.9, .lullDepth = 0.5, .lullPeriod = 20},
+                          .level = 0.15,
+                          .panLow = -0.6,
+                          .panHigh = 0.6,
+                          .repeatMin = 1,
+                          .repeatMax = 3,
+                          .repeatGap = 0.16});
               clinks(s, 5, 0.15);
-              bubbles(s, {6, 1, 4, 1.5, 0.1, 1.0});
-              bed(s, {Colour::pink, 200, 3000, 0.03, 2, 15, 0});
+              bubbles(
+                  s, {.perSecond = 6, .smallestMm = 1, .largestMm = 4, .cv = 1.5, .level = 0.1, .ring = 1.0});
+              bed(s, {.highpass = 200, .lowpass = 3000, .level = 0.03, .wanderDb = 2, .shortest = 15});
           }},
     Sound{"places", "laundry-room", C::bed,
           [](Scene& s) {
-              hum(s, {50, 6, 0.6, 20, 0.05, 10, 0.3, 0.8});
+              hum(s, {.pitch = 50,
+                      .harmonics = 6,
+                      .rolloff = 0.6,
+                      .wanderCents = 20,
+                      .level = 0.05,
+                      .shortest = 10,
+                      .pulse = 0.3,
+                      .pulseHz = 0.8});
               tumble(s, 0.9, 0.3, 0);
               tumble(s, 1.6, 0.2, 1);
               roomTone(s, 0.1);
           }},
-    Sound{
-        "places", "library", C::events,
-        [](Scene& s) {
-            roomTone(s, 0.08);
-            babble(s, {3, 0.05, 2500, 100, 220, 4, 0.9, 3});
-            strikes(
-                s,
-                {{1.0}, {}, 2500, 6000, 0.01, 1, 1, 1.0, 0, {7, 0.8, 0.6, 20}, 0.1, -0.8, 0.8, 4, 12, 0.03});
-            steps(s, {Surface::pavement, 0.6, 0.06, -0.5});
-        }},
+    Sound{"places", "library", C::events,
+          [](Scene& s) {
+              roomTone(s, 0.08);
+              babble(s, {.talkers = 3,
+                         .level = 0.05,
+                         .lowpass = 2500,
+                         .pitchLow = 100,
+                         .pitchHigh = 220,
+                         .syllableRate = 4,
+                         .whisper = 0.9,
+                         .wanderDb = 3});
+              strikes(s, {.ratios = {1.0},
+                          .low = 2500,
+                          .high = 6000,
+                          .decay = 0.01,
+                          .partialDecay = 1,
+                          .rolloff = 1,
+                          .click = 1.0,
+                          .timing = {.meanGap = 7, .cv = 0.8, .lullDepth = 0.6, .lullPeriod = 20},
+                          .level = 0.1,
+                          .panLow = -0.8,
+                          .panHigh = 0.8,
+                          .repeatMin = 4,
+                          .repeatMax = 12,
+                          .repeatGap = 0.03});
+              steps(s, {.surface = Surface::pavement, .pace = 0.6, .level = 0.06, .pan = -0.5});
+          }},
     Sound{"places", "night-village", C::events,
           [](Scene& s) {
               crickets(s, 0.15, 3);
               dogs(s, 0.25, 0.8);
-              calls(s, {380, 0.05, -0.1, 0.05, 0.35, 2, 5, 0.25, 0, 0, 0.3, 0.08, {}, 20, 0.6, 0.15, 0.7});
-              bed(s, {Colour::brown, 20, 300, 0.1, 3, 12, 0});
+              calls(s, {.pitch = 380,
+                        .pitchSpread = 0.05,
+                        .glide = -0.1,
+                        .arch = 0.05,
+                        .length = 0.35,
+                        .syllablesMin = 2,
+                        .syllablesMax = 5,
+                        .syllableGap = 0.25,
+                        .harmonics = 0.3,
+                        .noise = 0.08,
+                        .meanGap = 20,
+                        .cv = 0.6,
+                        .level = 0.15,
+                        .distance = 0.7});
+              bed(s, {.colour = Colour::brown, .highpass = 20, .lowpass = 300});
           }},
     Sound{"places", "office", C::events,
           [](Scene& s) {
-              babble(s, {4, 0.2, 3000, 90, 230, 4.5, 0, 4});
+              babble(s, {.talkers = 4,
+                         .level = 0.2,
+                         .lowpass = 3000,
+                         .pitchLow = 90,
+                         .pitchHigh = 230,
+                         .syllableRate = 4.5,
+                         .wanderDb = 4});
               typing(s, 0.4, 1.5, 1500, 4000);
-              hum(s, {120, 4, 0.4, 4, 0.02, 15, 0, 4});
+              hum(s, {.pitch = 120,
+                      .harmonics = 4,
+                      .rolloff = 0.4,
+                      .wanderCents = 4,
+                      .level = 0.02,
+                      .shortest = 15});
               roomTone(s, 0.08);
           }},
     Sound{"places", "restaurant", C::events,
           [](Scene& s) {
-              babble(s, {10, 0.5, 3000, 90, 250, 4.5, 0, 3});
+              babble(s, {.talkers = 10,
+                         .level = 0.5,
+                         .lowpass = 3000,
+                         .pitchLow = 90,
+                         .pitchHigh = 250,
+                         .syllableRate = 4.5,
+                         .wanderDb = 3});
               clinks(s, 1.0, 0.35);
               roomTone(s, 0.12);
           }},
     Sound{"places", "subway-station", C::events,
           [](Scene& s) {
-              babble(s, {10, 0.35, 2500, 90, 240, 5, 0, 3});
-              traffic(s, {30, 14, 0.8, 0, 0});
+              babble(s, {.talkers = 10,
+                         .level = 0.35,
+                         .lowpass = 2500,
+                         .pitchLow = 90,
+                         .pitchHigh = 240,
+                         .syllableRate = 5,
+                         .wanderDb = 3});
+              traffic(s, {.meanGap = 30, .length = 14, .level = 0.8});
               chimeTones(s, 30, 0.2);
-              steps(s, {Surface::pavement, 0.5, 0.12, 0.3});
-              bed(s, {Colour::brown, 30, 400, 0.3, 5, 10, 0});
+              steps(s, {.surface = Surface::pavement, .pace = 0.5, .level = 0.12, .pan = 0.3});
+              bed(s, {.colour = Colour::brown,
+                      .highpass = 30,
+                      .lowpass = 400,
+                      .level = 0.3,
+                      .wanderDb = 5,
+                      .shortest = 10});
           }},
-    Sound{
-        "places", "supermarket", C::events,
-        [](Scene& s) {
-            babble(s, {8, 0.3, 2500, 100, 250, 5, 0, 3});
-            strikes(
-                s,
-                {{1.0}, {2600, 2900}, 0, 0, 0.05, 1, 1, 0, 0, {3, 0.9, 0.5, 15}, 0.12, -0.6, 0.6, 1, 2, 0.4});
-            hum(s, {120, 3, 0.5, 5, 0.02, 15, 0, 4});
-            chimeTones(s, 40, 0.15);
-        }},
+    Sound{"places", "supermarket", C::events,
+          [](Scene& s) {
+              babble(s, {.talkers = 8,
+                         .level = 0.3,
+                         .lowpass = 2500,
+                         .pitchLow = 100,
+                         .pitchHigh = 250,
+                         .syllableRate = 5,
+                         .wanderDb = 3});
+              strikes(s, {.ratios = {1.0},
+                          .pitches = {2600, 2900},
+                          .decay = 0.05,
+                          .partialDecay = 1,
+                          .rolloff = 1,
+                          .click = 0,
+                          .timing = {.meanGap = 3, .cv = 0.9, .lullDepth = 0.5, .lullPeriod = 15},
+                          .level = 0.12,
+                          .panLow = -0.6,
+                          .panHigh = 0.6,
+                          .repeatMin = 1,
+                          .repeatMax = 2,
+                          .repeatGap = 0.4});
+              hum(s, {.pitch = 120,
+                      .harmonics = 3,
+                      .rolloff = 0.5,
+                      .wanderCents = 5,
+                      .level = 0.02,
+                      .shortest = 15});
+              chimeTones(s, 40, 0.15);
+          }},
     Sound{"places", "temple", C::events,
           [](Scene& s) {
-              strikes(
-                  s,
-                  {kTube, {}, 170, 260, 6, 0.6, 0.5, 0.1, 0.8, {14, 0.6, 0.4, 30}, 0.7, -0.4, 0.4, 1, 1, 0});
-              babble(s, {4, 0.2, 1500, 95, 115, 1.2, 0.1, 3});
+              strikes(s, {.ratios = kTube,
+                          .low = 170,
+                          .high = 260,
+                          .decay = 6,
+                          .partialDecay = 0.6,
+                          .rolloff = 0.5,
+                          .click = 0.1,
+                          .beat = 0.8,
+                          .timing = {.meanGap = 14, .cv = 0.6, .lullDepth = 0.4, .lullPeriod = 30},
+                          .level = 0.7,
+                          .panLow = -0.4,
+                          .panHigh = 0.4,
+                          .repeatMin = 1,
+                          .repeatMax = 1,
+                          .repeatGap = 0});
+              babble(s, {.talkers = 4,
+                         .level = 0.2,
+                         .lowpass = 1500,
+                         .pitchLow = 95,
+                         .pitchHigh = 115,
+                         .syllableRate = 1.2,
+                         .whisper = 0.1,
+                         .wanderDb = 3});
               roomTone(s, 0.08);
           }},
     Sound{"places", "underwater", C::bed,
           [](Scene& s) {
-              bed(s, {Colour::brown, 10, 250, 0.6, 4, 10, 0.6});
-              bubbles(s, {3, 2, 10, 1.5, 0.4, 1.5});
+              bed(s, {.colour = Colour::brown,
+                      .highpass = 10,
+                      .lowpass = 250,
+                      .level = 0.6,
+                      .wanderDb = 4,
+                      .shortest = 10,
+                      .sweep = 0.6});
+              bubbles(
+                  s,
+                  {.perSecond = 3, .smallestMm = 2, .largestMm = 10, .cv = 1.5, .level = 0.4, .ring = 1.5});
           }},
     // rain
     Sound{"rain", "heavy-rain", C::bed,
           [](Scene& s) {
-              bed(s, {Colour::pink, 300, 8000, 0.35, 3, 10, 0.5});
-              bed(s, {Colour::brown, 30, 400, 0.3, 3, 12, 0});
-              rain(s, {250, 1000, 9000, 0.2, 0, 0.03, 0.6, 0.8});
+              bed(s, {.highpass = 300, .lowpass = 8000, .level = 0.35, .shortest = 10, .sweep = 0.5});
+              bed(s, {.colour = Colour::brown, .highpass = 30, .lowpass = 400, .level = 0.3});
+              rain(s, {.perSecond = 250,
+                       .low = 1000,
+                       .high = 9000,
+                       .bubbles = 0.2,
+                       .surfaceHz = 0,
+                       .surfaceDecay = 0.03,
+                       .level = 0.6,
+                       .spread = 0.8});
           }},
     Sound{"rain", "light-rain", C::events,
           [](Scene& s) {
-              bed(s, {Colour::pink, 600, 8000, 0.06, 4, 12, 0.5});
-              rain(s, {30, 1500, 9000, 0.4, 0, 0.03, 0.6, 0.8});
+              bed(s, {.highpass = 600, .lowpass = 8000, .level = 0.06, .wanderDb = 4, .sweep = 0.5});
+              rain(s, {.perSecond = 30,
+                       .low = 1500,
+                       .high = 9000,
+                       .bubbles = 0.4,
+                       .surfaceHz = 0,
+                       .surfaceDecay = 0.03,
+                       .level = 0.6,
+                       .spread = 0.8});
           }},
     Sound{"rain", "rain-on-car-roof", C::events,
           [](Scene& s) {
-              bed(s, {Colour::pink, 300, 5000, 0.08, 3, 12, 0.4});
-              rain(s, {70, 800, 4000, 0.05, 420, 0.04, 0.8, 0.8});
+              bed(s, {.highpass = 300, .lowpass = 5000, .level = 0.08, .sweep = 0.4});
+              rain(s, {.perSecond = 70,
+                       .low = 800,
+                       .high = 4000,
+                       .bubbles = 0.05,
+                       .surfaceHz = 420,
+                       .surfaceDecay = 0.04,
+                       .level = 0.8,
+                       .spread = 0.8});
           }},
     Sound{"rain", "rain-on-leaves", C::events,
           [](Scene& s) {
-              bed(s, {Colour::pink, 800, 9000, 0.08, 4, 10, 0.5});
-              rain(s, {90, 2500, 10000, 0.1, 1800, 0.012, 0.6, 0.9});
+              bed(s, {.highpass = 800,
+                      .lowpass = 9000,
+                      .level = 0.08,
+                      .wanderDb = 4,
+                      .shortest = 10,
+                      .sweep = 0.5});
+              rain(s, {.perSecond = 90,
+                       .low = 2500,
+                       .high = 10000,
+                       .bubbles = 0.1,
+                       .surfaceHz = 1800,
+                       .surfaceDecay = 0.012,
+                       .level = 0.6,
+                       .spread = 0.9});
           }},
     Sound{"rain", "rain-on-tent", C::events,
           [](Scene& s) {
-              bed(s, {Colour::pink, 150, 3000, 0.06, 3, 12, 0.4});
-              rain(s, {60, 250, 1500, 0.0, 180, 0.025, 1.0, 0.8});
+              bed(s, {.highpass = 150, .lowpass = 3000, .level = 0.06, .sweep = 0.4});
+              rain(s, {.perSecond = 60,
+                       .low = 250,
+                       .high = 1500,
+                       .bubbles = 0.0,
+                       .surfaceHz = 180,
+                       .surfaceDecay = 0.025,
+                       .level = 1.0,
+                       .spread = 0.8});
           }},
     Sound{"rain", "rain-on-umbrella", C::events,
           [](Scene& s) {
-              bed(s, {Colour::pink, 400, 6000, 0.06, 3, 12, 0.4});
-              rain(s, {80, 700, 3500, 0.0, 900, 0.015, 1.0, 0.8});
+              bed(s, {.highpass = 400, .lowpass = 6000, .level = 0.06, .sweep = 0.4});
+              rain(s, {.perSecond = 80,
+                       .low = 700,
+                       .high = 3500,
+                       .bubbles = 0.0,
+                       .surfaceHz = 900,
+                       .surfaceDecay = 0.015,
+                       .level = 1.0,
+                       .spread = 0.8});
           }},
     Sound{"rain", "rain-on-window", C::events,
           [](Scene& s) {
-              bed(s, {Colour::pink, 500, 6000, 0.05, 4, 12, 0.5});
-              rain(s, {35, 2500, 9000, 0.1, 3200, 0.008, 0.8, 1.0});
+              bed(s, {.highpass = 500, .lowpass = 6000, .level = 0.05, .wanderDb = 4, .sweep = 0.5});
+              rain(s, {.perSecond = 35,
+                       .low = 2500,
+                       .high = 9000,
+                       .bubbles = 0.1,
+                       .surfaceHz = 3200,
+                       .surfaceDecay = 0.008,
+                       .level = 0.8,
+                       .spread = 1.0});
           }},
     Sound{"rain", "thunder", C::events,
           [](Scene& s) {
-              thunder(s, {16, 1.0});
-              bed(s, {Colour::pink, 500, 7000, 0.06, 4, 12, 0.5});
-              rain(s, {40, 1500, 9000, 0.3, 0, 0.03, 0.4, 0.8});
+              thunder(s, {.meanGap = 16, .level = 1.0});
+              bed(s, {.highpass = 500, .lowpass = 7000, .level = 0.06, .wanderDb = 4, .sweep = 0.5});
+              rain(s, {.perSecond = 40,
+                       .low = 1500,
+                       .high = 9000,
+                       .bubbles = 0.3,
+                       .surfaceHz = 0,
+                       .surfaceDecay = 0.03,
+                       .level = 0.4,
+                       .spread = 0.8});
           }},
     // things
     Sound{"things", "boiling-water", C::bed,
           [](Scene& s) {
-              bubbles(s, {60, 1, 5, 1.4, 1.0, 1.0});
-              bed(s, {Colour::pink, 300, 3000, 0.05, 5, 8, 0.5});
+              bubbles(
+                  s,
+                  {.perSecond = 60, .smallestMm = 1, .largestMm = 5, .cv = 1.4, .level = 1.0, .ring = 1.0});
+              bed(s, {.highpass = 300,
+                      .lowpass = 3000,
+                      .level = 0.05,
+                      .wanderDb = 5,
+                      .shortest = 8,
+                      .sweep = 0.5});
           }},
     Sound{"things", "bubbles", C::events,
           [](Scene& s) {
-              bubbles(s, {5, 2, 9, 1.3, 1.0, 1.2});
-              bed(s, {Colour::brown, 20, 300, 0.05, 3, 12, 0});
+              bubbles(
+                  s, {.perSecond = 5, .smallestMm = 2, .largestMm = 9, .cv = 1.3, .level = 1.0, .ring = 1.2});
+              bed(s, {.colour = Colour::brown, .highpass = 20, .lowpass = 300, .level = 0.05});
           }},
     Sound{"things", "ceiling-fan", C::bed,
           [](Scene& s) {
-              bed(s, {Colour::pink, 150, 1500, 0.3, 2, 12, 0});
-              hum(s, {75, 4, 0.5, 25, 0.05, 12, 0.5, 3.6});
-              wind(s, {500, 0.8, 0.15, 3, 10, 0, 600, 0});
+              bed(s, {.highpass = 150, .lowpass = 1500, .level = 0.3, .wanderDb = 2});
+              hum(s, {.pitch = 75,
+                      .harmonics = 4,
+                      .rolloff = 0.5,
+                      .wanderCents = 25,
+                      .level = 0.05,
+                      .shortest = 12,
+                      .pulse = 0.5,
+                      .pulseHz = 3.6});
+              wind(s, {.centre = 500, .q = 0.8, .level = 0.15, .gustDb = 3, .shortest = 10});
           }},
     Sound{"things", "clock", C::rhythmic,
           [](Scene& s) {
-              strikes(s, {kKnock,
-                          {2800, 2200},
-                          0,
-                          0,
-                          0.012,
-                          0.6,
-                          0.6,
-                          0.6,
-                          0,
-                          {1.0, 0.01, 0, 30},
-                          1.0,
-                          -0.05,
-                          0.05,
-                          1,
-                          1,
-                          0});
+              strikes(s, {.ratios = kKnock,
+                          .pitches = {2800, 2200},
+                          .decay = 0.012,
+                          .partialDecay = 0.6,
+                          .rolloff = 0.6,
+                          .click = 0.6,
+                          .timing = {.meanGap = 1.0, .cv = 0.01, .lullDepth = 0, .lullPeriod = 30},
+                          .level = 1.0,
+                          .panLow = -0.05,
+                          .panHigh = 0.05,
+                          .repeatMin = 1,
+                          .repeatMax = 1,
+                          .repeatGap = 0});
               roomTone(s, 0.03);
           }},
     Sound{"things", "dryer", C::bed,
           [](Scene& s) {
-              hum(s, {50, 5, 0.6, 25, 0.08, 10, 0.3, 0.9});
+              hum(s, {.pitch = 50,
+                      .harmonics = 5,
+                      .rolloff = 0.6,
+                      .wanderCents = 25,
+                      .level = 0.08,
+                      .shortest = 10,
+                      .pulse = 0.3,
+                      .pulseHz = 0.9});
               tumble(s, 0.8, 0.6, 0);
               clinks(s, 2.5, 0.1);
           }},
@@ -696,218 +1185,339 @@ constexpr std::array kCatalogue{
     Sound{"things", "morse-code", C::rhythmic,
           [](Scene& s) {
               morse(s, 700, 0.5);
-              bed(s, {Colour::pink, 300, 3000, 0.08, 5, 6, 0});
+              bed(s, {.highpass = 300, .lowpass = 3000, .level = 0.08, .wanderDb = 5, .shortest = 6});
           }},
     Sound{"things", "paper", C::events,
           [](Scene& s) {
-              crackle(s, {60, 1500, 9000, 2.0, 0.6, 0.006});
+              crackle(
+                  s, {.perSecond = 60, .low = 1500, .high = 9000, .cv = 2.0, .level = 0.6, .longest = 0.006});
               tumble(s, 3, 0.2, 1);
               roomTone(s, 0.02);
           }},
-    Sound{
-        "things", "singing-bowl", C::events,
-        [](Scene& s) {
-            strikes(
-                s,
-                {kTube, {}, 200, 240, 8, 0.55, 0.4, 0.05, 1.1, {12, 0.5, 0.3, 30}, 1.0, -0.3, 0.3, 1, 1, 0});
-            roomTone(s, 0.02);
-        }},
+    Sound{"things", "singing-bowl", C::events,
+          [](Scene& s) {
+              strikes(s, {.ratios = kTube,
+                          .low = 200,
+                          .high = 240,
+                          .decay = 8,
+                          .partialDecay = 0.55,
+                          .rolloff = 0.4,
+                          .click = 0.05,
+                          .beat = 1.1,
+                          .timing = {.meanGap = 12, .cv = 0.5, .lullDepth = 0.3, .lullPeriod = 30},
+                          .level = 1.0,
+                          .panLow = -0.3,
+                          .panHigh = 0.3,
+                          .repeatMin = 1,
+                          .repeatMax = 1,
+                          .repeatGap = 0});
+              roomTone(s, 0.02);
+          }},
     Sound{"things", "slide-projector", C::events,
           [](Scene& s) {
-              hum(s, {100, 6, 0.6, 8, 0.05, 12, 0.1, 25});
-              bed(s, {Colour::pink, 200, 2000, 0.1, 2, 12, 0});
-              strikes(s, {kKnock,
-                          {},
-                          300,
-                          500,
-                          0.03,
-                          0.6,
-                          0.6,
-                          0.8,
-                          0,
-                          {8, 0.4, 0.3, 30},
-                          1.0,
-                          -0.1,
-                          0.1,
-                          2,
-                          2,
-                          0.35});
+              hum(s, {.pitch = 100,
+                      .harmonics = 6,
+                      .rolloff = 0.6,
+                      .wanderCents = 8,
+                      .level = 0.05,
+                      .shortest = 12,
+                      .pulse = 0.1,
+                      .pulseHz = 25});
+              bed(s, {.highpass = 200, .lowpass = 2000, .wanderDb = 2});
+              strikes(s, {.ratios = kKnock,
+                          .low = 300,
+                          .high = 500,
+                          .decay = 0.03,
+                          .partialDecay = 0.6,
+                          .rolloff = 0.6,
+                          .click = 0.8,
+                          .timing = {.meanGap = 8, .cv = 0.4, .lullDepth = 0.3, .lullPeriod = 30},
+                          .level = 1.0,
+                          .panLow = -0.1,
+                          .panHigh = 0.1,
+                          .repeatMin = 2,
+                          .repeatMax = 2,
+                          .repeatGap = 0.35});
           }},
     Sound{"things", "tuning-radio", C::events,
           [](Scene& s) {
               tuning(s, 0.3);
-              bed(s, {Colour::white, 300, 5000, 0.1, 6, 5, 0.5});
-              crackle(s, {15, 1000, 5000, 1.5, 0.3, 0.002});
+              bed(s, {.colour = Colour::white,
+                      .highpass = 300,
+                      .lowpass = 5000,
+                      .wanderDb = 6,
+                      .shortest = 5,
+                      .sweep = 0.5});
+              crackle(
+                  s, {.perSecond = 15, .low = 1000, .high = 5000, .cv = 1.5, .level = 0.3, .longest = 0.002});
           }},
     Sound{"things", "typewriter", C::events,
           [](Scene& s) {
               typing(s, 1.0, 1.8, 600, 1800);
-              strikes(s, {{1.0, 2.76, 5.4},
-                          {},
-                          2400,
-                          2700,
-                          0.5,
-                          0.6,
-                          0.4,
-                          0.2,
-                          0,
-                          {15, 0.5, 0.3, 30},
-                          0.4,
-                          0.4,
-                          0.6,
-                          1,
-                          1,
-                          0});
+              strikes(s, {.ratios = {1.0, 2.76, 5.4},
+                          .low = 2400,
+                          .high = 2700,
+                          .decay = 0.5,
+                          .partialDecay = 0.6,
+                          .rolloff = 0.4,
+                          .click = 0.2,
+                          .timing = {.meanGap = 15, .cv = 0.5, .lullDepth = 0.3, .lullPeriod = 30},
+                          .level = 0.4,
+                          .panLow = 0.4,
+                          .panHigh = 0.6,
+                          .repeatMin = 1,
+                          .repeatMax = 1,
+                          .repeatGap = 0});
               roomTone(s, 0.03);
           }},
     Sound{"things", "vinyl-effect", C::events,
           [](Scene& s) {
-              crackle(s, {12, 1500, 8000, 1.3, 1.0, 0.0015});
-              crackle(s, {0.5, 300, 2000, 1.0, 2.0, 0.004});
-              bed(s, {Colour::pink, 100, 2000, 0.03, 1, 10, 0});
-              bed(s, {Colour::brown, 20, 80, 0.1, 3, 6, 0});
+              crackle(
+                  s,
+                  {.perSecond = 12, .low = 1500, .high = 8000, .cv = 1.3, .level = 1.0, .longest = 0.0015});
+              crackle(
+                  s, {.perSecond = 0.5, .low = 300, .high = 2000, .cv = 1.0, .level = 2.0, .longest = 0.004});
+              bed(s, {.highpass = 100, .lowpass = 2000, .level = 0.03, .wanderDb = 1, .shortest = 10});
+              bed(s, {.colour = Colour::brown, .highpass = 20, .lowpass = 80, .shortest = 6});
           }},
     Sound{"things", "washing-machine", C::bed,
           [](Scene& s) {
-              hum(s, {45, 6, 0.6, 30, 0.06, 8, 0.3, 0.7});
+              hum(s, {.pitch = 45,
+                      .harmonics = 6,
+                      .rolloff = 0.6,
+                      .wanderCents = 30,
+                      .level = 0.06,
+                      .shortest = 8,
+                      .pulse = 0.3,
+                      .pulseHz = 0.7});
               tumble(s, 1.3, 0.6, 1);
           }},
     Sound{"things", "wind-chimes", C::events,
           [](Scene& s) {
-              strikes(s, {kTube,
-                          {1046.5, 1174.7, 1318.5, 1568, 1760, 2093},
-                          0,
-                          0,
-                          2.5,
-                          0.5,
-                          0.4,
-                          0.15,
-                          0.7,
-                          {0.9, 1.4, 1.3, 10},
-                          0.4,
-                          -0.7,
-                          0.7,
-                          1,
-                          3,
-                          0.25});
-              wind(s, {500, 0.8, 0.08, 6, 10, 0, 600, 0.3});
+              strikes(s, {.ratios = kTube,
+                          .pitches = {1046.5, 1174.7, 1318.5, 1568, 1760, 2093},
+                          .decay = 2.5,
+                          .partialDecay = 0.5,
+                          .rolloff = 0.4,
+                          .click = 0.15,
+                          .beat = 0.7,
+                          .timing = {.meanGap = 0.9, .cv = 1.4, .lullDepth = 1.3, .lullPeriod = 10},
+                          .level = 0.4,
+                          .panLow = -0.7,
+                          .panHigh = 0.7,
+                          .repeatMin = 1,
+                          .repeatMax = 3,
+                          .repeatGap = 0.25});
+              wind(s, {.centre = 500, .q = 0.8, .level = 0.08, .gustDb = 6, .shortest = 10, .rustle = 0.3});
           }},
     Sound{"things", "windshield-wipers", C::rhythmic,
           [](Scene& s) {
               tumble(s, 1.2, 0.4, 1);
-              rain(s, {50, 800, 4000, 0.05, 1500, 0.01, 0.5, 0.8});
-              hum(s, {40, 6, 0.7, 20, 0.03, 10, 0, 4});
+              rain(s, {.perSecond = 50,
+                       .low = 800,
+                       .high = 4000,
+                       .bubbles = 0.05,
+                       .surfaceHz = 1500,
+                       .surfaceDecay = 0.01,
+                       .level = 0.5,
+                       .spread = 0.8});
+              hum(s, {.pitch = 40,
+                      .harmonics = 6,
+                      .rolloff = 0.7,
+                      .wanderCents = 20,
+                      .level = 0.03,
+                      .shortest = 10});
           }},
     // transport
-    Sound{"transport", "airplane", C::bed,
-          [](Scene& s) {
-              bed(s, {Colour::pink, 60, 1200, 0.5, 2, 15, 0.3});
-              bed(s, {Colour::brown, 20, 300, 0.5, 2, 15, 0});
-              hum(s, {110, 5, 0.5, 8, 0.02, 12, 0, 4});
-              chimeTones(s, 35, 0.06);
-          }},
+    Sound{
+        "transport", "airplane", C::bed,
+        [](Scene& s) {
+            bed(s,
+                {.highpass = 60, .lowpass = 1200, .level = 0.5, .wanderDb = 2, .shortest = 15, .sweep = 0.3});
+            bed(s, {.colour = Colour::brown,
+                    .highpass = 20,
+                    .lowpass = 300,
+                    .level = 0.5,
+                    .wanderDb = 2,
+                    .shortest = 15});
+            hum(s, {.pitch = 110,
+                    .harmonics = 5,
+                    .rolloff = 0.5,
+                    .wanderCents = 8,
+                    .level = 0.02,
+                    .shortest = 12});
+            chimeTones(s, 35, 0.06);
+        }},
     Sound{"transport", "inside-a-train", C::rhythmic,
           [](Scene& s) {
-              bed(s, {Colour::brown, 20, 500, 0.5, 3, 10, 0.3});
-              strikes(s, {kKnock,
-                          {},
-                          90,
-                          160,
-                          0.05,
-                          0.6,
-                          0.5,
-                          1.0,
-                          0,
-                          {1.1, 0.35, 0.3, 20},
-                          0.8,
-                          -0.4,
-                          0.4,
-                          2,
-                          2,
-                          0.2});
-              babble(s, {3, 0.08, 1500, 90, 220, 4.5, 0, 4});
+              bed(s, {.colour = Colour::brown,
+                      .highpass = 20,
+                      .lowpass = 500,
+                      .level = 0.5,
+                      .shortest = 10,
+                      .sweep = 0.3});
+              strikes(s, {.ratios = kKnock,
+                          .low = 90,
+                          .high = 160,
+                          .decay = 0.05,
+                          .partialDecay = 0.6,
+                          .rolloff = 0.5,
+                          .click = 1.0,
+                          .timing = {.meanGap = 1.1, .cv = 0.35, .lullDepth = 0.3, .lullPeriod = 20},
+                          .level = 0.8,
+                          .panLow = -0.4,
+                          .panHigh = 0.4,
+                          .repeatMin = 2,
+                          .repeatMax = 2,
+                          .repeatGap = 0.2});
+              babble(s, {.talkers = 3,
+                         .level = 0.08,
+                         .lowpass = 1500,
+                         .pitchLow = 90,
+                         .pitchHigh = 220,
+                         .syllableRate = 4.5,
+                         .wanderDb = 4});
           }},
     Sound{"transport", "rowing-boat", C::events,
           [](Scene& s) {
               lapping(s, 0.6);
               tumble(s, 4.0, 0.5, 1);
-              calls(
-                  s,
-                  {260, 0.2, 0.3, 0.2, 0.25, 1, 2, 0.1, 0, 0, 0.9, 0.6, {400, 900, 0}, 4.0, 0.4, 0.15, 0.2});
+              calls(s, {.pitch = 260,
+                        .pitchSpread = 0.2,
+                        .glide = 0.3,
+                        .arch = 0.2,
+                        .length = 0.25,
+                        .syllablesMin = 1,
+                        .syllablesMax = 2,
+                        .syllableGap = 0.1,
+                        .harmonics = 0.9,
+                        .noise = 0.6,
+                        .formants = {400, 900, 0},
+                        .meanGap = 4.0,
+                        .cv = 0.4,
+                        .level = 0.15,
+                        .distance = 0.2});
           }},
-    Sound{
-        "transport", "sailboat", C::events,
-        [](Scene& s) {
-            lapping(s, 0.5);
-            wind(s, {450, 0.8, 0.4, 8, 8, 0.1, 700, 0});
-            strikes(
-                s,
-                {kGlass, {}, 900, 1600, 0.3, 0.6, 0.6, 0.3, 0, {4, 1.1, 0.8, 15}, 0.1, -0.6, 0.6, 1, 2, 0.2});
-        }},
+    Sound{"transport", "sailboat", C::bed,
+          [](Scene& s) {
+              lapping(s, 0.5);
+              wind(s, {.centre = 450,
+                       .q = 0.8,
+                       .level = 0.4,
+                       .gustDb = 8,
+                       .shortest = 8,
+                       .howl = 0.1,
+                       .howlHz = 700});
+              strikes(s, {.ratios = kGlass,
+                          .low = 900,
+                          .high = 1600,
+                          .decay = 0.3,
+                          .partialDecay = 0.6,
+                          .rolloff = 0.6,
+                          .click = 0.3,
+                          .timing = {.meanGap = 4, .cv = 1.1, .lullDepth = 0.8, .lullPeriod = 15},
+                          .level = 0.1,
+                          .panLow = -0.6,
+                          .panHigh = 0.6,
+                          .repeatMin = 1,
+                          .repeatMax = 2,
+                          .repeatGap = 0.2});
+          }},
     Sound{"transport", "submarine", C::events,
           [](Scene& s) {
-              bed(s, {Colour::brown, 10, 300, 0.5, 3, 12, 0.5});
-              hum(s, {55, 8, 0.7, 10, 0.04, 12, 0, 4});
+              bed(s, {.colour = Colour::brown, .highpass = 10, .lowpass = 300, .level = 0.5, .sweep = 0.5});
+              hum(s, {.pitch = 55,
+                      .harmonics = 8,
+                      .rolloff = 0.7,
+                      .wanderCents = 10,
+                      .level = 0.04,
+                      .shortest = 12});
               sonar(s, 0.3);
           }},
     Sound{"transport", "train", C::rhythmic,
           [](Scene& s) {
-              bed(s, {Colour::brown, 30, 900, 0.4, 3, 10, 0.4});
-              strikes(s, {kKnock,
-                          {},
-                          150,
-                          300,
-                          0.04,
-                          0.6,
-                          0.5,
-                          1.0,
-                          0,
-                          {1.0, 0.35, 0.3, 20},
-                          1.0,
-                          -0.5,
-                          0.5,
-                          2,
-                          2,
-                          0.18});
-              traffic(s, {40, 4, 0.3, 1.0, 0});
+              bed(s, {.colour = Colour::brown,
+                      .highpass = 30,
+                      .lowpass = 900,
+                      .level = 0.4,
+                      .shortest = 10,
+                      .sweep = 0.4});
+              strikes(s, {.ratios = kKnock,
+                          .low = 150,
+                          .high = 300,
+                          .decay = 0.04,
+                          .partialDecay = 0.6,
+                          .rolloff = 0.5,
+                          .click = 1.0,
+                          .timing = {.meanGap = 1.0, .cv = 0.35, .lullDepth = 0.3, .lullPeriod = 20},
+                          .level = 1.0,
+                          .panLow = -0.5,
+                          .panHigh = 0.5,
+                          .repeatMin = 2,
+                          .repeatMax = 2,
+                          .repeatGap = 0.18});
+              traffic(s, {.meanGap = 40, .length = 4, .level = 0.3, .horns = 1.0});
           }},
     // urban
     Sound{"urban", "ambulance-siren", C::events,
           [](Scene& s) {
-              traffic(s, {14, 16, 1.0, 0, 1.0});
-              traffic(s, {5, 7, 0.3, 0.05, 0});
-              bed(s, {Colour::brown, 30, 500, 0.1, 3, 12, 0});
+              traffic(s, {.meanGap = 14, .length = 16, .level = 1.0, .sirens = 1.0});
+              traffic(s, {.meanGap = 5, .length = 7, .level = 0.3, .horns = 0.05});
+              bed(s, {.colour = Colour::brown, .highpass = 30, .lowpass = 500});
           }},
     Sound{"urban", "busy-street", C::events,
           [](Scene& s) {
-              traffic(s, {3, 7, 0.7, 0.1, 0});
-              babble(s, {6, 0.2, 2500, 90, 250, 5, 0, 3});
-              steps(s, {Surface::pavement, 0.5, 0.15, -0.3});
-              bed(s, {Colour::brown, 30, 600, 0.2, 3, 12, 0});
+              traffic(s, {.meanGap = 3, .length = 7, .level = 0.7, .horns = 0.1});
+              babble(s, {.talkers = 6,
+                         .level = 0.2,
+                         .lowpass = 2500,
+                         .pitchLow = 90,
+                         .pitchHigh = 250,
+                         .syllableRate = 5,
+                         .wanderDb = 3});
+              steps(s, {.surface = Surface::pavement, .pace = 0.5, .level = 0.15, .pan = -0.3});
+              bed(s, {.colour = Colour::brown, .highpass = 30, .lowpass = 600, .level = 0.2});
           }},
-    Sound{"urban", "crowd", C::events,
+    Sound{"urban", "crowd", C::bed,
           [](Scene& s) {
-              babble(s, {26, 0.8, 3500, 85, 260, 5, 0, 5});
+              babble(s, {.talkers = 26,
+                         .level = 0.8,
+                         .lowpass = 3500,
+                         .pitchLow = 85,
+                         .pitchHigh = 260,
+                         .syllableRate = 5,
+                         .wanderDb = 5});
           }},
     Sound{"urban", "fireworks", C::events,
           [](Scene& s) {
               fireworks(s, 1.0);
-              babble(s, {6, 0.1, 2000, 100, 260, 4, 0, 5});
+              babble(s, {.talkers = 6,
+                         .level = 0.1,
+                         .lowpass = 2000,
+                         .pitchLow = 100,
+                         .pitchHigh = 260,
+                         .syllableRate = 4,
+                         .wanderDb = 5});
           }},
     Sound{"urban", "highway", C::bed,
           [](Scene& s) {
-              traffic(s, {1.0, 6, 0.8, 0.01, 0});
-              bed(s, {Colour::pink, 100, 2500, 0.15, 4, 8, 0.4});
+              traffic(s, {.meanGap = 1.0, .length = 6, .level = 0.8, .horns = 0.01});
+              bed(s, {.highpass = 100,
+                      .lowpass = 2500,
+                      .level = 0.15,
+                      .wanderDb = 4,
+                      .shortest = 8,
+                      .sweep = 0.4});
           }},
-    Sound{"urban", "road", C::events,
+    Sound{"urban", "road", C::bed,
           [](Scene& s) {
-              traffic(s, {6, 8, 1.0, 0.02, 0});
-              bed(s, {Colour::brown, 20, 300, 0.1, 3, 12, 0});
+              traffic(s, {.meanGap = 6, .length = 8, .level = 1.0, .horns = 0.02});
+              bed(s, {.colour = Colour::brown, .highpass = 20, .lowpass = 300});
           }},
-    Sound{"urban", "traffic", C::events,
+    Sound{"urban", "traffic", C::bed,
           [](Scene& s) {
-              traffic(s, {2.5, 7, 0.8, 0.12, 0});
-              bed(s, {Colour::brown, 30, 500, 0.2, 3, 12, 0.4});
+              traffic(s, {.meanGap = 2.5, .length = 7, .level = 0.8, .horns = 0.12});
+              bed(s, {.colour = Colour::brown, .highpass = 30, .lowpass = 500, .level = 0.2, .sweep = 0.4});
           }},
 };
 

@@ -92,6 +92,16 @@ void placeMoving(Scene& scene, const Grain& g, double at, const std::vector<floa
     scene.place(right, at, 1.0, gain * float(std::numbers::sqrt2));
 }
 
+// A source in a room: the direct sound, then a few early reflections from the walls, later, duller and
+// from elsewhere, so that a source in the middle still reaches the ears differently.
+void placeInRoom(Scene& scene, Rng& rng, Grain g, double at, double pan, float gain) {
+    scene.place(g, at, pan, gain);
+    dull(scene, g, 4000);
+    for (int r = 0; r < 4; ++r)
+        scene.place(g, at + rng.uniform(0.006, 0.045), rng.uniform(-1.0, 1.0),
+                    gain * float(rng.uniform(0.15, 0.35)));
+}
+
 // A noise band whose level and low-pass follow an envelope given per frame.
 Grain sweptNoise(const Scene& scene, Rng& rng, const std::vector<float>& envelope,
                  const std::vector<float>& cutoff, Colour colour) {
@@ -400,7 +410,7 @@ void steps(Scene& scene, const Steps& s) {
                 g[offset + i] += size * grit[i];
         }
         const double pan = s.pan + 0.15 * std::sin(at * 0.21) + (beat == 1 ? 0.05 : 0.0);
-        scene.place(g, at, pan, float(s.level * force));
+        placeInRoom(scene, rng, std::move(g), at, pan, float(s.level * force));
     }
 }
 
@@ -504,7 +514,7 @@ void babble(Scene& scene, const Babble& b) {
                     fricative = rng.chance(0.35) ? rng.uniform(0.3, 1.0) : 0.0;
                 }
                 const double x = double(i - syllableStart) / double(syllableFrames);
-                if (i % 64 == 0) {
+                if (i % 128 == 0) {
                     const double m = std::min(1.0, x * 3.0);
                     f1.set(Biquad::Kind::bandpass, tract * (from[0] + m * (to[0] - from[0])), 5,
                            scene.rate());
@@ -553,7 +563,8 @@ void strikes(Scene& scene, const Strike& s) {
                     g[i] += float(s.click * 4.0) * c[i];
             }
             fadeEdges(g, 8, std::size_t(0.05 * scene.rate()));
-            scene.place(g, t, pan + rng.uniform(-0.05, 0.05), float(s.level * rng.vary(0.6, 0.4)));
+            placeInRoom(scene, rng, std::move(g), t, pan + rng.uniform(-0.05, 0.05),
+                        float(s.level * rng.vary(0.6, 0.4)));
             t += s.repeatGap * rng.vary(1.0, 0.25);
         }
     }
@@ -663,7 +674,7 @@ void morse(Scene& scene, double pitch, double level) {
                     for (std::size_t i = 0; i < g.size(); ++i)
                         g[i] = float(std::sin(kTwoPi * f * double(i) / scene.rate()));
                     fadeEdges(g, std::size_t(0.005 * scene.rate()), std::size_t(0.005 * scene.rate()));
-                    scene.place(g, t, 0.0, float(level));
+                    placeInRoom(scene, rng, std::move(g), t, 0.15, float(level));
                     t += on + dot * rng.vary(1.0, 0.1);
                 }
                 t += dot * rng.uniform(2.0, 3.0);
@@ -757,7 +768,7 @@ void purr(Scene& scene, double level) {
                    low.process(formant.process(float(knock) * rng.white() * 3.0f) + 0.1f * rng.white());
         }
         fadeEdges(g, 1000, 1000);
-        scene.place(g, t, rng.uniform(-0.1, 0.1), float(level));
+        placeInRoom(scene, rng, std::move(g), t, rng.uniform(-0.2, 0.2), float(level));
         t += breath * rng.uniform(0.92, 1.0);
         out = !out;
     }
@@ -796,6 +807,8 @@ void swarm(Scene& scene, int bees, double level) {
 void organ(Scene& scene, double level) {
     Rng rng = scene.rng().fork();
     static constexpr std::array<int, 8> kScale{0, 2, 4, 5, 7, 9, 11, 12};
+    // The ride turns and the wind carries the organ nearer and further.
+    const Curve near(scene, 8, rng);
     const double beat = rng.uniform(0.36, 0.42);
     int degree = 0;
     double t = 0.0;
@@ -815,7 +828,8 @@ void organ(Scene& scene, double level) {
                     v += fastSin(kTwoPi * f * h * x) / float(h * h);
                 g[i] = float(env) * v;
             }
-            scene.place(g, t + b * beat, -0.2, float(level * (bass ? 0.5 : 0.3)));
+            placeInRoom(scene, rng, std::move(g), t + b * beat, -0.2,
+                        float(level * (bass ? 0.5 : 0.3)) * near.gain(scene.frameOf(t), 4));
         }
         for (double n = 0.0; n < 3.0;) {
             const double dur = std::array<double, 4>{0.5, 1.0, 1.0, 2.0}[rng.next() % 4];
@@ -833,7 +847,8 @@ void organ(Scene& scene, double level) {
                     float(env * (std::sin(kTwoPi * f * vib * x) + 0.4 * std::sin(kTwoPi * 2 * f * vib * x) +
                                  0.2 * std::sin(kTwoPi * 3 * f * vib * x)));
             }
-            scene.place(g, t + n * beat, 0.25, float(level * 0.35));
+            placeInRoom(scene, rng, std::move(g), t + n * beat, 0.25,
+                        float(level * 0.35) * near.gain(scene.frameOf(t), 4));
             n += dur;
         }
         t += 3 * beat * rng.vary(1.0, 0.01);
