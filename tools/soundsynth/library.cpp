@@ -186,6 +186,12 @@ void typing(Scene& s, double level, double meanGap, double low, double high) {
                 .repeatMax = 9,
                 .repeatGap = 0.13});
 }
+// People walking past on a hard floor, each at a pace and a place of their own.
+void passersBy(Scene& s, double level) {
+    steps(s, {.surface = Surface::pavement, .pace = 0.5, .level = level, .pan = 0.4});
+    steps(s, {.surface = Surface::pavement, .pace = 0.58, .level = level * 0.7, .pan = -0.5});
+    steps(s, {.surface = Surface::pavement, .pace = 0.45, .level = level * 0.5, .pan = 0.0});
+}
 void lapping(Scene& s, double level) {
     waves(s, {.meanGap = 2.2, .length = 1.6, .level = level, .brightness = 1200});
 }
@@ -324,7 +330,7 @@ constexpr std::array kCatalogue{
                         .syllablesMax = 3,
                         .syllableGap = 0.05,
                         .harmonics = 0.8,
-                        .noise = 0.1,
+                        .noise = 0.3,
                         .formants = {500, 1400, 0},
                         .meanGap = 1.2,
                         .cv = 0.8,
@@ -362,15 +368,17 @@ constexpr std::array kCatalogue{
     Sound{"animals", "owl", C::events,
           [](Scene& s) {
               calls(s, {.pitch = 380,
-                        .pitchSpread = 0.05,
+                        .pitchSpread = 0.08,
                         .glide = -0.1,
                         .arch = 0.05,
                         .length = 0.35,
                         .syllablesMin = 2,
                         .syllablesMax = 5,
                         .syllableGap = 0.25,
-                        .harmonics = 0.3,
-                        .noise = 0.08,
+                        .vibratoHz = 5,
+                        .vibrato = 0.015,
+                        .harmonics = 0.5,
+                        .noise = 0.35,
                         .meanGap = 4,
                         .cv = 0.7,
                         .level = 1.0,
@@ -550,6 +558,22 @@ constexpr std::array kCatalogue{
                         .cv = 0.8,
                         .level = 0.6,
                         .distance = 0.6});
+              // The pack's yips between the howls.
+              calls(s, {.pitch = 700,
+                        .pitchSpread = 0.15,
+                        .glide = -0.3,
+                        .arch = 0.3,
+                        .length = 0.15,
+                        .syllablesMin = 2,
+                        .syllablesMax = 5,
+                        .syllableGap = 0.12,
+                        .harmonics = 0.6,
+                        .noise = 0.15,
+                        .formants = {900, 1800, 0},
+                        .meanGap = 3,
+                        .cv = 1.0,
+                        .level = 0.4,
+                        .distance = 0.5});
               wind(s, {.centre = 350, .q = 0.8, .level = 0.3, .gustDb = 6, .shortest = 10, .howlHz = 500});
           }},
     Sound{"animals", "woodpecker", C::events,
@@ -580,13 +604,14 @@ constexpr std::array kCatalogue{
     // nature
     Sound{"nature", "campfire", C::events,
           [](Scene& s) { fire(s, {.crackles = 25, .pops = 0.5, .roar = 1.0, .hiss = 0.3, .level = 1.0}); }},
-    Sound{"nature", "droplets", C::events,
-          [](Scene& s) {
-              bubbles(
-                  s,
-                  {.perSecond = 1.5, .smallestMm = 2, .largestMm = 5, .cv = 0.9, .level = 1.0, .ring = 6.0});
-              roomTone(s, 0.06);
-          }},
+    Sound{
+        "nature", "droplets", C::events,
+        [](Scene& s) {
+            bubbles(
+                s,
+                {.perSecond = 1.5, .smallestMm = 1.5, .largestMm = 7, .cv = 0.9, .level = 1.0, .ring = 6.0});
+            roomTone(s, 0.06);
+        }},
     Sound{"nature", "howling-wind", C::bed,
           [](Scene& s) {
               wind(s, {.centre = 500,
@@ -714,7 +739,7 @@ constexpr std::array kCatalogue{
                       .level = 0.3,
                       .wanderDb = 2,
                       .shortest = 15});
-              steps(s, {.surface = Surface::pavement, .pace = 0.5, .level = 0.15, .pan = 0.4});
+              passersBy(s, 0.1);
           }},
     Sound{"places", "cafe", C::events,
           [](Scene& s) {
@@ -813,11 +838,12 @@ constexpr std::array kCatalogue{
                       .wanderCents = 3,
                       .level = 0.012,
                       .shortest = 15});
-              strikes(s, {.ratios = {1.0},
-                          .pitches = {1760, 2093, 2637},
+              strikes(s, {.ratios = {1.0, 3.0, 5.0},
+                          .low = 1500,
+                          .high = 3200,
                           .decay = 0.04,
                           .partialDecay = 1,
-                          .rolloff = 1,
+                          .rolloff = 0.35,
                           .click = 0,
                           .timing = {.meanGap = 6, .cv = 0.9, .lullDepth = 0.5, .lullPeriod = 20},
                           .level = 0.15,
@@ -933,7 +959,7 @@ constexpr std::array kCatalogue{
                          .wanderDb = 3});
               traffic(s, {.meanGap = 30, .length = 14, .level = 0.8});
               chimeTones(s, 30, 0.2);
-              steps(s, {.surface = Surface::pavement, .pace = 0.5, .level = 0.12, .pan = 0.3});
+              passersBy(s, 0.1);
               bed(s, {.colour = Colour::brown,
                       .highpass = 30,
                       .lowpass = 400,
@@ -1037,7 +1063,7 @@ constexpr std::array kCatalogue{
                        .level = 0.6,
                        .spread = 0.8});
           }},
-    Sound{"rain", "rain-on-car-roof", C::events,
+    Sound{"rain", "rain-on-car-roof", C::bed,
           [](Scene& s) {
               bed(s, {.highpass = 300, .lowpass = 5000, .level = 0.08, .sweep = 0.4});
               rain(s, {.perSecond = 70,
@@ -1066,7 +1092,7 @@ constexpr std::array kCatalogue{
                        .level = 0.6,
                        .spread = 0.9});
           }},
-    Sound{"rain", "rain-on-tent", C::events,
+    Sound{"rain", "rain-on-tent", C::bed,
           [](Scene& s) {
               bed(s, {.highpass = 150, .lowpass = 3000, .level = 0.06, .sweep = 0.4});
               rain(s, {.perSecond = 60,
@@ -1078,7 +1104,7 @@ constexpr std::array kCatalogue{
                        .level = 1.0,
                        .spread = 0.8});
           }},
-    Sound{"rain", "rain-on-umbrella", C::events,
+    Sound{"rain", "rain-on-umbrella", C::bed,
           [](Scene& s) {
               bed(s, {.highpass = 400, .lowpass = 6000, .level = 0.06, .sweep = 0.4});
               rain(s, {.perSecond = 80,
@@ -1201,7 +1227,7 @@ constexpr std::array kCatalogue{
                           .high = 240,
                           .decay = 8,
                           .partialDecay = 0.55,
-                          .rolloff = 0.4,
+                          .rolloff = 0.7,
                           .click = 0.05,
                           .beat = 1.1,
                           .timing = {.meanGap = 12, .cv = 0.5, .lullDepth = 0.3, .lullPeriod = 30},
@@ -1475,7 +1501,7 @@ constexpr std::array kCatalogue{
                          .pitchHigh = 250,
                          .syllableRate = 5,
                          .wanderDb = 3});
-              steps(s, {.surface = Surface::pavement, .pace = 0.5, .level = 0.15, .pan = -0.3});
+              passersBy(s, 0.12);
               bed(s, {.colour = Colour::brown, .highpass = 30, .lowpass = 600, .level = 0.2});
           }},
     Sound{"urban", "crowd", C::bed,

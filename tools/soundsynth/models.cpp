@@ -28,11 +28,12 @@ Grain impact(const Scene& scene, Rng& rng, double seconds, double centre, double
 }
 
 // A Minnaert bubble: radius in millimetres gives the pitch; it rises as it decays (van den Doel).
-Grain bubble(const Scene& scene, double radiusMm, double ring) {
+Grain bubble(const Scene& scene, Rng& rng, double radiusMm, double ring) {
     const double r = radiusMm / 1000.0;
     const double f0 = 3.26 / r;
     const double damping = (0.13 / r + 0.0072 * std::pow(r, -1.5)) / ring;
-    const double rise = 0.1 * damping;
+    // How fast it rises depends on how deep it was trapped and how it leaves.
+    const double rise = rng.uniform(0.03, 0.25) * damping;
     Grain g = grainOf(scene, 5.0 / damping);
     double phase = 0.0;
     for (std::size_t i = 0; i < g.size(); ++i) {
@@ -60,7 +61,8 @@ void ring(const Scene& scene, Grain& g, double f0, const std::vector<double>& ra
                     g[i] += mode.next();
             }
         }
-        amplitude *= rolloff * rng.vary(1.0, 0.2);
+        // Where and how hard it is struck changes the balance of its partials.
+        amplitude *= rolloff * rng.vary(1.0, 0.35);
         d *= partialDecay;
     }
 }
@@ -181,7 +183,7 @@ void rain(Scene& scene, const Rain& r) {
         const double centre = std::exp(rng.uniform(std::log(r.low), std::log(r.high)));
         Grain g = impact(scene, rng, rng.uniform(0.0003, 0.0025), centre, rng.uniform(0.7, 2.0));
         if (rng.chance(r.bubbles)) {
-            const Grain b = bubble(scene, rng.uniform(0.8, 3.5), 1.5);
+            const Grain b = bubble(scene, rng, rng.uniform(0.8, 3.5), 1.5);
             g.resize(std::max(g.size(), b.size()), 0.0f);
             const float share = float(rng.uniform(0.2, 0.6));
             for (std::size_t i = 0; i < b.size(); ++i)
@@ -206,7 +208,12 @@ void bubbles(Scene& scene, const Bubbles& b) {
         // Small bubbles are many, large ones few.
         const double radius =
             b.smallestMm * std::pow(b.largestMm / b.smallestMm, std::pow(rng.uniform(), 1.8));
-        const Grain g = bubble(scene, radius, b.ring * rng.vary(1.0, 0.3));
+        Grain g = bubble(scene, rng, radius, b.ring * rng.vary(1.0, 0.3));
+        // The splash that traps it: a click of its own noise.
+        const Grain splash = impact(scene, rng, rng.uniform(0.0005, 0.004), rng.uniform(1000, 6000), 0.7);
+        const auto share = float(rng.uniform(0.1, 0.8));
+        for (std::size_t i = 0; i < splash.size() && i < g.size(); ++i)
+            g[i] += share * splash[i];
         scene.place(g, at, rng.uniform(-0.9, 0.9), float(b.level * rng.vary(0.4, 0.6)));
     }
 }
@@ -319,7 +326,7 @@ void waves(Scene& scene, const Waves& w) {
         // The wash: fizz of small bubbles as the water runs back.
         const int fizz = int(40 * size);
         for (int k = 0; k < fizz; ++k) {
-            const Grain b = bubble(scene, rng.uniform(0.5, 2.0), 1.0);
+            const Grain b = bubble(scene, rng, rng.uniform(0.5, 2.0), 1.0);
             scene.place(b, at + rise + rng.exponential(length * 0.2), centre + rng.uniform(-0.8, 0.8),
                         float(w.level * 0.03 * rng.vary(1.0, 0.6)));
         }
@@ -434,8 +441,8 @@ void calls(Scene& scene, const Voice& v) {
         double phase = 0.0;
         for (int s = 0; s < syllables; ++s) {
             // Later syllables of a call drift down and soften a little, as calls do.
-            const double drift = std::exp2(-0.04 * s + rng.gaussian() * 0.03);
-            const double syllableLength = length * rng.vary(1.0, 0.1);
+            const double drift = std::exp2(-0.04 * s + rng.gaussian() * 0.07);
+            const double syllableLength = length * rng.vary(1.0, 0.2);
             const double vibratoPhase = rng.uniform(0.0, kTwoPi);
             const std::size_t start = std::size_t(s * (length + gap) * scene.rate());
             const std::size_t frames = std::size_t(syllableLength * scene.rate());
@@ -555,7 +562,7 @@ void strikes(Scene& scene, const Strike& s) {
         double t = at;
         for (int k = 0; k < repeats; ++k) {
             Grain g = grainOf(scene, std::min(12.0, s.decay * 6.0));
-            ring(scene, g, f0 * rng.vary(1.0, s.pitches.empty() ? 0.02 : 0.003), s.ratios,
+            ring(scene, g, f0 * rng.vary(1.0, s.pitches.empty() ? 0.04 : 0.003), s.ratios,
                  s.decay * rng.vary(1.0, 0.15), s.partialDecay, s.rolloff, s.beat, rng);
             if (s.click > 0) {
                 const Grain c = impact(scene, rng, 0.0015, f0 * rng.uniform(1.5, 4.0), 0.8);
@@ -859,21 +866,29 @@ void organ(Scene& scene, double level) {
 
 void sonar(Scene& scene, double level) {
     Rng rng = scene.rng().fork();
-    for (double at : scene.onsets({9, 0.5, 0.3, 30}, rng)) {
-        const double f = rng.uniform(900, 1500);
+    // A ping: a tone that falls a little as it dies away; `attack` seconds to rise.
+    auto ping = [&](double f, double attack, double fall) {
         Grain g = grainOf(scene, 3.0);
+        double phase = 0.0;
         for (std::size_t i = 0; i < g.size(); ++i) {
             const double x = double(i) / scene.rate();
-            g[i] = float(std::min(1.0, x * 200) * std::exp(-x * 2.2) * std::sin(kTwoPi * f * x));
+            phase += kTwoPi * f * (1.0 - fall * std::min(x, 1.0)) / scene.rate();
+            g[i] = float(std::min(1.0, x / attack) * std::exp(-x * 2.2) * std::sin(phase));
         }
-        scene.place(g, at, rng.uniform(-0.3, 0.3), float(level));
-        // Echoes off distant bodies: later, duller, quieter, from elsewhere.
-        Grain echo = g;
-        dull(scene, echo, f * 1.5);
+        return g;
+    };
+    for (double at : scene.onsets({9, 0.5, 0.3, 30}, rng)) {
+        const double f = rng.uniform(900, 1500);
+        scene.place(ping(f, 0.005, rng.uniform(0.0, 0.02)), at, rng.uniform(-0.3, 0.3), float(level));
+        // Echoes off distant bodies: later, duller, quieter, smeared, from elsewhere, shifted by their
+        // motion.
         const int echoes = int(rng.uniform(1, 4));
-        for (int e = 0; e < echoes; ++e)
+        for (int e = 0; e < echoes; ++e) {
+            Grain echo = ping(f * rng.uniform(0.97, 1.03), rng.uniform(0.02, 0.08), rng.uniform(0.0, 0.03));
+            dull(scene, echo, f * rng.uniform(1.1, 2.0));
             scene.place(echo, at + rng.uniform(0.4, 2.5), rng.uniform(-0.9, 0.9),
-                        float(level * rng.uniform(0.1, 0.3)));
+                        float(level * rng.uniform(0.05, 0.15)));
+        }
     }
 }
 

@@ -76,10 +76,20 @@ void Scene::place(std::span<const float> grain, double at, double pan, float gai
     const std::int64_t n = frames();
     const std::int64_t start = ((frameOf(at) % n) + n) % n;
     const std::int64_t startL = start + (pan > 0 ? delay : 0), startR = start + (pan < 0 ? delay : 0);
-    for (std::size_t i = 0; i < grain.size(); ++i) {
-        m_left[std::size_t((startL + std::int64_t(i)) % n)] += gl * grain[i];
-        m_right[std::size_t((startR + std::int64_t(i)) % n)] += gr * grain[i];
-    }
+    // In runs that stop at the loop's end and go on from its start.
+    auto add = [&](std::vector<float>& channel, std::int64_t from, float gain) {
+        std::size_t done = 0;
+        while (done < grain.size()) {
+            const std::int64_t at = (from + std::int64_t(done)) % n;
+            const std::size_t run = std::min<std::size_t>(grain.size() - done, std::size_t(n - at));
+            float* out = channel.data() + at;
+            for (std::size_t i = 0; i < run; ++i)
+                out[i] += gain * grain[done + i];
+            done += run;
+        }
+    };
+    add(m_left, startL, gl);
+    add(m_right, startR, gr);
 }
 
 void Scene::finish(double meanDb) {
