@@ -397,7 +397,7 @@ constexpr std::array kCatalogue{
                         .cv = 0.7,
                         .level = 0.5,
                         .distance = 0.6});
-              wind(s, {.centre = 400, .q = 0.8, .level = 0.08, .gustDb = 6, .shortest = 10, .rustle = 0.2});
+              wind(s, {.centre = 400, .q = 0.8, .level = 0.08, .gustDb = 6, .shortest = 10, .rustle = 0.0});
           }},
     Sound{"animals", "seagulls", C::events,
           [](Scene& s) {

@@ -438,6 +438,8 @@ void calls(Scene& scene, const Voice& v) {
             if (v.formants[f] > 0)
                 formants[f].set(Biquad::Kind::bandpass, v.formants[f] * rng.vary(1.0, 0.05), 4, scene.rate());
         const bool shaped = v.formants[0] > 0;
+        Biquad near(Biquad::Kind::bandpass, pitch * 1.5, 1.2, scene.rate());
+        Biquad nearTop(Biquad::Kind::lowpass, pitch * 3.0, 0.7, scene.rate());
         double phase = 0.0;
         for (int s = 0; s < syllables; ++s) {
             // Later syllables of a call drift down and soften a little, as calls do.
@@ -459,7 +461,9 @@ void calls(Scene& scene, const Voice& v) {
                     if (amplitude < 0.01f)
                         break;
                 }
-                float source = float(1.0 - v.noise) * tone + float(v.noise) * rng.white() * 1.5f;
+                // Breath: through the formants when there are some, else near the voice's own pitch.
+                const float breath = shaped ? rng.white() * 1.5f : nearTop.process(near.process(rng.white())) * 3.0f;
+                float source = float(1.0 - v.noise) * tone + float(v.noise) * breath;
                 if (shaped) {
                     float sum = 0.0f;
                     for (std::size_t k = 0; k < 3; ++k)
@@ -467,9 +471,9 @@ void calls(Scene& scene, const Voice& v) {
                             sum += formants[k].process(source) * (k == 0 ? 1.0f : 0.6f);
                     source = sum * 2.0f + 0.15f * source;
                 }
-                // Attack a fifth of the syllable, release the rest with a rounded tail.
-                const double env = x < 0.15 ? std::sin(x / 0.15 * std::numbers::pi / 2)
-                                            : std::pow(1.0 - (x - 0.15) / 0.85, 0.7);
+                // Smooth at both ends (no corner to click): sine-squared rise, then a rounded fall.
+                const double env = x < 0.15 ? std::pow(std::sin(x / 0.15 * std::numbers::pi / 2), 2.0)
+                                            : std::pow(std::cos((x - 0.15) / 0.85 * std::numbers::pi / 2), 1.5);
                 call[start + i] += level * float(env) * source;
             }
         }
