@@ -175,6 +175,14 @@ std::vector<std::size_t> onsets(const Levels& levels) {
     return found;
 }
 
+std::pair<double, double> meanAndDeviation(const std::vector<double>& values) {
+    const double mean = std::accumulate(values.begin(), values.end(), 0.0) / double(values.size());
+    double sum = 0;
+    for (double v : values)
+        sum += (v - mean) * (v - mean);
+    return {mean, std::sqrt(sum / double(values.size()))};
+}
+
 Figures measure(const Loop& loop) {
     Figures f;
     const auto levels = bandLevels(loop);
@@ -199,11 +207,8 @@ Figures measure(const Loop& loop) {
         std::vector<double> gaps;
         for (std::size_t i = 0; i < found.size(); ++i)
             gaps.push_back(double((found[(i + 1) % found.size()] + n - found[i]) % n));
-        const double mean = std::accumulate(gaps.begin(), gaps.end(), 0.0) / double(gaps.size());
-        double var = 0;
-        for (double g : gaps)
-            var += (g - mean) * (g - mean);
-        f.irregularity = std::sqrt(var / double(gaps.size())) / mean;
+        const auto [mean, deviation] = meanAndDeviation(gaps);
+        f.irregularity = deviation / mean;
         const std::vector<std::size_t> compared(
             found.begin(), found.begin() + std::ptrdiff_t(std::min<std::size_t>(found.size(), 40)));
         const EventLikeness likeness(loop, compared);
@@ -234,10 +239,7 @@ Figures measure(const Loop& loop) {
     for (std::size_t at = 0; at + kRate <= loop.left.size(); at += kRate)
         seconds.push_back(10.0 * std::log10(std::pow(rms(loop.left, at, kRate), 2) +
                                             std::pow(rms(loop.right, at, kRate), 2) + 1e-20));
-    const double mean = std::accumulate(seconds.begin(), seconds.end(), 0.0) / double(seconds.size());
-    for (double s : seconds)
-        f.wander += (s - mean) * (s - mean);
-    f.wander = std::sqrt(f.wander / double(seconds.size()));
+    f.wander = meanAndDeviation(seconds).second;
     return f;
 }
 
@@ -348,10 +350,6 @@ private Q_SLOTS:
             for (std::size_t i = 0; i < chirp.left.size(); ++i)
                 clockwork.left[at + i] += chirp.left[i], clockwork.right[at + i] += chirp.left[i];
         const Figures periodic = measure(clockwork);
-        qInfo("DEBUG periodic events %d cv %.2f likeness %.3f", periodic.events, periodic.irregularity,
-              periodic.likeness);
-        qInfo("a chirp every half second: repetition %.2f events %d cv %.2f likeness %.2f",
-              periodic.repetition, periodic.events, periodic.irregularity, periodic.likeness);
         QVERIFY(periodic.irregularity < kLeastIrregularity);
         QVERIFY(periodic.likeness > kMostLikeness);
 

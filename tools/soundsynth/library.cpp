@@ -820,7 +820,7 @@ constexpr std::array kCatalogue{
           }},
     Sound{"places", "crowded-bar", C::events,
           [](Scene& s) {
-              babble(s, {.talkers = 18,
+              babble(s, {.talkers = 14,
                          .level = 0.7,
                          .lowpass = 3000,
                          .pitchLow = 90,
@@ -1506,13 +1506,20 @@ constexpr std::array kCatalogue{
           }},
     Sound{"urban", "crowd", C::bed,
           [](Scene& s) {
-              babble(s, {.talkers = 26,
+              // The nearer talkers, and the murmur of the many further off.
+              babble(s, {.talkers = 16,
                          .level = 0.8,
                          .lowpass = 3500,
                          .pitchLow = 85,
                          .pitchHigh = 260,
                          .syllableRate = 5,
                          .wanderDb = 5});
+              bed(s, {.highpass = 150,
+                      .lowpass = 1500,
+                      .level = 0.25,
+                      .wanderDb = 4,
+                      .shortest = 10,
+                      .sweep = 0.3});
           }},
     Sound{"urban", "fireworks", C::events,
           [](Scene& s) {

@@ -118,6 +118,32 @@ Grain sweptNoise(const Scene& scene, Rng& rng, const std::vector<float>& envelop
     return g;
 }
 
+// The phase of an oscillator whose frequency follows a slow curve (hz x 2^(octaves x curve)), stretched to
+// whole cycles round the loop so that it closes the circle. Read frame by frame from the loop's start.
+class WanderingPhase {
+public:
+    WanderingPhase(const Scene& scene, const Curve& curve, double hz, double octaves)
+        : m_ratio(std::size_t(scene.frames() / kStep + 1)) {
+        double cycles = 0.0;
+        for (std::int64_t i = 0; i < scene.frames(); ++i) {
+            if (i % kStep == 0)
+                m_ratio[std::size_t(i / kStep)] = std::exp2(octaves * curve.at(i));
+            cycles += m_ratio[std::size_t(i / kStep)];
+        }
+        m_step = kTwoPi * std::max(1.0, std::round(hz * cycles / scene.rate())) / cycles;
+    }
+    double next(std::int64_t frame) {
+        const double phase = m_phase;
+        m_phase += m_step * m_ratio[std::size_t(frame / kStep)];
+        return phase;
+    }
+
+private:
+    static constexpr int kStep = 32;
+    std::vector<double> m_ratio;
+    double m_step = 0.0, m_phase = 0.0;
+};
+
 double panBetween(Rng& rng, double low, double high) {
     return rng.uniform(low, high);
 }
@@ -133,6 +159,7 @@ void bed(Scene& scene, const Bed& b) {
         Colouring colour;
         Biquad hp, lp;
         float sideSign;
+        float wanderGain = 0.0f;
     };
     auto make = [&](float sign) {
         Channel c{IndexedNoise(rng.next()), Colouring(b.colour), {}, {}, sign};
@@ -146,16 +173,20 @@ void bed(Scene& scene, const Bed& b) {
     const auto gain = float(b.level);
     auto run = [&](Channel& c) {
         return [&, gain](std::int64_t i) {
-            const float wander = level.at(i) + 0.25f * c.sideSign * side.at(i);
-            if (b.sweep != 0 && b.lowpass > 0 && i % 64 == 0)
-                c.lp.set(Biquad::Kind::lowpass, b.lowpass * std::exp2(b.sweep * wander * 0.5), 0.7,
-                         scene.rate());
+            if (i % 32 == 0 || c.wanderGain == 0.0f) {
+                // The level and the brightness move slowly: worked out every 32 frames.
+                const float wander = level.at(i) + 0.25f * c.sideSign * side.at(i);
+                c.wanderGain = std::pow(10.0f, float(b.wanderDb) * wander / 20.0f);
+                if (b.sweep != 0 && b.lowpass > 0 && i % 64 == 0)
+                    c.lp.set(Biquad::Kind::lowpass, b.lowpass * std::exp2(b.sweep * wander * 0.5), 0.7,
+                             scene.rate());
+            }
             float v = c.colour(c.noise.at(i));
             if (b.highpass > 0)
                 v = c.hp.process(v);
             if (b.lowpass > 0)
                 v = c.lp.process(v);
-            return v * gain * std::pow(10.0f, float(b.wanderDb) * wander / 20.0f);
+            return v * gain * c.wanderGain;
         };
     };
     scene.paint(0.5, run(left), run(right));
@@ -452,7 +483,7 @@ void calls(Scene& scene, const Voice& v) {
             for (std::size_t i = 0; i < frames && start + i < call.size(); ++i) {
                 const double x = double(i) / double(frames), t = double(i) / scene.rate();
                 const double f = pitch * drift * std::exp2(glide * x + arch * 4.0 * x * (1.0 - x)) *
-                                 (1.0 + v.vibrato * std::sin(kTwoPi * v.vibratoHz * t + vibratoPhase));
+                                 (1.0 + v.vibrato * fastSin(kTwoPi * v.vibratoHz * t + vibratoPhase));
                 phase += kTwoPi * f / scene.rate();
                 float tone = 0.0f, amplitude = 1.0f;
                 for (int h = 1; h <= 24 && f * h < 12000.0; ++h) {
@@ -462,7 +493,8 @@ void calls(Scene& scene, const Voice& v) {
                         break;
                 }
                 // Breath: through the formants when there are some, else near the voice's own pitch.
-                const float breath = shaped ? rng.white() * 1.5f : nearTop.process(near.process(rng.white())) * 3.0f;
+                const float breath =
+                    shaped ? rng.white() * 1.5f : nearTop.process(near.process(rng.white())) * 3.0f;
                 float source = float(1.0 - v.noise) * tone + float(v.noise) * breath;
                 if (shaped) {
                     float sum = 0.0f;
@@ -472,8 +504,9 @@ void calls(Scene& scene, const Voice& v) {
                     source = sum * 2.0f + 0.15f * source;
                 }
                 // Smooth at both ends (no corner to click): sine-squared rise, then a rounded fall.
-                const double env = x < 0.15 ? std::pow(std::sin(x / 0.15 * std::numbers::pi / 2), 2.0)
-                                            : std::pow(std::cos((x - 0.15) / 0.85 * std::numbers::pi / 2), 1.5);
+                const double rise = fastSin(x / 0.15 * std::numbers::pi / 2);
+                const double fall = fastSin((1.0 - (x - 0.15) / 0.85) * std::numbers::pi / 2);
+                const double env = x < 0.15 ? rise * rise : fall * std::sqrt(std::max(0.0, fall));
                 call[start + i] += level * float(env) * source;
             }
         }
@@ -535,7 +568,7 @@ void babble(Scene& scene, const Babble& b) {
                            scene.rate());
                 }
                 const double p = double(i) / double(phrase.size());
-                const double f0 = voice * (1.15 - 0.3 * p) * (1.0 + 0.08 * std::sin(kTwoPi * x * 0.5));
+                const double f0 = voice * (1.15 - 0.3 * p) * (1.0 + 0.08 * fastSin(kTwoPi * x * 0.5));
                 phase += f0 / scene.rate();
                 phase -= std::floor(phase);
                 // A glottal pulse: a sawtooth's fall, softened, plus breath.
@@ -544,7 +577,7 @@ void babble(Scene& scene, const Babble& b) {
                 const float source = float(1.0 - b.whisper) * pulse + float(b.whisper + 0.05) * breath;
                 float v = f1.process(source) + 0.7f * f2.process(source) + 0.35f * f3.process(source);
                 // Syllable envelope: consonant onset (breath noise), then the vowel.
-                const double env = std::sin(std::numbers::pi * std::min(1.0, x * 1.1)) * syllableLevel;
+                const double env = fastSin(std::numbers::pi * std::min(1.0, x * 1.1)) * syllableLevel;
                 if (x < 0.2 && fricative > 0)
                     v += float(fricative * (1.0 - x / 0.2)) * breathHp.process(breath) * 0.5f;
                 phrase[i] = lp.process(v * float(env));
@@ -589,28 +622,18 @@ void hum(Scene& scene, const Hum& h) {
     double a = 1.0;
     for (int k = 0; k < h.harmonics; ++k, a *= h.rolloff)
         amplitudes.push_back(float(a * rng.vary(1.0, 0.3)));
-    // The fundamental's phase integrated round the loop; the pulse's the same, so both close the circle.
-    const std::int64_t n = scene.frames();
-    std::vector<double> phase(static_cast<std::size_t>(n)), pulsePhase(static_cast<std::size_t>(n));
-    double p = 0.0, q = 0.0;
-    for (std::int64_t i = 0; i < n; ++i) {
-        const double ratio = std::exp2(h.wanderCents / 1200.0 * wander.at(i));
-        phase[std::size_t(i)] = p, pulsePhase[std::size_t(i)] = q;
-        p += kTwoPi * h.pitch * ratio / scene.rate();
-        q += kTwoPi * h.pulseHz * ratio / scene.rate();
-    }
-    // Whole cycles: stretch the phase so that it ends where it starts.
-    const double endP = kTwoPi * std::round(p / kTwoPi) / p, endQ = kTwoPi * std::round(q / kTwoPi) / q;
+    const WanderingPhase fundamental(scene, wander, h.pitch, h.wanderCents / 1200.0);
+    const WanderingPhase beat(scene, wander, h.pulseHz, h.wanderCents / 1200.0);
     auto channel = [&](float tilt) {
-        return [&, tilt](std::int64_t i) {
-            const double ph = phase[std::size_t(i)] * endP;
+        return [&, tilt, p = fundamental, q = beat](std::int64_t i) mutable {
+            const double ph = p.next(i), pulse = q.next(i);
             float v = 0.0f;
             const float c = colour.at(i) * tilt;
             for (std::size_t k = 0; k < amplitudes.size(); ++k)
                 v += amplitudes[k] * (1.0f + 0.3f * c * float(k % 2 == 0 ? 1 : -1)) *
                      fastSin(ph * double(k + 1) + k);
             if (h.pulse > 0)
-                v *= 1.0f - float(h.pulse) * (0.5f + 0.5f * fastSin(pulsePhase[std::size_t(i)] * endQ));
+                v *= 1.0f - float(h.pulse) * (0.5f + 0.5f * fastSin(pulse));
             return v * float(h.level);
         };
     };
@@ -791,27 +814,37 @@ void swarm(Scene& scene, int bees, double level) {
         Rng rng = shared.fork();
         const Curve pitch(scene, 1.5, rng), near(scene, 4, rng), place(scene, 6, rng);
         const double base = rng.uniform(180, 260);
-        const std::int64_t n = scene.frames();
-        // The wing beat's phase round the loop, stretched to whole cycles.
-        std::vector<double> phase(static_cast<std::size_t>(n));
-        double p = 0.0;
-        for (std::int64_t i = 0; i < n; ++i) {
-            phase[std::size_t(i)] = p;
-            p += kTwoPi * base * std::exp2(0.08 * pitch.at(i)) / scene.rate();
-        }
-        const double stretch = kTwoPi * std::round(p / kTwoPi) / p;
-        auto channel = [&](float side) {
-            return [&, side](std::int64_t i) {
-                const double ph = phase[std::size_t(i)] * stretch;
-                float v = 0.0f;
-                for (int h = 1; h <= 12; ++h)
-                    v += fastSin(ph * h) / float(h);
-                const float where = std::clamp(0.6f * place.at(i), -1.0f, 1.0f);
-                const float ear = std::sqrt(0.5f + 0.5f * side * where);
-                return v * float(level) * std::pow(10.0f, 9.0f * near.at(i) / 20.0f) * ear;
+        WanderingPhase wings(scene, pitch, base, 0.08);
+        // One buzz for both ears (a band-limited sawtooth, a function of the phase alone, so that it closes
+        // the circle with it): the left ear's call makes it, the right's reuses it.
+        float buzz = 0.0f;
+        double phase = wings.next(0);
+        auto channel = [&](float side, bool makes) {
+            return [&, side, makes, gain = 1.0f](std::int64_t i) mutable {
+                if (makes) {
+                    const double following = wings.next(i + 1);
+                    const double dt = (following - phase) / kTwoPi;
+                    double t = phase / kTwoPi;
+                    t -= std::floor(t);
+                    double saw = 2.0 * t - 1.0;
+                    // PolyBLEP: the sawtooth's jump smoothed over a sample either side.
+                    if (t < dt)
+                        saw += (1.0 - t / dt) * (1.0 - t / dt);
+                    else if (t > 1.0 - dt)
+                        saw -= ((t - 1.0) / dt) * ((t - 1.0) / dt) + 2.0 * ((t - 1.0) / dt) + 1.0;
+                    buzz = float(saw);
+                    phase = following;
+                }
+                if (i % 32 == 0) {
+                    // Near and far, left and right, worked out every 32 frames.
+                    const float where = std::clamp(0.6f * place.at(i), -1.0f, 1.0f);
+                    gain = float(level) * 3.0f * std::pow(10.0f, 9.0f * near.at(i) / 20.0f) *
+                           std::sqrt(0.5f + 0.5f * side * where);
+                }
+                return buzz * gain;
             };
         };
-        scene.paint(0.0, channel(-1.0f), channel(1.0f));
+        scene.paint(0.0, channel(-1.0f, true), channel(1.0f, false));
     }
 }
 

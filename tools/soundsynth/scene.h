@@ -25,7 +25,7 @@ public:
     float gain(std::int64_t frame, double depthDb) const;
 
 private:
-    static constexpr int kStep = 32;
+    static constexpr int kStep = 256; // frames between points: the curves are slow
     std::vector<float> m_points;
     std::int64_t m_frames;
     int m_rate;
@@ -56,9 +56,9 @@ public:
     // Adds a mono grain at `at` seconds (wrapping round the end), placed at `pan` (-1 left .. 1 right)
     // with a level and a small delay to the far ear.
     void place(std::span<const float> grain, double at, double pan, float gain);
-    // Adds to each channel: `left(i)`, `right(i)` for every frame, circularly; the callables are called
-    // for `warm` seconds before the loop's start too (their filters settle into the state the loop's end
-    // leaves them in), those calls' results dropped.
+    // Adds to each channel: `left(i)`, then `right(i)`, for every frame in order, circularly; the callables
+    // are called for `warm` seconds before the loop's start too (their filters settle into the state the
+    // loop's end leaves them in), those calls' results dropped.
     template <class Left, class Right>
     void paint(double warm, Left&& left, Right&& right) {
         const std::int64_t n = frames(), w = std::min<std::int64_t>(frameOf(warm), n);
