@@ -7,6 +7,7 @@
 #include "core/audio/cycle_store.h"
 #include "core/audio/master_limiter.h"
 #include "core/audio/null_audio_output.h"
+#include "support/loop_checks.h"
 
 #include <QDir>
 #include <QProcess>
@@ -28,6 +29,9 @@
 using namespace tavrin;
 using tavrin::testing::makeFixture;
 using tavrin::testing::makeWav;
+using tavrin::testing::maxStep;
+using tavrin::testing::quietest;
+using tavrin::testing::rms;
 
 namespace {
 
@@ -48,20 +52,6 @@ std::vector<float> channel(const std::vector<float>& interleaved, int which, std
     for (std::size_t i = from * 2 + std::size_t(which); i < interleaved.size(); i += 2)
         out.push_back(interleaved[i]);
     return out;
-}
-
-float maxStep(const std::vector<float>& samples, std::size_t from = 0, std::size_t to = SIZE_MAX) {
-    float step = 0.0f;
-    for (std::size_t i = from + 1; i < std::min(to, samples.size()); ++i)
-        step = std::max(step, std::fabs(samples[i] - samples[i - 1]));
-    return step;
-}
-
-double rms(const std::vector<float>& samples, std::size_t from, std::size_t count) {
-    double sum = 0.0;
-    for (std::size_t i = from; i < from + count; ++i)
-        sum += double(samples[i]) * samples[i];
-    return std::sqrt(sum / double(count));
 }
 
 // A stereo sine of whole periods, so that it loops without a seam of its own.
@@ -253,11 +243,8 @@ private Q_SLOTS:
                  qPrintable(u"step %1 against the sound's own %2"_qs.arg(worstStep).arg(ownStep)));
 
         const double overall = rms(left, 0, left.size());
-        double quietest = overall;
-        for (std::size_t at = 0; at + 120 <= left.size(); at += 60)
-            quietest = std::min(quietest, rms(left, at, 120));
-        QVERIFY2(quietest >= overall * 0.5,
-                 qPrintable(u"dropout: %1 against %2"_qs.arg(quietest).arg(overall)));
+        const double low = quietest(left, 0, left.size(), 120);
+        QVERIFY2(low >= overall * 0.5, qPrintable(u"dropout: %1 against %2"_qs.arg(low).arg(overall)));
         QCOMPARE(player.state(), PlayerState::playing);
     }
 
@@ -619,8 +606,7 @@ private Q_SLOTS:
         const QString generator = qEnvironmentVariable("TAVRIN_SOURCE_DIR") + u"/tools/make-demo-library"_qs;
         QVERIFY(QFile::exists(generator));
         QProcess make;
-        make.start(u"bash"_qs, {generator, u"--one"_qs, m_dir.path(), u"noise"_qs, u"pink-noise"_qs,
-                                u"bed:pink:0:0:0.35"_qs});
+        make.start(u"bash"_qs, {generator, u"--one"_qs, m_dir.path(), u"noise"_qs, u"pink-noise"_qs});
         QVERIFY(make.waitForFinished(120000));
         QCOMPARE(make.exitCode(), 0);
         QDir folder(m_dir.filePath(u"sounds/noise/pink-noise"_qs));
@@ -645,12 +631,9 @@ private Q_SLOTS:
         const auto left = channel(twoPasses, 0);
         const double overall = rms(left, 0, left.size());
         constexpr std::size_t kFive = 44100 / 200;
-        double quietest = overall;
-        for (std::size_t at = kFrames - 4410; at < std::size_t(kFrames) + 4410; at += kFive / 2)
-            quietest = std::min(quietest, rms(left, at, kFive));
-        quietest = std::min(quietest, rms(left, 0, kFive));
-        QVERIFY2(quietest >= overall / 2,
-                 qPrintable(u"%1 dB below the sound"_qs.arg(20 * std::log10(overall / quietest))));
+        const double low = std::min(quietest(left, kFrames - 4410, std::size_t(kFrames) + 4410 + kFive, kFive),
+                                    rms(left, 0, kFive));
+        QVERIFY2(low >= overall / 2, qPrintable(u"%1 dB below the sound"_qs.arg(20 * std::log10(overall / low))));
     }
 
     // Below its threshold the limiter hands the mix on bit for bit, only later.
