@@ -1,8 +1,8 @@
 #include "mix/home_view_model.h"
 
-#include "core/services/ambient_audio_engine.h"
 #include "core/services/app_notification_service.h"
 #include "core/services/media_notification_service.h"
+#include "core/services/mix_engine.h"
 #include "core/services/sound_alert_service.h"
 #include "mix/catalog/sound_manifest_service.h"
 
@@ -33,12 +33,11 @@ HomeViewModel::HomeViewModel(Services services, TickSource* tick, QObject* paren
     , m_activePresetId(u"rainy-cabin"_qs) {
     connect(&m_timers, &TimerViewModel::sleepTimerEnded, this, &HomeViewModel::pauseForSleepTimer);
     if (m_services.engine) {
-        connect(m_services.engine, &AmbientAudioEngine::deviceMissingChanged, this, [this] {
+        connect(m_services.engine, &MixEngine::deviceMissingChanged, this, [this] {
             Q_EMIT isSoundDeviceMissingChanged();
             updateMediaControls();
         });
-        connect(m_services.engine, &AmbientAudioEngine::unavailableChanged, this,
-                &HomeViewModel::showUnavailable);
+        connect(m_services.engine, &MixEngine::unavailableChanged, this, &HomeViewModel::showUnavailable);
     }
     editAll(
         [this](const SoundBiomeItem& b) { return b.copyWith({.isFavorite = m_favorites.contains(b.id())}); });

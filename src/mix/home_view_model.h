@@ -23,9 +23,9 @@ class QSettings;
 
 namespace tavrin {
 
-class AmbientAudioEngine;
 class AppNotificationService;
 class MediaNotificationService;
+class MixEngine;
 class SoundAlertService;
 
 // What the user hears: the catalogue with every sound's live state, the master controls and the
@@ -51,7 +51,7 @@ class HomeViewModel : public QObject {
 
 public:
     struct Services {
-        AmbientAudioEngine* engine = nullptr;
+        MixEngine* engine = nullptr;
         MediaNotificationService* media = nullptr;
         SoundAlertService* alert = nullptr;
         AppNotificationService* notifications = nullptr;

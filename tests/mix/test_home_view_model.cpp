@@ -6,6 +6,7 @@
 #include "core/services/media_notification_service.h"
 #include "core/services/sound_alert_service.h"
 #include "core/services/sound_cache_service.h"
+#include "fake_mix_engine.h"
 #include "mix/home_view_model.h"
 #include "mix/tick_source.h"
 #include "support/log_capture.h"
@@ -97,6 +98,36 @@ struct Fixture {
         return alert.alarmPlayer() && alert.alarmPlayer()->state() == PlayerState::playing;
     }
 };
+
+// One view model over a fake engine: what it asks of the sound output, and how it shows what it hears back.
+struct FakeFixture {
+    FakeMixEngine engine;
+    RecordingMediaControls* controls = new RecordingMediaControls;
+    MediaNotificationService media{std::unique_ptr<MediaControls>(controls)};
+    HomeViewModel vm{[this] {
+        HomeViewModel::Services services;
+        services.engine = &engine;
+        services.media = &media;
+        return services;
+    }()};
+
+    QStringList syncedIds() const {
+        QStringList ids;
+        for (const EngineLayer& layer : engine.syncs.constLast().layers)
+            ids << layer.id;
+        return ids;
+    }
+};
+
+// The row's value of a role, for the sound of that id.
+QVariant roleOf(const QAbstractItemModel* model, const QString& id, int role) {
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        if (index.data(BiomeListModel::IdRole).toString() == id)
+            return index.data(role);
+    }
+    return {};
+}
 
 using Step = std::function<void(Fixture&)>;
 
@@ -496,6 +527,76 @@ private Q_SLOTS:
         f.vm->dispose();
         QVERIFY(!f.alarmRinging());
         QCOMPARE(f.engine.playerCount(), 0);
+    }
+
+    // The engine hears the layers as plain values, the transport and the master as heard; once per
+    // change, never for a change that changed nothing.
+    void theEngineIsHandedTheLayersAsHeard() {
+        FakeFixture f;
+        QCOMPARE(f.syncedIds(), (QStringList{u"birds"_qs, u"campfire"_qs, u"rain-on-window"_qs}));
+        QVERIFY(!f.engine.syncs.constLast().isPlaying);
+        QCOMPARE(f.engine.syncs.constLast().masterVolume, 0.75);
+
+        const qsizetype before = f.engine.syncs.size();
+        f.vm.updateBiomePosition(u"campfire"_qs, 1.0, 0.0);
+        f.vm.toggleBiomeSolo(u"campfire"_qs);
+        f.vm.setBiomeVolume(u"campfire"_qs, 0.3);
+        f.vm.setBiomeVolume(u"campfire"_qs, 0.3);
+        QCOMPARE(f.engine.syncs.size(), before + 3);
+        const std::optional<EngineLayer> campfire = f.engine.lastLayer(u"campfire"_qs);
+        QVERIFY(campfire);
+        QCOMPARE(campfire->categoryId, u"nature"_qs);
+        QCOMPARE(campfire->pan, 1.0);
+        QCOMPARE(campfire->distance, 1.0);
+        QCOMPARE(campfire->volume, 0.3);
+        QVERIFY(campfire->isSolo && !campfire->isMuted);
+
+        f.vm.toggleMasterMute();
+        QCOMPARE(f.engine.syncs.constLast().masterVolume, 0.0);
+        f.vm.togglePlayPause();
+        QVERIFY(f.engine.syncs.constLast().isPlaying);
+        f.vm.toggleBiomeActive(u"campfire"_qs, false);
+        QCOMPARE(f.syncedIds(), (QStringList{u"birds"_qs, u"rain-on-window"_qs}));
+    }
+
+    // A sound the engine cannot make audible is marked in every list until the engine says otherwise;
+    // its retry goes to the engine.
+    void unavailableSoundsAreMarkedAndRetried() {
+        FakeFixture f;
+        const QList<const QAbstractItemModel*> models{f.vm.biomesModel(), f.vm.filteredBiomesModel(),
+                                                      f.vm.activeBiomesModel()};
+        f.engine.setUnavailable({u"birds"_qs});
+        for (const QAbstractItemModel* model : models) {
+            QVERIFY(roleOf(model, u"birds"_qs, BiomeListModel::IsUnavailableRole).toBool());
+            QVERIFY(!roleOf(model, u"campfire"_qs, BiomeListModel::IsUnavailableRole).toBool());
+        }
+        f.vm.retryBiome(u"birds"_qs);
+        QCOMPARE(f.engine.retried, QStringList{u"birds"_qs});
+        f.engine.setUnavailable({});
+        for (const QAbstractItemModel* model : models)
+            QVERIFY(!roleOf(model, u"birds"_qs, BiomeListModel::IsUnavailableRole).toBool());
+    }
+
+    // The window and the desktop's media controls say so while the mix plays without a device.
+    void aMissingDeviceIsShown() {
+        FakeFixture f;
+        QSignalSpy missing(&f.vm, &HomeViewModel::isSoundDeviceMissingChanged);
+        f.engine.setDeviceMissing(true);
+        QVERIFY(f.vm.isSoundDeviceMissing());
+        QCOMPARE(missing.count(), 1);
+        QCOMPARE(f.controls->lastArtist, u"Birds • Campfire • Rain On Window"_qs); // paused: nothing missed
+        f.vm.togglePlayPause();
+        QCOMPARE(f.controls->lastArtist, u"No sound device — retrying"_qs);
+        f.engine.setDeviceMissing(false);
+        QVERIFY(!f.vm.isSoundDeviceMissing());
+        QCOMPARE(f.controls->lastArtist, u"Birds • Campfire • Rain On Window"_qs);
+    }
+
+    void disposeReleasesTheEngineOnce() {
+        FakeFixture f;
+        f.vm.dispose();
+        f.vm.dispose();
+        QCOMPARE(f.engine.disposals, 1);
     }
 };
 
