@@ -4,18 +4,18 @@
 #include "mix/catalog/preset_item.h"
 #include "mix/catalog/sound_biome_item.h"
 #include "mix/favorites_store.h"
+#include "mix/master_volume.h"
+#include "mix/mix_edits.h"
 #include "mix/mix_state.h"
 #include "mix/property_notifier.h"
+#include "mix/saved/playlist_item.h"
 #include "mix/timer_view_model.h"
 
-#include <QHash>
 #include <QObject>
-#include <QPointF>
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 
-#include <functional>
 #include <optional>
 
 class QNetworkAccessManager;
@@ -81,9 +81,9 @@ public:
     QString selectedSpatialBiomeId() const { return m_selectedSpatialBiomeId; }
     bool isPlaying() const { return m_isPlaying; }
     bool isSoundDeviceMissing() const;
-    double masterVolume() const { return m_masterVolume; }
-    double lastAudibleMasterVolume() const { return m_lastAudibleMasterVolume; }
-    bool isMasterMuted() const { return m_isMasterMuted; }
+    double masterVolume() const { return m_master.volume; }
+    double lastAudibleMasterVolume() const { return m_master.lastAudible; }
+    bool isMasterMuted() const { return m_master.isMuted; }
     int activeBiomeCount() const;
     TimerViewModel* timers() { return &m_timers; }
 
@@ -114,8 +114,8 @@ public:
     Q_INVOKABLE void randomizeMix();
     Q_INVOKABLE void applyPreset(const QString& presetId);
     void applyPreset(const PresetItem& preset);
-    void loadPlaylistItem(const QStringList& biomeIds, const QString& id,
-                          const QHash<QString, QPointF>& positions, const QHash<QString, double>& volumes);
+    // A saved mix or curated preset becomes the mix and plays; sounds the catalogue lacks are skipped.
+    void loadPlaylistItem(const PlaylistItem& mix);
     // For QML: positions map sound ids to points, volumes to numbers; other entries are logged and skipped.
     Q_INVOKABLE void loadPlaylistItem(const QStringList& biomeIds, const QString& id,
                                       const QVariantMap& positions, const QVariantMap& volumes);
@@ -136,18 +136,14 @@ Q_SIGNALS:
     void activeBiomeCountChanged();
 
 private:
-    using Edit = std::function<SoundBiomeItem(const SoundBiomeItem&)>;
-
     // Replaces the element with that id; false (and nothing happens) when the catalogue lacks it.
-    bool editBiome(const QString& id, const Edit& edit);
-    // For the setters: edits, then syncs and notifies only when the element really changed.
-    void changeBiome(const QString& id, const Edit& edit);
-    void editAll(const Edit& edit);
-    void unmuteMasterForPlayback();
-    void resetMaster();
-    // Layers the catalogue no longer has are left out.
-    void restoreMix(const MixState& mix);
-    void syncAudioEngine();
+    bool editBiome(const QString& id, const mixEdit::SoundEdit& edit);
+    // For the setters: edits, then commits only when the element really changed.
+    void changeBiome(const QString& id, const mixEdit::SoundEdit& edit);
+    // A preset, saved mix or random mix took over: it plays, heard, and names the mix (none: empty).
+    void playFrom(const QString& origin);
+    // After each change of what should be heard: the engine, the media controls, then the screens.
+    void commit();
     // The desktop's media controls: the play state, the title and the artist line of the mix.
     void updateMediaControls();
     void syncWithCdn();
@@ -167,9 +163,7 @@ private:
     std::optional<SoundCategory> m_selectedCategory;
     QString m_selectedSpatialBiomeId;
     bool m_isPlaying = false;
-    double m_masterVolume = 0.75;
-    double m_lastAudibleMasterVolume = 0.75;
-    bool m_isMasterMuted = false;
+    MasterVolume m_master;
 
     BiomeListModel m_biomesModel;
     BiomeListModel m_filteredBiomesModel;

@@ -376,9 +376,12 @@ private Q_SLOTS:
         QCOMPARE(f.find(u"waves"_qs)->position().x(), 0.0);
         QCOMPARE(f.volumeOf(u"owl"_qs), 0.5);
 
-        f.vm->loadPlaylistItem({u"owl"_qs, u"cafe"_qs}, u"custom-1"_qs,
-                               QHash<QString, QPointF>{{u"owl"_qs, QPointF(0.1, 0.2)}},
-                               QHash<QString, double>{{u"cafe"_qs, 0.9}});
+        PlaylistItem saved;
+        saved.id = u"custom-1"_qs;
+        saved.biomeIds = {u"owl"_qs, u"cafe"_qs};
+        saved.positions = {{u"owl"_qs, QPointF(0.1, 0.2)}};
+        saved.volumes = {{u"cafe"_qs, 0.9}};
+        f.vm->loadPlaylistItem(saved);
         QCOMPARE(f.vm->activeBiomeCount(), 2);
         QCOMPARE(f.find(u"owl"_qs)->position(), QPointF(0.1, 0.2));
         QCOMPARE(f.volumeOf(u"cafe"_qs), 0.9);
