@@ -11,10 +11,8 @@
 #include <QDebug>
 #include <QPointer>
 #include <QRandomGenerator>
-#include <QVariantMap>
 
 #include <algorithm>
-#include <cmath>
 
 namespace tavrin {
 
@@ -24,9 +22,8 @@ HomeViewModel::HomeViewModel(Services services, TickSource* tick, QObject* paren
     , m_favorites(m_services.settings)
     , m_timers(m_services.alert, m_services.notifications, tick)
     , m_biomes(mergeCatalog({}, SoundManifestService::defaultBiomes(), m_favorites.ids()))
-    , m_presets(PresetItem::defaultPresets())
-    , m_activePresetId(u"rainy-cabin"_qs) {
-    connect(&m_timers, &TimerViewModel::sleepTimerEnded, this, &HomeViewModel::pauseForSleepTimer);
+    , m_presets(PresetItem::defaultPresets()) {
+    connect(&m_timers, &TimerViewModel::sleepTimerEnded, this, [this] { setPlaying(false); });
     if (m_services.engine) {
         connect(m_services.engine, &MixEngine::deviceMissingChanged, this, [this] {
             Q_EMIT isSoundDeviceMissingChanged();
@@ -37,23 +34,23 @@ HomeViewModel::HomeViewModel(Services services, TickSource* tick, QObject* paren
 
     // The start-up mix, prepared but paused: the last one when asked for, else the preset's layers.
     if (m_services.lastMix) {
-        m_activePresetId.clear();
         m_biomes = mixEdit::restored(m_biomes, *m_services.lastMix);
         m_master = MasterVolume::restored(m_services.lastMix->masterVolume);
     } else {
-        m_biomes = mixEdit::withStartupPreset(m_biomes, *findPreset(m_presets, m_activePresetId));
+        m_activeMix.setId(u"rainy-cabin"_qs);
+        m_biomes = mixEdit::withStartupPreset(m_biomes, *findPreset(m_presets, m_activeMix.id()));
     }
 
     if (m_services.media) {
         const QPointer<HomeViewModel> self(this);
         m_services.media->initialize(
             [self] {
-                if (self && self->m_isPlaying)
-                    self->togglePlayPause();
+                if (self)
+                    self->setPlaying(false);
             },
             [self] {
-                if (self && !self->m_isPlaying)
-                    self->togglePlayPause();
+                if (self)
+                    self->setPlaying(true);
             },
             [self] {
                 if (self)
@@ -61,6 +58,11 @@ HomeViewModel::HomeViewModel(Services services, TickSource* tick, QObject* paren
             });
     }
     commit();
+    // The playlists screen may name another mix (a save, a delete): the title and the screens follow.
+    connect(&m_activeMix, &ActiveMixId::changed, this, [this] {
+        updateMediaControls();
+        notify();
+    });
     syncWithCdn();
 }
 
@@ -83,15 +85,7 @@ int HomeViewModel::activeBiomeCount() const {
 }
 
 QVariantList HomeViewModel::presetList() const {
-    QVariantList list;
-    for (const PresetItem& preset : m_presets) {
-        list.append(QVariantMap{{u"id"_qs, preset.id},
-                                {u"name"_qs, preset.localizedName()},
-                                {u"subtitle"_qs, preset.localizedSubtitle()},
-                                {u"icon"_qs, preset.icon},
-                                {u"biomeIds"_qs, preset.biomeIds}});
-    }
-    return list;
+    return presetEntries(m_presets);
 }
 
 QString HomeViewModel::selectedCategoryId() const {
@@ -102,47 +96,31 @@ bool HomeViewModel::isSoundDeviceMissing() const {
     return m_services.engine && m_services.engine->isDeviceMissing();
 }
 
-QString HomeViewModel::mediaTitle() const {
-    return tavrin::mediaTitle(findPreset(m_presets, m_activePresetId), m_biomes);
-}
-
-QString HomeViewModel::mediaArtist() const {
-    return tavrin::mediaArtist(m_biomes);
-}
-
 MixState HomeViewModel::mixState() const {
     return mixStateOf(m_biomes, m_master);
 }
 
 // ---- One sound ------------------------------------------------------------------------------------
 
-bool HomeViewModel::editBiome(const QString& id, const mixEdit::SoundEdit& edit) {
-    std::optional<SoundList> edited = mixEdit::editSound(m_biomes, id, edit);
-    if (!edited)
-        return false;
-    m_biomes = std::move(*edited);
-    return true;
-}
-
 void HomeViewModel::changeBiome(const QString& id, const mixEdit::SoundEdit& edit) {
-    const SoundList before = m_biomes;
-    if (editBiome(id, edit) && m_biomes != before)
-        commit();
+    const std::optional<mixEdit::EditedSound> edited = mixEdit::editSound(m_biomes, id, edit);
+    if (!edited || edited->after == edited->before)
+        return;
+    m_biomes = edited->sounds;
+    commit();
 }
 
 void HomeViewModel::toggleBiomeActive(const QString& id, const QVariant& value) {
-    const std::optional<bool> wanted = value.isValid() ? std::optional(value.toBool()) : std::nullopt;
-    bool nowActive = false;
-    const bool found = editBiome(id, [&](const SoundBiomeItem& b) {
-        SoundBiomeItem edited = mixEdit::toggledActive(b, wanted);
-        nowActive = edited.isActive();
-        return edited;
-    });
-    if (!found)
+    const std::optional<mixEdit::EditedSound> edited =
+        mixEdit::editSound(m_biomes, id, [&value](const SoundBiomeItem& b) {
+            return mixEdit::toggledActive(b, value.isValid() ? std::optional(value.toBool()) : std::nullopt);
+        });
+    if (!edited)
         return;
-    // Switching a sound on is asking to hear it.
-    m_isPlaying = m_isPlaying || nowActive;
-    m_activePresetId.clear();
+    m_biomes = edited->sounds;
+    // Switching a sound on is asking to hear it; the mix is no preset's any more.
+    m_isPlaying = m_isPlaying || edited->after.isActive();
+    m_activeMix.setId({});
     commit();
 }
 
@@ -155,8 +133,11 @@ void HomeViewModel::toggleBiomeMute(const QString& id) {
 }
 
 void HomeViewModel::toggleBiomeFavorite(const QString& id, bool value) {
-    if (!editBiome(id, [value](const SoundBiomeItem& b) { return b.copyWith({.isFavorite = value}); }))
+    const std::optional<mixEdit::EditedSound> edited = mixEdit::editSound(
+        m_biomes, id, [value](const SoundBiomeItem& b) { return b.copyWith({.isFavorite = value}); });
+    if (!edited)
         return;
+    m_biomes = edited->sounds;
     notify();
     m_favorites.setFavorite(id, value);
 }
@@ -194,18 +175,19 @@ void HomeViewModel::toggleMasterMute() {
 }
 
 void HomeViewModel::togglePlayPause() {
-    m_isPlaying = !m_isPlaying;
+    setPlaying(!m_isPlaying);
+}
+
+void HomeViewModel::setPlaying(bool playing) {
+    if (playing == m_isPlaying)
+        return;
+    m_isPlaying = playing;
     commit();
 }
 
 void HomeViewModel::selectCategory(const QString& categoryId) {
-    const auto known =
-        std::find_if(kSoundCategories.cbegin(), kSoundCategories.cend(),
-                     [&categoryId](SoundCategory c) { return soundCategory::id(c) == categoryId; });
-    std::optional<SoundCategory> category;
-    if (known != kSoundCategories.cend())
-        category = *known;
-    else if (!categoryId.isEmpty())
+    const std::optional<SoundCategory> category = soundCategory::withId(categoryId);
+    if (!category && !categoryId.isEmpty())
         qDebug().noquote() << u"[HomeViewModel] Unknown category "_qs + categoryId;
     m_selectedCategory = category == m_selectedCategory ? std::nullopt : category;
     notify();
@@ -221,15 +203,15 @@ void HomeViewModel::selectSpatialBiome(const QString& id) {
 // ---- Whole mix ------------------------------------------------------------------------------------
 
 void HomeViewModel::clearActiveMix() {
-    m_activePresetId.clear();
     m_isPlaying = false;
     m_biomes = mixEdit::cleared(m_biomes);
     m_master = {};
+    m_activeMix.setId({});
     commit();
 }
 
 void HomeViewModel::resetMix() {
-    m_biomes = mixEdit::reset(m_biomes, findPreset(m_presets, m_activePresetId));
+    m_biomes = mixEdit::reset(m_biomes, findPreset(m_presets, m_activeMix.id()));
     m_master = {};
     commit();
 }
@@ -257,37 +239,11 @@ void HomeViewModel::loadPlaylistItem(const PlaylistItem& mix) {
     playFrom(mix.id);
 }
 
-void HomeViewModel::loadPlaylistItem(const QStringList& biomeIds, const QString& id,
-                                     const QVariantMap& positions, const QVariantMap& volumes) {
-    const auto skip = [&id](const QString& what, const QString& biomeId) {
-        qDebug().noquote() << u"[HomeViewModel] Skipped the "_qs + what + u" of "_qs + biomeId + u" in "_qs +
-                                  id;
-    };
-    PlaylistItem mix;
-    mix.id = id;
-    mix.biomeIds = biomeIds;
-    for (auto it = positions.cbegin(); it != positions.cend(); ++it) {
-        const int type = it.value().typeId();
-        if (type == QMetaType::QPointF || type == QMetaType::QPoint)
-            mix.positions.append({it.key(), it.value().toPointF()});
-        else
-            skip(u"position"_qs, it.key());
-    }
-    for (auto it = volumes.cbegin(); it != volumes.cend(); ++it) {
-        bool isNumber = false;
-        const double volume = it.value().toDouble(&isNumber);
-        if (isNumber && std::isfinite(volume))
-            mix.volumes.append({it.key(), volume});
-        else
-            skip(u"volume"_qs, it.key());
-    }
-    loadPlaylistItem(mix);
-}
-
 void HomeViewModel::playFrom(const QString& origin) {
-    m_activePresetId = origin;
     m_isPlaying = true;
     m_master = m_master.unmuted();
+    // Last, when the rest is in place: a new id notifies at once.
+    m_activeMix.setId(origin);
     commit();
 }
 
@@ -303,11 +259,9 @@ void HomeViewModel::commit() {
 void HomeViewModel::updateMediaControls() {
     if (!m_services.media)
         return;
-    // The desktop's controls tell what the window tells: playing, but nothing to hear it on.
-    const bool isPlaying = m_isPlaying && activeBiomeCount() > 0;
-    m_services.media->updateNotification(
-        isPlaying, isPlaying && isSoundDeviceMissing() ? u"No sound device — retrying"_qs : mediaArtist(),
-        mediaTitle());
+    const MediaLine line =
+        mediaLine(findPreset(m_presets, m_activeMix.id()), m_biomes, m_isPlaying, isSoundDeviceMissing());
+    m_services.media->updateNotification(line.isPlaying, line.artist, line.title);
 }
 
 void HomeViewModel::syncWithCdn() {
@@ -321,11 +275,6 @@ void HomeViewModel::syncWithCdn() {
             m_biomes = mergeCatalog(m_biomes, loaded, m_favorites.ids());
             commit();
         });
-}
-
-void HomeViewModel::pauseForSleepTimer() {
-    m_isPlaying = false;
-    commit();
 }
 
 void HomeViewModel::showUnavailable() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mix/active_mix_id.h"
 #include "mix/biome_list_model.h"
 #include "mix/catalog/preset_item.h"
 #include "mix/catalog/sound_biome_item.h"
@@ -14,7 +15,6 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
-#include <QVariantMap>
 
 #include <optional>
 
@@ -76,20 +76,17 @@ public:
     BiomeListModel* filteredBiomesModel() { return &m_filteredBiomesModel; }
     BiomeListModel* activeBiomesModel() { return &m_activeBiomesModel; }
     QVariantList presetList() const;
-    QString activePresetId() const { return m_activePresetId; }
+    QString activePresetId() const { return m_activeMix.id(); }
+    // The one active-mix id, which the playlists screen shares.
+    ActiveMixId* activeMixId() { return &m_activeMix; }
     QString selectedCategoryId() const;
     QString selectedSpatialBiomeId() const { return m_selectedSpatialBiomeId; }
     bool isPlaying() const { return m_isPlaying; }
     bool isSoundDeviceMissing() const;
     double masterVolume() const { return m_master.volume; }
-    double lastAudibleMasterVolume() const { return m_master.lastAudible; }
     bool isMasterMuted() const { return m_master.isMuted; }
     int activeBiomeCount() const;
     TimerViewModel* timers() { return &m_timers; }
-
-    // Media controls: the title and artist line of the mix as it is now.
-    QString mediaTitle() const;
-    QString mediaArtist() const;
 
     Q_INVOKABLE void toggleBiomeActive(const QString& id, const QVariant& value = {});
     Q_INVOKABLE void toggleBiomeSolo(const QString& id);
@@ -116,9 +113,6 @@ public:
     void applyPreset(const PresetItem& preset);
     // A saved mix or curated preset becomes the mix and plays; sounds the catalogue lacks are skipped.
     void loadPlaylistItem(const PlaylistItem& mix);
-    // For QML: positions map sound ids to points, volumes to numbers; other entries are logged and skipped.
-    Q_INVOKABLE void loadPlaylistItem(const QStringList& biomeIds, const QString& id,
-                                      const QVariantMap& positions, const QVariantMap& volumes);
     // The layers with their settings and the master volume: what lastMix brings back at the next start.
     MixState mixState() const;
 
@@ -136,10 +130,10 @@ Q_SIGNALS:
     void activeBiomeCountChanged();
 
 private:
-    // Replaces the element with that id; false (and nothing happens) when the catalogue lacks it.
-    bool editBiome(const QString& id, const mixEdit::SoundEdit& edit);
     // For the setters: edits, then commits only when the element really changed.
     void changeBiome(const QString& id, const mixEdit::SoundEdit& edit);
+    // What the play button, the media keys and the sleep timer ask for.
+    void setPlaying(bool playing);
     // A preset, saved mix or random mix took over: it plays, heard, and names the mix (none: empty).
     void playFrom(const QString& origin);
     // After each change of what should be heard: the engine, the media controls, then the screens.
@@ -147,7 +141,6 @@ private:
     // The desktop's media controls: the play state, the title and the artist line of the mix.
     void updateMediaControls();
     void syncWithCdn();
-    void pauseForSleepTimer();
     void showUnavailable();
     // Refreshes the list models, which signal only the rows that changed, then the changed properties.
     void notify();
@@ -159,7 +152,7 @@ private:
 
     QList<SoundBiomeItem> m_biomes;
     QList<PresetItem> m_presets;
-    QString m_activePresetId;
+    ActiveMixId m_activeMix;
     std::optional<SoundCategory> m_selectedCategory;
     QString m_selectedSpatialBiomeId;
     bool m_isPlaying = false;

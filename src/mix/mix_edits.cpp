@@ -59,13 +59,13 @@ SoundBiomeItem withPan(const SoundBiomeItem& sound, double pan) {
     return sound.copyWith({.pan = pan});
 }
 
-std::optional<SoundList> editSound(const SoundList& sounds, const QString& id, const SoundEdit& edit) {
+std::optional<EditedSound> editSound(const SoundList& sounds, const QString& id, const SoundEdit& edit) {
     const auto it = std::find_if(sounds.cbegin(), sounds.cend(),
                                  [&id](const SoundBiomeItem& sound) { return sound.id() == id; });
     if (it == sounds.cend())
         return std::nullopt;
-    SoundList edited = sounds;
-    edited[it - sounds.cbegin()] = edit(*it);
+    EditedSound edited{.sounds = sounds, .before = *it, .after = edit(*it)};
+    edited.sounds[it - sounds.cbegin()] = edited.after;
     return edited;
 }
 

@@ -35,8 +35,13 @@ SoundBiomeItem withPosition(const SoundBiomeItem& sound, QPointF position);
 SoundBiomeItem withPan(const SoundBiomeItem& sound, double pan);
 
 using SoundEdit = std::function<SoundBiomeItem(const SoundBiomeItem&)>;
+struct EditedSound {
+    SoundList sounds; // the whole list, edited
+    SoundBiomeItem before;
+    SoundBiomeItem after;
+};
 // The list with the sound of that id edited; none when the list lacks it.
-std::optional<SoundList> editSound(const SoundList& sounds, const QString& id, const SoundEdit& edit);
+std::optional<EditedSound> editSound(const SoundList& sounds, const QString& id, const SoundEdit& edit);
 
 // ---- The whole mix: every edit leaves no sound muted or soloed unless it says otherwise ----
 

@@ -1,6 +1,7 @@
 #include "mix/mix_queries.h"
 
 #include <QStringList>
+#include <QVariantMap>
 
 #include <algorithm>
 
@@ -61,6 +62,18 @@ const PresetItem* findPreset(const QList<PresetItem>& presets, const QString& id
     return found == presets.cend() ? nullptr : &*found;
 }
 
+QVariantList presetEntries(const QList<PresetItem>& presets) {
+    QVariantList entries;
+    for (const PresetItem& preset : presets) {
+        entries.append(QVariantMap{{u"id"_qs, preset.id},
+                                   {u"name"_qs, preset.localizedName()},
+                                   {u"subtitle"_qs, preset.localizedSubtitle()},
+                                   {u"icon"_qs, preset.icon},
+                                   {u"biomeIds"_qs, preset.biomeIds}});
+    }
+    return entries;
+}
+
 QString mediaTitle(const PresetItem* activePreset, const QList<SoundBiomeItem>& sounds) {
     if (activePreset)
         return activePreset->name;
@@ -76,6 +89,14 @@ QString mediaArtist(const QList<SoundBiomeItem>& sounds) {
             labels.append(sound.label());
     }
     return labels.isEmpty() ? u"Silence & Focus"_qs : labels.join(u" • "_qs);
+}
+
+MediaLine mediaLine(const PresetItem* activePreset, const QList<SoundBiomeItem>& sounds, bool isPlaying,
+                    bool isDeviceMissing) {
+    const bool playing = isPlaying && layerCount(sounds) > 0;
+    return {.isPlaying = playing,
+            .title = mediaTitle(activePreset, sounds),
+            .artist = playing && isDeviceMissing ? u"No sound device — retrying"_qs : mediaArtist(sounds)};
 }
 
 } // namespace tavrin

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariantList>
 
 #include <optional>
 
@@ -28,10 +29,22 @@ QList<EngineLayer> engineLayersOf(const QList<SoundBiomeItem>& sounds);
 MixState mixStateOf(const QList<SoundBiomeItem>& sounds, const MasterVolume& master);
 
 const PresetItem* findPreset(const QList<PresetItem>& presets, const QString& id);
+// The presets as the screens read them: id, name and subtitle in the language in force, icon, sound ids.
+QVariantList presetEntries(const QList<PresetItem>& presets);
 
 // The desktop's media controls: the preset's name, else the mix named after its first layer.
 QString mediaTitle(const PresetItem* activePreset, const QList<SoundBiomeItem>& sounds);
 // The layers' labels, or a quiet line for an empty mix.
 QString mediaArtist(const QList<SoundBiomeItem>& sounds);
+
+struct MediaLine {
+    bool isPlaying = false;
+    QString title;
+    QString artist;
+};
+// What the media controls show. They tell what the window tells: a mix without layers is not playing,
+// and one that plays with no device to play on says so instead of naming its layers.
+MediaLine mediaLine(const PresetItem* activePreset, const QList<SoundBiomeItem>& sounds, bool isPlaying,
+                    bool isDeviceMissing);
 
 } // namespace tavrin

@@ -1,8 +1,11 @@
 #include "mix/playlist_view_model.h"
 
+#include "mix/home_view_model.h"
+
 #include <QDebug>
 #include <QVariantMap>
 
+#include <algorithm>
 #include <array>
 
 namespace tavrin {
@@ -18,6 +21,7 @@ PlaylistViewModel::PlaylistViewModel(PlaylistStorageService storage, Clock clock
     , m_curatedPresets(PlaylistItem::defaultCuratedPresets())
     , m_playlists(this) {
     m_playlists.setItems(filteredPlaylists());
+    connect(&m_ownActiveMix, &ActiveMixId::changed, this, &PlaylistViewModel::activePlaylistIdChanged);
     QMetaObject::invokeMethod(this, &PlaylistViewModel::loadUserMixes, Qt::QueuedConnection);
 }
 
@@ -100,11 +104,34 @@ void PlaylistViewModel::setSearchQuery(const QString& query) {
 }
 
 void PlaylistViewModel::setActivePlaylistId(const QString& id) {
-    if (id == m_activePlaylistId)
+    if (id == activePlaylistId())
         return;
-    m_activePlaylistId = id;
-    Q_EMIT activePlaylistIdChanged();
+    activeMix().setId(id);
     Q_EMIT changed();
+}
+
+void PlaylistViewModel::setHomeViewModel(HomeViewModel* home) {
+    const QString before = activePlaylistId();
+    activeMix().disconnect(this);
+    m_home = home;
+    connect(&activeMix(), &ActiveMixId::changed, this, &PlaylistViewModel::activePlaylistIdChanged);
+    if (activePlaylistId() != before)
+        Q_EMIT activePlaylistIdChanged();
+}
+
+void PlaylistViewModel::applyMix(const QString& id) {
+    const PlaylistItem* found = findItem(id);
+    if (!found) {
+        qDebug().noquote() << u"[PlaylistViewModel] Unknown mix "_qs + id;
+        return;
+    }
+    const PlaylistItem item = *found; // the home's signals may reach code that changes the lists
+    const QString before = activePlaylistId();
+    if (m_home)
+        m_home->loadPlaylistItem(item);
+    activeMix().setId(item.id);
+    if (activePlaylistId() != before)
+        Q_EMIT changed();
 }
 
 std::optional<PlaylistItem> PlaylistViewModel::saveMix(const QList<MixLayer>& layers, const QString& name,
@@ -137,12 +164,9 @@ std::optional<PlaylistItem> PlaylistViewModel::saveMix(const QList<MixLayer>& la
         return std::nullopt;
     }
     m_userMixes.prepend(item);
-    const bool activeChanged = m_activePlaylistId != item.id;
-    m_activePlaylistId = item.id;
-
     refreshPlaylists();
-    if (activeChanged)
-        Q_EMIT activePlaylistIdChanged();
+    // The mix on screen is the one just saved.
+    activeMix().setId(item.id);
     Q_EMIT savedMixesChanged();
     Q_EMIT changed();
     return item;
@@ -168,15 +192,12 @@ QString PlaylistViewModel::saveMix(const QVariantList& layers, const QString& na
 void PlaylistViewModel::deleteMix(const QString& id) {
     loadUserMixes();
     const qsizetype removed = m_userMixes.removeIf([&](const PlaylistItem& mix) { return mix.id == id; });
-    const bool activeCleared = !m_activePlaylistId.isEmpty() && m_activePlaylistId == id;
-    if (activeCleared)
-        m_activePlaylistId.clear();
     // A failed write is logged by the store; the mix stays gone for this run.
     m_storage.deleteCustomMix(id);
 
     refreshPlaylists();
-    if (activeCleared)
-        Q_EMIT activePlaylistIdChanged();
+    if (!id.isEmpty() && activePlaylistId() == id)
+        activeMix().setId({});
     if (removed > 0)
         Q_EMIT savedMixesChanged();
     Q_EMIT changed();
@@ -201,6 +222,20 @@ void PlaylistViewModel::loadUserMixes() {
 
 void PlaylistViewModel::refreshPlaylists() {
     m_playlists.setItems(filteredPlaylists());
+}
+
+const PlaylistItem* PlaylistViewModel::findItem(const QString& id) const {
+    for (const QList<PlaylistItem>* items : {&m_userMixes, &m_curatedPresets}) {
+        const auto found = std::find_if(items->cbegin(), items->cend(),
+                                        [&id](const PlaylistItem& item) { return item.id == id; });
+        if (found != items->cend())
+            return &*found;
+    }
+    return nullptr;
+}
+
+ActiveMixId& PlaylistViewModel::activeMix() const {
+    return m_home ? *m_home->activeMixId() : m_ownActiveMix;
 }
 
 } // namespace tavrin

@@ -399,31 +399,6 @@ private Q_SLOTS:
                  QPointF(0.0, 0.2)); // the reset centred it; a clear keeps places
     }
 
-    // The form QML calls with a card's roles: maps of points and numbers, read leniently.
-    void loadPlaylistItemFromQmlMaps() {
-        Fixture f;
-        const double cafeBefore = f.volumeOf(u"cafe"_qs);
-        const QPointF cafePlace = f.find(u"cafe"_qs)->position();
-        const QVariantMap positions{{u"owl"_qs, QPointF(0.3, -0.4)}, {u"cafe"_qs, u"left"_qs}};
-        const QVariantMap volumes{{u"owl"_qs, 3.0}, {u"cafe"_qs, u"loud"_qs}, {u"wind"_qs, -0.5}};
-        QTest::ignoreMessage(QtDebugMsg, "[HomeViewModel] Skipped the position of cafe in custom-7");
-        QTest::ignoreMessage(QtDebugMsg, "[HomeViewModel] Skipped the volume of cafe in custom-7");
-        QVERIFY(QMetaObject::invokeMethod(
-            f.vm.get(), "loadPlaylistItem",
-            Q_ARG(QStringList, (QStringList{u"owl"_qs, u"cafe"_qs, u"wind"_qs})),
-            Q_ARG(QString, u"custom-7"_qs), Q_ARG(QVariantMap, positions), Q_ARG(QVariantMap, volumes)));
-
-        QCOMPARE(f.activeIds(), (QStringList{u"owl"_qs, u"wind"_qs, u"cafe"_qs})); // catalogue order
-        QCOMPARE(f.vm->activePresetId(), u"custom-7"_qs);
-        QVERIFY(f.vm->isPlaying());
-        QCOMPARE(f.find(u"owl"_qs)->position(), QPointF(0.3, -0.4));
-        QCOMPARE(f.find(u"cafe"_qs)->position(), cafePlace);
-        // Volumes beyond the range are held to it; an unreadable one keeps the sound's own.
-        QCOMPARE(f.volumeOf(u"owl"_qs), 1.0);
-        QCOMPARE(f.volumeOf(u"wind"_qs), 0.0);
-        QCOMPARE(f.volumeOf(u"cafe"_qs), cafeBefore);
-    }
-
     void mediaButtonsDriveTheTransport() {
         Fixture f;
         Q_EMIT f.controls->playRequested();

@@ -101,12 +101,14 @@ private Q_SLOTS:
         QFETCH(SoundEdit, edit);
         QFETCH(QString, expected);
         const SoundList before = catalogue();
-        const std::optional<SoundList> after = mixEdit::editSound(before, id, edit);
-        QVERIFY(after);
-        QCOMPARE(state(find(*after, id)), expected);
+        const std::optional<mixEdit::EditedSound> edited = mixEdit::editSound(before, id, edit);
+        QVERIFY(edited);
+        QCOMPARE(edited->before, find(before, id));
+        QCOMPARE(edited->after, find(edited->sounds, id));
+        QCOMPARE(state(edited->after), expected);
         for (const SoundBiomeItem& other : before) {
             if (other.id() != id)
-                QCOMPARE(find(*after, other.id()), other);
+                QCOMPARE(find(edited->sounds, other.id()), other);
         }
         QVERIFY(!mixEdit::editSound(before, u"nope"_qs, edit));
     }
@@ -247,9 +249,12 @@ private Q_SLOTS:
     // The manifest's list over the one on screen: its order and texts, the live state and favourites
     // carried over by id, sounds gone and new.
     void catalogueMerge() {
-        const SoundList current = mixEdit::editSound(catalogue(), u"b"_qs, [](const SoundBiomeItem& s) {
-                                      return s.copyWith({.isFavorite = true, .volume = 0.9});
-                                  }).value();
+        const SoundList current =
+            mixEdit::editSound(
+                catalogue(), u"b"_qs,
+                [](const SoundBiomeItem& s) { return s.copyWith({.isFavorite = true, .volume = 0.9}); })
+                .value()
+                .sounds;
         SoundBiomeItem::Fields fresh;
         fresh.id = u"a"_qs;
         fresh.label = u"Rain, new"_qs;
@@ -279,9 +284,11 @@ private Q_SLOTS:
     }
 
     void readingTheMix() {
-        SoundList sounds = mixEdit::editSound(catalogue(), u"b"_qs, [](const SoundBiomeItem& s) {
-                               return s.copyWith({.isFavorite = true});
-                           }).value();
+        SoundList sounds =
+            mixEdit::editSound(catalogue(), u"b"_qs,
+                               [](const SoundBiomeItem& s) { return s.copyWith({.isFavorite = true}); })
+                .value()
+                .sounds;
         QCOMPARE(ids(filteredSounds(sounds, std::nullopt)),
                  (QStringList{u"b"_qs, u"a"_qs, u"c"_qs, u"d"_qs}));
         QCOMPARE(ids(filteredSounds(sounds, SoundCategory::rain)), (QStringList{u"b"_qs, u"a"_qs}));
@@ -308,9 +315,10 @@ private Q_SLOTS:
         QCOMPARE(mediaTitle(&preset, sounds), u"Ocean Drift"_qs);
         QCOMPARE(mediaTitle(nullptr, sounds), u"A Mix"_qs);
         QCOMPARE(mediaArtist(sounds), u"A"_qs);
-        sounds = mixEdit::editSound(sounds, u"c"_qs, [](const SoundBiomeItem& s) {
-                     return mixEdit::toggledActive(s, true);
-                 }).value();
+        sounds = mixEdit::editSound(sounds, u"c"_qs,
+                                    [](const SoundBiomeItem& s) { return mixEdit::toggledActive(s, true); })
+                     .value()
+                     .sounds;
         QCOMPARE(mediaArtist(sounds), u"A • C"_qs);
         sounds = mixEdit::cleared(sounds);
         QCOMPARE(mediaTitle(nullptr, sounds), u"Tavrin Sanctuary"_qs);
