@@ -21,7 +21,7 @@ HomeViewModel::HomeViewModel(Services services, TickSource* tick, QObject* paren
     , m_services(std::move(services))
     , m_favorites(m_services.settings)
     , m_timers(m_services.alert, m_services.notifications, tick)
-    , m_biomes(mergeCatalog({}, SoundManifestService::defaultBiomes(), m_favorites.ids()))
+    , m_sounds(mergeCatalog({}, SoundManifestService::defaultBiomes(), m_favorites.ids()))
     , m_presets(PresetItem::defaultPresets()) {
     connect(&m_timers, &TimerViewModel::sleepTimerEnded, this, [this] { setPlaying(false); });
     if (m_services.engine) {
@@ -34,11 +34,11 @@ HomeViewModel::HomeViewModel(Services services, TickSource* tick, QObject* paren
 
     // The start-up mix, prepared but paused: the last one when asked for, else the preset's layers.
     if (m_services.lastMix) {
-        m_biomes = mixEdit::restored(m_biomes, *m_services.lastMix);
+        m_sounds = mixEdit::restored(m_sounds, *m_services.lastMix);
         m_master = MasterVolume::restored(m_services.lastMix->masterVolume);
     } else {
         m_activeMix.setId(u"rainy-cabin"_qs);
-        m_biomes = mixEdit::withStartupPreset(m_biomes, *findPreset(m_presets, m_activeMix.id()));
+        m_sounds = mixEdit::withStartupPreset(m_sounds, *findPreset(m_presets, m_activeMix.id()));
     }
 
     if (m_services.media) {
@@ -73,15 +73,15 @@ HomeViewModel::~HomeViewModel() {
 // ---- Reading the state ----------------------------------------------------------------------------
 
 QList<SoundBiomeItem> HomeViewModel::activeBiomes() const {
-    return layersOf(m_biomes);
+    return layersOf(m_sounds);
 }
 
 QList<SoundBiomeItem> HomeViewModel::filteredBiomes() const {
-    return filteredSounds(m_biomes, m_selectedCategory);
+    return filteredSounds(m_sounds, m_selectedCategory);
 }
 
 int HomeViewModel::activeBiomeCount() const {
-    return layerCount(m_biomes);
+    return layerCount(m_sounds);
 }
 
 QVariantList HomeViewModel::presetList() const {
@@ -97,27 +97,27 @@ bool HomeViewModel::isSoundDeviceMissing() const {
 }
 
 MixState HomeViewModel::mixState() const {
-    return mixStateOf(m_biomes, m_master);
+    return mixStateOf(m_sounds, m_master);
 }
 
 // ---- One sound ------------------------------------------------------------------------------------
 
-void HomeViewModel::changeBiome(const QString& id, const mixEdit::SoundEdit& edit) {
-    const std::optional<mixEdit::EditedSound> edited = mixEdit::editSound(m_biomes, id, edit);
+void HomeViewModel::changeSound(const QString& id, const mixEdit::SoundEdit& edit) {
+    const std::optional<mixEdit::EditedSound> edited = mixEdit::editSound(m_sounds, id, edit);
     if (!edited || edited->after == edited->before)
         return;
-    m_biomes = edited->sounds;
+    m_sounds = edited->sounds;
     commit();
 }
 
 void HomeViewModel::toggleBiomeActive(const QString& id, const QVariant& value) {
     const std::optional<mixEdit::EditedSound> edited =
-        mixEdit::editSound(m_biomes, id, [&value](const SoundBiomeItem& b) {
+        mixEdit::editSound(m_sounds, id, [&value](const SoundBiomeItem& b) {
             return mixEdit::toggledActive(b, value.isValid() ? std::optional(value.toBool()) : std::nullopt);
         });
     if (!edited)
         return;
-    m_biomes = edited->sounds;
+    m_sounds = edited->sounds;
     // Switching a sound on is asking to hear it; the mix is no preset's any more.
     m_isPlaying = m_isPlaying || edited->after.isActive();
     m_activeMix.setId({});
@@ -125,33 +125,33 @@ void HomeViewModel::toggleBiomeActive(const QString& id, const QVariant& value) 
 }
 
 void HomeViewModel::toggleBiomeSolo(const QString& id) {
-    changeBiome(id, mixEdit::toggledSolo);
+    changeSound(id, mixEdit::toggledSolo);
 }
 
 void HomeViewModel::toggleBiomeMute(const QString& id) {
-    changeBiome(id, mixEdit::toggledMute);
+    changeSound(id, mixEdit::toggledMute);
 }
 
 void HomeViewModel::toggleBiomeFavorite(const QString& id, bool value) {
     const std::optional<mixEdit::EditedSound> edited = mixEdit::editSound(
-        m_biomes, id, [value](const SoundBiomeItem& b) { return b.copyWith({.isFavorite = value}); });
+        m_sounds, id, [value](const SoundBiomeItem& b) { return b.copyWith({.isFavorite = value}); });
     if (!edited)
         return;
-    m_biomes = edited->sounds;
+    m_sounds = edited->sounds;
     notify();
     m_favorites.setFavorite(id, value);
 }
 
 void HomeViewModel::setBiomeVolume(const QString& id, double volume) {
-    changeBiome(id, [volume](const SoundBiomeItem& b) { return mixEdit::withVolume(b, volume); });
+    changeSound(id, [volume](const SoundBiomeItem& b) { return mixEdit::withVolume(b, volume); });
 }
 
 void HomeViewModel::updateBiomePosition(const QString& id, double x, double y) {
-    changeBiome(id, [x, y](const SoundBiomeItem& b) { return mixEdit::withPosition(b, QPointF(x, y)); });
+    changeSound(id, [x, y](const SoundBiomeItem& b) { return mixEdit::withPosition(b, QPointF(x, y)); });
 }
 
 void HomeViewModel::setBiomePan(const QString& id, double pan) {
-    changeBiome(id, [pan](const SoundBiomeItem& b) { return mixEdit::withPan(b, pan); });
+    changeSound(id, [pan](const SoundBiomeItem& b) { return mixEdit::withPan(b, pan); });
 }
 
 void HomeViewModel::retryBiome(const QString& id) {
@@ -204,23 +204,23 @@ void HomeViewModel::selectSpatialBiome(const QString& id) {
 
 void HomeViewModel::clearActiveMix() {
     m_isPlaying = false;
-    m_biomes = mixEdit::cleared(m_biomes);
+    m_sounds = mixEdit::cleared(m_sounds);
     m_master = {};
     m_activeMix.setId({});
     commit();
 }
 
 void HomeViewModel::resetMix() {
-    m_biomes = mixEdit::reset(m_biomes, findPreset(m_presets, m_activeMix.id()));
+    m_sounds = mixEdit::reset(m_sounds, findPreset(m_presets, m_activeMix.id()));
     m_master = {};
     commit();
 }
 
 void HomeViewModel::randomizeMix() {
-    if (m_biomes.isEmpty())
+    if (m_sounds.isEmpty())
         return;
     QRandomGenerator random = QRandomGenerator::securelySeeded();
-    m_biomes = mixEdit::randomized(m_biomes, random);
+    m_sounds = mixEdit::randomized(m_sounds, random);
     playFrom({});
 }
 
@@ -230,12 +230,12 @@ void HomeViewModel::applyPreset(const QString& presetId) {
 }
 
 void HomeViewModel::applyPreset(const PresetItem& preset) {
-    m_biomes = mixEdit::withPreset(m_biomes, preset);
+    m_sounds = mixEdit::withPreset(m_sounds, preset);
     playFrom(preset.id);
 }
 
 void HomeViewModel::loadPlaylistItem(const PlaylistItem& mix) {
-    m_biomes = mixEdit::withSavedMix(m_biomes, mix);
+    m_sounds = mixEdit::withSavedMix(m_sounds, mix);
     playFrom(mix.id);
 }
 
@@ -251,7 +251,7 @@ void HomeViewModel::playFrom(const QString& origin) {
 
 void HomeViewModel::commit() {
     if (m_services.engine)
-        m_services.engine->syncMix(engineLayersOf(m_biomes), m_isPlaying, m_master.effective());
+        m_services.engine->syncMix(engineLayersOf(m_sounds), m_isPlaying, m_master.effective());
     updateMediaControls();
     notify();
 }
@@ -260,7 +260,7 @@ void HomeViewModel::updateMediaControls() {
     if (!m_services.media)
         return;
     const MediaLine line =
-        mediaLine(findPreset(m_presets, m_activeMix.id()), m_biomes, m_isPlaying, isSoundDeviceMissing());
+        mediaLine(findPreset(m_presets, m_activeMix.id()), m_sounds, m_isPlaying, isSoundDeviceMissing());
     m_services.media->updateNotification(line.isPlaying, line.artist, line.title);
 }
 
@@ -272,21 +272,21 @@ void HomeViewModel::syncWithCdn() {
         .then(this, [this](const QList<SoundBiomeItem>& loaded) {
             if (loaded.isEmpty() || m_disposed)
                 return;
-            m_biomes = mergeCatalog(m_biomes, loaded, m_favorites.ids());
+            m_sounds = mergeCatalog(m_sounds, loaded, m_favorites.ids());
             commit();
         });
 }
 
 void HomeViewModel::showUnavailable() {
     const QSet<QString> ids = m_services.engine->unavailableIds();
-    for (BiomeListModel* model : {&m_biomesModel, &m_filteredBiomesModel, &m_activeBiomesModel})
+    for (SoundListModel* model : {&m_soundsModel, &m_filteredSoundsModel, &m_layersModel})
         model->setUnavailableIds(ids);
 }
 
 void HomeViewModel::notify() {
-    m_biomesModel.setBiomes(m_biomes);
-    m_filteredBiomesModel.setBiomes(filteredBiomes());
-    m_activeBiomesModel.setBiomes(activeBiomes());
+    m_soundsModel.setSounds(m_sounds);
+    m_filteredSoundsModel.setSounds(filteredBiomes());
+    m_layersModel.setSounds(activeBiomes());
     m_notifier.notify();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "mix/active_mix_id.h"
-#include "mix/biome_list_model.h"
 #include "mix/catalog/preset_item.h"
 #include "mix/catalog/sound_biome_item.h"
 #include "mix/favorites_store.h"
@@ -10,6 +9,7 @@
 #include "mix/mix_state.h"
 #include "mix/property_notifier.h"
 #include "mix/saved/playlist_item.h"
+#include "mix/sound_list_model.h"
 #include "mix/timer_view_model.h"
 
 #include <QObject>
@@ -33,9 +33,9 @@ class SoundAlertService;
 // what should be heard it drives the engine and the media controls, then notifies what changed.
 class HomeViewModel : public QObject {
     Q_OBJECT
-    Q_PROPERTY(tavrin::BiomeListModel* biomes READ biomesModel CONSTANT)
-    Q_PROPERTY(tavrin::BiomeListModel* filteredBiomes READ filteredBiomesModel CONSTANT)
-    Q_PROPERTY(tavrin::BiomeListModel* activeBiomes READ activeBiomesModel CONSTANT)
+    Q_PROPERTY(tavrin::SoundListModel* biomes READ soundsModel CONSTANT)
+    Q_PROPERTY(tavrin::SoundListModel* filteredBiomes READ filteredSoundsModel CONSTANT)
+    Q_PROPERTY(tavrin::SoundListModel* activeBiomes READ layersModel CONSTANT)
     Q_PROPERTY(QVariantList presets READ presetList CONSTANT)
     Q_PROPERTY(QString activePresetId READ activePresetId NOTIFY activePresetIdChanged)
     Q_PROPERTY(QString selectedCategoryId READ selectedCategoryId NOTIFY selectedCategoryIdChanged)
@@ -65,16 +65,16 @@ public:
     explicit HomeViewModel(Services services, TickSource* tick = nullptr, QObject* parent = nullptr);
     ~HomeViewModel() override;
 
-    const QList<SoundBiomeItem>& biomes() const { return m_biomes; }
+    const QList<SoundBiomeItem>& biomes() const { return m_sounds; }
     const QList<PresetItem>& presets() const { return m_presets; }
     QList<SoundBiomeItem> activeBiomes() const;
     QList<SoundBiomeItem> filteredBiomes() const;
     const QStringList& favoriteIds() const { return m_favorites.ids(); }
     std::optional<SoundCategory> selectedCategory() const { return m_selectedCategory; }
 
-    BiomeListModel* biomesModel() { return &m_biomesModel; }
-    BiomeListModel* filteredBiomesModel() { return &m_filteredBiomesModel; }
-    BiomeListModel* activeBiomesModel() { return &m_activeBiomesModel; }
+    SoundListModel* soundsModel() { return &m_soundsModel; }
+    SoundListModel* filteredSoundsModel() { return &m_filteredSoundsModel; }
+    SoundListModel* layersModel() { return &m_layersModel; }
     QVariantList presetList() const;
     QString activePresetId() const { return m_activeMix.id(); }
     // The one active-mix id, which the playlists screen shares.
@@ -131,7 +131,7 @@ Q_SIGNALS:
 
 private:
     // For the setters: edits, then commits only when the element really changed.
-    void changeBiome(const QString& id, const mixEdit::SoundEdit& edit);
+    void changeSound(const QString& id, const mixEdit::SoundEdit& edit);
     // What the play button, the media keys and the sleep timer ask for.
     void setPlaying(bool playing);
     // A preset, saved mix or random mix took over: it plays, heard, and names the mix (none: empty).
@@ -150,7 +150,7 @@ private:
     FavoritesStore m_favorites;
     TimerViewModel m_timers;
 
-    QList<SoundBiomeItem> m_biomes;
+    QList<SoundBiomeItem> m_sounds;
     QList<PresetItem> m_presets;
     ActiveMixId m_activeMix;
     std::optional<SoundCategory> m_selectedCategory;
@@ -158,9 +158,9 @@ private:
     bool m_isPlaying = false;
     MasterVolume m_master;
 
-    BiomeListModel m_biomesModel;
-    BiomeListModel m_filteredBiomesModel;
-    BiomeListModel m_activeBiomesModel;
+    SoundListModel m_soundsModel;
+    SoundListModel m_filteredSoundsModel;
+    SoundListModel m_layersModel;
     bool m_disposed = false;
 };
 

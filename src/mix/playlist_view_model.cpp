@@ -150,9 +150,9 @@ std::optional<PlaylistItem> PlaylistViewModel::saveMix(const QList<MixLayer>& la
     item.category = PresetCategory::myMixes;
     item.icon = icon;
     for (const MixLayer& layer : layers) {
-        item.biomeIds.append(layer.biomeId);
-        item.volumes.append({layer.biomeId, layer.volume});
-        item.positions.append({layer.biomeId, layer.position});
+        item.biomeIds.append(layer.soundId);
+        item.volumes.append({layer.soundId, layer.volume});
+        item.positions.append({layer.soundId, layer.position});
     }
     item.isCustom = true;
     item.createdAt = now;
@@ -177,13 +177,13 @@ QString PlaylistViewModel::saveMix(const QVariantList& layers, const QString& na
     QList<MixLayer> mixLayers;
     for (const QVariant& layer : layers) {
         const QVariantMap fields = layer.toMap();
-        const QString biomeId = fields.value(u"id"_qs).toString();
-        if (biomeId.isEmpty()) {
+        const QString soundId = fields.value(u"id"_qs).toString();
+        if (soundId.isEmpty()) {
             qDebug().noquote() << u"[PlaylistViewModel] Skipped a layer without an id"_qs;
             continue;
         }
         mixLayers.append(
-            {biomeId, fields.value(u"volume"_qs).toDouble(), fields.value(u"position"_qs).toPointF()});
+            {soundId, fields.value(u"volume"_qs).toDouble(), fields.value(u"position"_qs).toPointF()});
     }
     const std::optional<PlaylistItem> saved = saveMix(mixLayers, name, subtitle, icon);
     return saved ? saved->id : QString();

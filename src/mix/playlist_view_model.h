@@ -21,7 +21,7 @@ class HomeViewModel;
 
 // One sound of the mix being saved.
 struct MixLayer {
-    QString biomeId;
+    QString soundId;
     double volume = 0.0;
     QPointF position;
 };

@@ -123,7 +123,7 @@ struct FakeFixture {
 QVariant roleOf(const QAbstractItemModel* model, const QString& id, int role) {
     for (int row = 0; row < model->rowCount(); ++row) {
         const QModelIndex index = model->index(row, 0);
-        if (index.data(BiomeListModel::IdRole).toString() == id)
+        if (index.data(SoundListModel::IdRole).toString() == id)
             return index.data(role);
     }
     return {};
@@ -199,7 +199,7 @@ private Q_SLOTS:
     void unknownIdsDoNothing() {
         Fixture f;
         const NotifySpies spies(f.vm.get());
-        QSignalSpy rows(f.vm->biomesModel(), &QAbstractItemModel::dataChanged);
+        QSignalSpy rows(f.vm->soundsModel(), &QAbstractItemModel::dataChanged);
         f.vm->toggleBiomeActive(u"nope"_qs);
         f.vm->toggleBiomeSolo(u"nope"_qs);
         f.vm->toggleBiomeMute(u"nope"_qs);
@@ -254,7 +254,7 @@ private Q_SLOTS:
 
     void categoryFilterAndFavouritesFirst() {
         Fixture f;
-        QAbstractItemModelTester tester(f.vm->filteredBiomesModel());
+        QAbstractItemModelTester tester(f.vm->filteredSoundsModel());
         f.vm->selectCategory(u"rain"_qs);
         QCOMPARE(f.vm->filteredBiomes().size(), 8);
         f.vm->toggleBiomeFavorite(u"thunder"_qs, true);
@@ -284,20 +284,20 @@ private Q_SLOTS:
         f.vm->selectCategory(categoryId);
         QVERIFY(!f.vm->selectedCategory());
         QVERIFY(f.vm->selectedCategoryId().isEmpty());
-        QCOMPARE(f.vm->filteredBiomesModel()->rowCount(), 89);
+        QCOMPARE(f.vm->filteredSoundsModel()->rowCount(), 89);
         QCOMPARE(log.lines(), logged);
     }
 
     void aVolumeChangeTouchesOneRow() {
         Fixture f;
-        QSignalSpy rows(f.vm->biomesModel(), &QAbstractItemModel::dataChanged);
-        QSignalSpy resets(f.vm->biomesModel(), &QAbstractItemModel::modelReset);
+        QSignalSpy rows(f.vm->soundsModel(), &QAbstractItemModel::dataChanged);
+        QSignalSpy resets(f.vm->soundsModel(), &QAbstractItemModel::modelReset);
         f.vm->setBiomeVolume(u"owl"_qs, 0.2);
         QCOMPARE(resets.count(), 0);
         QCOMPARE(rows.count(), 1);
         const QModelIndex index = rows.at(0).at(0).value<QModelIndex>();
-        QCOMPARE(index.data(BiomeListModel::IdRole).toString(), u"owl"_qs);
-        QCOMPARE(index.data(BiomeListModel::VolumeRole).toDouble(), 0.2);
+        QCOMPARE(index.data(SoundListModel::IdRole).toString(), u"owl"_qs);
+        QCOMPARE(index.data(SoundListModel::VolumeRole).toDouble(), 0.2);
     }
 
     void favouritesPersistInInsertionOrder() {
@@ -336,7 +336,7 @@ private Q_SLOTS:
         QCOMPARE(f.find(u"hail"_qs)->description(), u"hail ambient soundscape"_qs);
         QCOMPARE(f.activeIds(), QStringList{u"birds"_qs}); // campfire and rain on window left the catalogue
         QCOMPARE(f.engine.playerCount(), 1);
-        QCOMPARE(f.vm->biomesModel()->rowCount(), 4);
+        QCOMPARE(f.vm->soundsModel()->rowCount(), 4);
     }
 
     void randomizeMix() {
@@ -473,8 +473,8 @@ private Q_SLOTS:
         Fixture f;
         prepare(f);
         const NotifySpies spies(f.vm.get());
-        QSignalSpy changedRows(f.vm->biomesModel(), &QAbstractItemModel::dataChanged);
-        QSignalSpy resets(f.vm->biomesModel(), &QAbstractItemModel::modelReset);
+        QSignalSpy changedRows(f.vm->soundsModel(), &QAbstractItemModel::dataChanged);
+        QSignalSpy resets(f.vm->soundsModel(), &QAbstractItemModel::modelReset);
         act(f);
         QCOMPARE(spies.notified(), expected);
         QCOMPARE(changedRows.count(), rows);
@@ -541,18 +541,18 @@ private Q_SLOTS:
     // its retry goes to the engine.
     void unavailableSoundsAreMarkedAndRetried() {
         FakeFixture f;
-        const QList<const QAbstractItemModel*> models{f.vm.biomesModel(), f.vm.filteredBiomesModel(),
-                                                      f.vm.activeBiomesModel()};
+        const QList<const QAbstractItemModel*> models{f.vm.soundsModel(), f.vm.filteredSoundsModel(),
+                                                      f.vm.layersModel()};
         f.engine.setUnavailable({u"birds"_qs});
         for (const QAbstractItemModel* model : models) {
-            QVERIFY(roleOf(model, u"birds"_qs, BiomeListModel::IsUnavailableRole).toBool());
-            QVERIFY(!roleOf(model, u"campfire"_qs, BiomeListModel::IsUnavailableRole).toBool());
+            QVERIFY(roleOf(model, u"birds"_qs, SoundListModel::IsUnavailableRole).toBool());
+            QVERIFY(!roleOf(model, u"campfire"_qs, SoundListModel::IsUnavailableRole).toBool());
         }
         f.vm.retryBiome(u"birds"_qs);
         QCOMPARE(f.engine.retried, QStringList{u"birds"_qs});
         f.engine.setUnavailable({});
         for (const QAbstractItemModel* model : models)
-            QVERIFY(!roleOf(model, u"birds"_qs, BiomeListModel::IsUnavailableRole).toBool());
+            QVERIFY(!roleOf(model, u"birds"_qs, SoundListModel::IsUnavailableRole).toBool());
     }
 
     // The window and the desktop's media controls say so while the mix plays without a device.

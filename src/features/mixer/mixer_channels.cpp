@@ -54,7 +54,7 @@ QString categoryShortLabel(const QString& categoryId) {
 MixerChannels::MixerChannels(QObject* parent)
     : QObject(parent) {}
 
-void MixerChannels::setChannels(BiomeListModel* channels) {
+void MixerChannels::setChannels(SoundListModel* channels) {
     if (m_channels == channels)
         return;
     if (m_channels)
@@ -71,7 +71,7 @@ void MixerChannels::setChannels(BiomeListModel* channels) {
 }
 
 void MixerChannels::refresh() {
-    const bool anySolo = m_channels && std::any_of(m_channels->biomes().begin(), m_channels->biomes().end(),
+    const bool anySolo = m_channels && std::any_of(m_channels->sounds().begin(), m_channels->sounds().end(),
                                                    [](const SoundBiomeItem& b) { return b.isSolo(); });
     if (anySolo == m_anySolo)
         return;

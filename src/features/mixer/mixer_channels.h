@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mix/biome_list_model.h"
+#include "mix/sound_list_model.h"
 
 #include <QObject>
 #include <QPointer>
@@ -35,14 +35,14 @@ QString categoryShortLabel(const QString& categoryId);
 class MixerChannels : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tavrin::BiomeListModel* channels READ channels WRITE setChannels NOTIFY channelsChanged)
+    Q_PROPERTY(tavrin::SoundListModel* channels READ channels WRITE setChannels NOTIFY channelsChanged)
     Q_PROPERTY(bool anySolo READ anySolo NOTIFY anySoloChanged)
 
 public:
     explicit MixerChannels(QObject* parent = nullptr);
 
-    BiomeListModel* channels() const { return m_channels; }
-    void setChannels(BiomeListModel* channels);
+    SoundListModel* channels() const { return m_channels; }
+    void setChannels(SoundListModel* channels);
     bool anySolo() const { return m_anySolo; }
 
     Q_INVOKABLE QString panLabel(double pan) const { return mixerConsole::panLabel(pan); }
@@ -67,7 +67,7 @@ Q_SIGNALS:
 private:
     void refresh();
 
-    QPointer<BiomeListModel> m_channels;
+    QPointer<SoundListModel> m_channels;
     bool m_anySolo = false;
 };
 

@@ -1,5 +1,5 @@
 #include "features/mixer/mixer_channels.h"
-#include "mix/biome_list_model.h"
+#include "mix/sound_list_model.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -92,17 +92,17 @@ private Q_SLOTS:
             fields.isSolo = solo;
             return SoundBiomeItem(fields);
         };
-        BiomeListModel model;
-        model.setBiomes({channel(u"a"_qs, false), channel(u"b"_qs, false)});
+        SoundListModel model;
+        model.setSounds({channel(u"a"_qs, false), channel(u"b"_qs, false)});
         MixerChannels channels;
         QSignalSpy changed(&channels, &MixerChannels::anySoloChanged);
         channels.setChannels(&model);
         QVERIFY(!channels.anySolo());
-        model.setBiomes({channel(u"a"_qs, false), channel(u"b"_qs, true)});
+        model.setSounds({channel(u"a"_qs, false), channel(u"b"_qs, true)});
         QVERIFY(channels.anySolo());
-        model.setBiomes({channel(u"a"_qs, true), channel(u"b"_qs, true)});
+        model.setSounds({channel(u"a"_qs, true), channel(u"b"_qs, true)});
         QCOMPARE(changed.count(), 1);
-        model.setBiomes({channel(u"a"_qs, false)});
+        model.setSounds({channel(u"a"_qs, false)});
         QVERIFY(!channels.anySolo());
         QCOMPARE(changed.count(), 2);
         channels.setChannels(nullptr);

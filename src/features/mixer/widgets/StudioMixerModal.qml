@@ -12,7 +12,7 @@ Item {
     id: studio
 
     // The layers of the mix, in catalogue order.
-    required property BiomeListModel channels
+    required property SoundListModel channels
     required property real masterVolume
 
     signal masterVolumeMoved(real volume)
