@@ -22,6 +22,7 @@ PlaylistViewModel::PlaylistViewModel(PlaylistStorageService storage, Clock clock
     , m_playlists(this) {
     m_playlists.setItems(filteredPlaylists());
     connect(&m_ownActiveMix, &ActiveMixId::changed, this, &PlaylistViewModel::activePlaylistIdChanged);
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the queued call owns and frees its slot object
     QMetaObject::invokeMethod(this, &PlaylistViewModel::loadUserMixes, Qt::QueuedConnection);
 }
 

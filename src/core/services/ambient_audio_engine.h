@@ -19,7 +19,7 @@ class SoundCacheService;
 
 // Makes the mix audible: one looping player per layer, brought in line with the mix on every syncMix.
 // Never reports errors to its caller; everything goes to the debug log.
-class AmbientAudioEngine : public MixEngine {
+class AmbientAudioEngine final : public MixEngine {
     Q_OBJECT
 
 public:
