@@ -70,6 +70,7 @@ HomeViewModel* AppServices::createHomeViewModel(QObject* owner) {
     connect(home, &HomeViewModel::isPlayingChanged, &m_trayService,
             [this, home] { m_trayService.setPlaying(home->isPlaying()); });
     m_trayService.setPlaying(home->isPlaying());
+    linkViewModels(owner);
     return home;
 }
 
@@ -80,7 +81,17 @@ PlaylistViewModel* AppServices::createPlaylistViewModel(QObject* owner) {
     // Category titles come from C++, which the engine's retranslate does not reach.
     connect(&m_localizations, &l10n::AppLocalizations::languageChanged, playlists,
             &PlaylistViewModel::retranslate);
+    linkViewModels(owner);
     return playlists;
+}
+
+void AppServices::linkViewModels(QObject* owner) {
+    if (!owner)
+        return;
+    auto* home = owner->findChild<HomeViewModel*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* playlists = owner->findChild<PlaylistViewModel*>(QString(), Qt::FindDirectChildrenOnly);
+    if (home && playlists)
+        playlists->setHomeViewModel(home);
 }
 
 } // namespace tavrin

@@ -58,6 +58,10 @@ public:
 private:
     static constexpr std::chrono::milliseconds kAudioCloseDeadline{2000};
 
+    // A home view's two view models share one active mix, and its playlists screen applies mixes through
+    // the home's: whichever is made second links them, in whatever order the view asks for them.
+    static void linkViewModels(QObject* owner);
+
     QSettings* m_settings;
     Options m_options;
     LastMixStore m_lastMix;

@@ -1,81 +1,68 @@
 #include "mix/home_view_model.h"
 
-#include "core/services/ambient_audio_engine.h"
 #include "core/services/app_notification_service.h"
 #include "core/services/media_notification_service.h"
-#include "core/services/sound_alert_service.h"
+#include "core/services/mix_engine.h"
 #include "mix/catalog/sound_manifest_service.h"
+#include "mix/catalog_merge.h"
+#include "mix/mix_edits.h"
+#include "mix/mix_queries.h"
 
 #include <QDebug>
 #include <QPointer>
 #include <QRandomGenerator>
-#include <QVariantMap>
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 namespace tavrin {
-namespace {
-
-constexpr double kDefaultMasterVolume = 0.75;
-constexpr double kDefaultVolume = 0.5;
-
-} // namespace
 
 HomeViewModel::HomeViewModel(Services services, TickSource* tick, QObject* parent)
     : QObject(parent)
     , m_services(std::move(services))
     , m_favorites(m_services.settings)
     , m_timers(m_services.alert, m_services.notifications, tick)
-    , m_biomes(SoundManifestService::defaultBiomes())
-    , m_presets(PresetItem::defaultPresets())
-    , m_activePresetId(u"rainy-cabin"_qs) {
-    connect(&m_timers, &TimerViewModel::sleepTimerEnded, this, &HomeViewModel::pauseForSleepTimer);
+    , m_sounds(mergeCatalog({}, SoundManifestService::defaultBiomes(), m_favorites.ids()))
+    , m_presets(PresetItem::defaultPresets()) {
+    connect(&m_timers, &TimerViewModel::sleepTimerEnded, this, [this] { setPlaying(false); });
     if (m_services.engine) {
-        connect(m_services.engine, &AmbientAudioEngine::deviceMissingChanged, this, [this] {
+        connect(m_services.engine, &MixEngine::deviceMissingChanged, this, [this] {
             Q_EMIT isSoundDeviceMissingChanged();
             updateMediaControls();
         });
-        connect(m_services.engine, &AmbientAudioEngine::unavailableChanged, this,
-                &HomeViewModel::showUnavailable);
+        connect(m_services.engine, &MixEngine::unavailableChanged, this, &HomeViewModel::showUnavailable);
     }
-    editAll(
-        [this](const SoundBiomeItem& b) { return b.copyWith({.isFavorite = m_favorites.contains(b.id())}); });
 
     // The start-up mix, prepared but paused: the last one when asked for, else the preset's layers.
     if (m_services.lastMix) {
-        restoreMix(*m_services.lastMix);
+        m_sounds = mixEdit::restored(m_sounds, *m_services.lastMix);
+        m_master = MasterVolume::restored(m_services.lastMix->masterVolume);
     } else {
-        const auto preset = std::find_if(m_presets.cbegin(), m_presets.cend(),
-                                         [this](const PresetItem& p) { return p.id == m_activePresetId; });
-        editAll([&preset](const SoundBiomeItem& biome) {
-            const bool listed = preset->biomeIds.contains(biome.id());
-            return biome.copyWith({.isActive = listed,
-                                   .isMuted = false,
-                                   .isSolo = false,
-                                   .volume = preset->volumeFor(biome.id(), listed ? 0.6 : kDefaultVolume)});
-        });
+        m_activeMix.setId(u"rainy-cabin"_qs);
+        m_sounds = mixEdit::withStartupPreset(m_sounds, *findPreset(m_presets, m_activeMix.id()));
     }
 
     if (m_services.media) {
         const QPointer<HomeViewModel> self(this);
         m_services.media->initialize(
             [self] {
-                if (self && self->m_isPlaying)
-                    self->togglePlayPause();
+                if (self)
+                    self->setPlaying(false);
             },
             [self] {
-                if (self && !self->m_isPlaying)
-                    self->togglePlayPause();
+                if (self)
+                    self->setPlaying(true);
             },
             [self] {
                 if (self)
                     self->clearActiveMix();
             });
     }
-    syncAudioEngine();
-    notify();
+    commit();
+    // The playlists screen may name another mix (a save, a delete): the title and the screens follow.
+    connect(&m_activeMix, &ActiveMixId::changed, this, [this] {
+        updateMediaControls();
+        notify();
+    });
     syncWithCdn();
 }
 
@@ -86,176 +73,121 @@ HomeViewModel::~HomeViewModel() {
 // ---- Reading the state ----------------------------------------------------------------------------
 
 QList<SoundBiomeItem> HomeViewModel::activeBiomes() const {
-    QList<SoundBiomeItem> active;
-    std::copy_if(m_biomes.cbegin(), m_biomes.cend(), std::back_inserter(active),
-                 [](const SoundBiomeItem& biome) { return biome.isActive(); });
-    return active;
+    return layersOf(m_sounds);
 }
 
 QList<SoundBiomeItem> HomeViewModel::filteredBiomes() const {
-    QList<SoundBiomeItem> filtered;
-    std::copy_if(m_biomes.cbegin(), m_biomes.cend(), std::back_inserter(filtered),
-                 [this](const SoundBiomeItem& b) {
-                     return !m_selectedCategory || b.category() == *m_selectedCategory;
-                 });
-    std::stable_sort(filtered.begin(), filtered.end(), [](const SoundBiomeItem& a, const SoundBiomeItem& b) {
-        return a.isFavorite() && !b.isFavorite();
-    });
-    return filtered;
+    return filteredSounds(m_sounds, m_selectedCategory);
 }
 
 int HomeViewModel::activeBiomeCount() const {
-    return int(std::count_if(m_biomes.cbegin(), m_biomes.cend(),
-                             [](const SoundBiomeItem& b) { return b.isActive(); }));
+    return layerCount(m_sounds);
 }
 
 QVariantList HomeViewModel::presetList() const {
-    QVariantList list;
-    for (const PresetItem& preset : m_presets) {
-        list.append(QVariantMap{{u"id"_qs, preset.id},
-                                {u"name"_qs, preset.localizedName()},
-                                {u"subtitle"_qs, preset.localizedSubtitle()},
-                                {u"icon"_qs, preset.icon},
-                                {u"biomeIds"_qs, preset.biomeIds}});
-    }
-    return list;
+    return presetEntries(m_presets);
 }
 
 QString HomeViewModel::selectedCategoryId() const {
     return m_selectedCategory ? soundCategory::id(*m_selectedCategory) : QString();
 }
 
-QString HomeViewModel::mediaTitle() const {
-    for (const PresetItem& preset : m_presets) {
-        if (preset.id == m_activePresetId)
-            return preset.name;
-    }
-    const QList<SoundBiomeItem> active = activeBiomes();
-    return active.isEmpty() ? u"Tavrin Sanctuary"_qs : active.constFirst().label() + u" Mix"_qs;
+bool HomeViewModel::isSoundDeviceMissing() const {
+    return m_services.engine && m_services.engine->isDeviceMissing();
 }
 
-QString HomeViewModel::mediaArtist() const {
-    QStringList labels;
-    for (const SoundBiomeItem& biome : activeBiomes())
-        labels.append(biome.label());
-    return labels.isEmpty() ? u"Silence & Focus"_qs : labels.join(u" • "_qs);
+MixState HomeViewModel::mixState() const {
+    return mixStateOf(m_sounds, m_master);
 }
 
 // ---- One sound ------------------------------------------------------------------------------------
 
-bool HomeViewModel::editBiome(const QString& id, const Edit& edit) {
-    const auto it = std::find_if(m_biomes.begin(), m_biomes.end(),
-                                 [&id](const SoundBiomeItem& b) { return b.id() == id; });
-    if (it == m_biomes.end())
-        return false;
-    *it = edit(*it);
-    return true;
-}
-
-void HomeViewModel::changeBiome(const QString& id, const Edit& edit) {
-    bool changed = false;
-    editBiome(id, [&](const SoundBiomeItem& biome) {
-        SoundBiomeItem edited = edit(biome);
-        changed = edited != biome;
-        return edited;
-    });
-    if (!changed)
+void HomeViewModel::changeSound(const QString& id, const mixEdit::SoundEdit& edit) {
+    const std::optional<mixEdit::EditedSound> edited = mixEdit::editSound(m_sounds, id, edit);
+    if (!edited || edited->after == edited->before)
         return;
-    syncAudioEngine();
-    notify();
-}
-
-void HomeViewModel::editAll(const Edit& edit) {
-    for (SoundBiomeItem& biome : m_biomes)
-        biome = edit(biome);
+    m_sounds = edited->sounds;
+    commit();
 }
 
 void HomeViewModel::toggleBiomeActive(const QString& id, const QVariant& value) {
-    bool nowActive = false;
-    const bool found = editBiome(id, [&](const SoundBiomeItem& biome) {
-        nowActive = value.isValid() ? value.toBool() : !biome.isActive();
-        return biome.copyWith({.isActive = nowActive});
-    });
-    if (!found)
+    const std::optional<mixEdit::EditedSound> edited =
+        mixEdit::editSound(m_sounds, id, [&value](const SoundBiomeItem& b) {
+            return mixEdit::toggledActive(b, value.isValid() ? std::optional(value.toBool()) : std::nullopt);
+        });
+    if (!edited)
         return;
-    if (nowActive && !m_isPlaying)
-        m_isPlaying = true;
-    m_activePresetId.clear();
-    syncAudioEngine();
-    notify();
+    m_sounds = edited->sounds;
+    // Switching a sound on is asking to hear it; the mix is no preset's any more.
+    m_isPlaying = m_isPlaying || edited->after.isActive();
+    m_activeMix.setId({});
+    commit();
 }
 
 void HomeViewModel::toggleBiomeSolo(const QString& id) {
-    changeBiome(id, [](const SoundBiomeItem& b) { return b.copyWith({.isSolo = !b.isSolo()}); });
+    changeSound(id, mixEdit::toggledSolo);
 }
 
 void HomeViewModel::toggleBiomeMute(const QString& id) {
-    changeBiome(id, [](const SoundBiomeItem& b) { return b.copyWith({.isMuted = !b.isMuted()}); });
+    changeSound(id, mixEdit::toggledMute);
 }
 
 void HomeViewModel::toggleBiomeFavorite(const QString& id, bool value) {
-    if (!editBiome(id, [value](const SoundBiomeItem& b) { return b.copyWith({.isFavorite = value}); }))
+    const std::optional<mixEdit::EditedSound> edited = mixEdit::editSound(
+        m_sounds, id, [value](const SoundBiomeItem& b) { return b.copyWith({.isFavorite = value}); });
+    if (!edited)
         return;
+    m_sounds = edited->sounds;
     notify();
     m_favorites.setFavorite(id, value);
 }
 
 void HomeViewModel::setBiomeVolume(const QString& id, double volume) {
-    const double clamped = std::clamp(volume, 0.0, 1.0);
-    changeBiome(
-        id, [clamped](const SoundBiomeItem& b) { return b.copyWith({.isMuted = false, .volume = clamped}); });
+    changeSound(id, [volume](const SoundBiomeItem& b) { return mixEdit::withVolume(b, volume); });
 }
 
 void HomeViewModel::updateBiomePosition(const QString& id, double x, double y) {
-    changeBiome(id, [x, y](const SoundBiomeItem& b) { return b.copyWith({.position = QPointF(x, y)}); });
+    changeSound(id, [x, y](const SoundBiomeItem& b) { return mixEdit::withPosition(b, QPointF(x, y)); });
 }
 
 void HomeViewModel::setBiomePan(const QString& id, double pan) {
-    changeBiome(id, [pan](const SoundBiomeItem& b) { return b.copyWith({.pan = pan}); });
+    changeSound(id, [pan](const SoundBiomeItem& b) { return mixEdit::withPan(b, pan); });
+}
+
+void HomeViewModel::retryBiome(const QString& id) {
+    if (m_services.engine)
+        m_services.engine->retry(id);
 }
 
 // ---- Master and view ------------------------------------------------------------------------------
 
 void HomeViewModel::setMasterVolume(double volume) {
-    const double v = std::clamp(volume, 0.0, 1.0);
-    const double lastAudible = v > 0 ? v : m_lastAudibleMasterVolume;
-    if (v == m_masterVolume && m_isMasterMuted == (v <= 0) && lastAudible == m_lastAudibleMasterVolume)
+    const MasterVolume next = m_master.withVolume(volume);
+    if (next == m_master)
         return;
-    m_masterVolume = v;
-    m_isMasterMuted = v <= 0;
-    m_lastAudibleMasterVolume = lastAudible;
-    syncAudioEngine();
-    notify();
+    m_master = next;
+    commit();
 }
 
 void HomeViewModel::toggleMasterMute() {
-    if (!m_isMasterMuted && m_masterVolume != 0) {
-        if (m_masterVolume > 0)
-            m_lastAudibleMasterVolume = m_masterVolume;
-        m_isMasterMuted = true;
-        m_masterVolume = 0;
-    } else {
-        m_isMasterMuted = false;
-        m_masterVolume = m_lastAudibleMasterVolume > 0 ? m_lastAudibleMasterVolume : kDefaultMasterVolume;
-    }
-    syncAudioEngine();
-    notify();
+    m_master = m_master.toggledMute();
+    commit();
 }
 
 void HomeViewModel::togglePlayPause() {
-    m_isPlaying = !m_isPlaying;
-    syncAudioEngine();
-    notify();
+    setPlaying(!m_isPlaying);
+}
+
+void HomeViewModel::setPlaying(bool playing) {
+    if (playing == m_isPlaying)
+        return;
+    m_isPlaying = playing;
+    commit();
 }
 
 void HomeViewModel::selectCategory(const QString& categoryId) {
-    const auto known =
-        std::find_if(kSoundCategories.cbegin(), kSoundCategories.cend(),
-                     [&categoryId](SoundCategory c) { return soundCategory::id(c) == categoryId; });
-    std::optional<SoundCategory> category;
-    if (known != kSoundCategories.cend())
-        category = *known;
-    else if (!categoryId.isEmpty())
+    const std::optional<SoundCategory> category = soundCategory::withId(categoryId);
+    if (!category && !categoryId.isEmpty())
         qDebug().noquote() << u"[HomeViewModel] Unknown category "_qs + categoryId;
     m_selectedCategory = category == m_selectedCategory ? std::nullopt : category;
     notify();
@@ -270,205 +202,66 @@ void HomeViewModel::selectSpatialBiome(const QString& id) {
 
 // ---- Whole mix ------------------------------------------------------------------------------------
 
-void HomeViewModel::resetMaster() {
-    m_masterVolume = kDefaultMasterVolume;
-    m_lastAudibleMasterVolume = kDefaultMasterVolume;
-    m_isMasterMuted = false;
-}
-
-void HomeViewModel::unmuteMasterForPlayback() {
-    m_isMasterMuted = false;
-    if (m_masterVolume == 0)
-        m_masterVolume = m_lastAudibleMasterVolume > 0 ? m_lastAudibleMasterVolume : kDefaultMasterVolume;
-}
-
 void HomeViewModel::clearActiveMix() {
-    m_activePresetId.clear();
     m_isPlaying = false;
-    editAll([](const SoundBiomeItem& b) {
-        return b.copyWith({.isActive = false, .isMuted = false, .isSolo = false, .volume = kDefaultVolume});
-    });
-    resetMaster();
-    syncAudioEngine();
-    notify();
+    m_sounds = mixEdit::cleared(m_sounds);
+    m_master = {};
+    m_activeMix.setId({});
+    commit();
 }
 
 void HomeViewModel::resetMix() {
-    const auto preset = std::find_if(m_presets.cbegin(), m_presets.cend(),
-                                     [this](const PresetItem& p) { return p.id == m_activePresetId; });
-    editAll([&](const SoundBiomeItem& b) {
-        const double volume =
-            preset != m_presets.cend() ? preset->volumeFor(b.id(), kDefaultVolume) : kDefaultVolume;
-        return b.copyWith({.isMuted = false, .isSolo = false, .pan = 0.0, .volume = volume});
-    });
-    resetMaster();
-    syncAudioEngine();
-    notify();
+    m_sounds = mixEdit::reset(m_sounds, findPreset(m_presets, m_activeMix.id()));
+    m_master = {};
+    commit();
 }
 
 void HomeViewModel::randomizeMix() {
-    if (m_biomes.isEmpty())
+    if (m_sounds.isEmpty())
         return;
     QRandomGenerator random = QRandomGenerator::securelySeeded();
-    const int count = std::min(2 + int(random.bounded(3)), int(m_biomes.size()));
-    QList<int> indices(m_biomes.size());
-    std::iota(indices.begin(), indices.end(), 0);
-    std::shuffle(indices.begin(), indices.end(), random);
-    const QList<int> chosen = indices.first(count);
-
-    m_activePresetId.clear();
-    m_isPlaying = true;
-    unmuteMasterForPlayback();
-    for (int i = 0; i < m_biomes.size(); ++i) {
-        const SoundBiomeItem& biome = m_biomes[i];
-        if (!chosen.contains(i)) {
-            m_biomes[i] = biome.copyWith({.isActive = false, .isMuted = false, .isSolo = false});
-            continue;
-        }
-        const int step = int(random.bounded(51));
-        const double angle = random.generateDouble() * 2 * std::numbers::pi;
-        const double radius = 0.2 + 0.6 * random.generateDouble();
-        const QPointF position(std::clamp(radius * std::cos(angle), -1.0, 1.0),
-                               std::clamp(radius * std::sin(angle), -1.0, 1.0));
-        m_biomes[i] = biome.copyWith({.isActive = true,
-                                      .isMuted = false,
-                                      .isSolo = false,
-                                      .position = position,
-                                      .volume = (35 + step) / 100.0});
-    }
-    syncAudioEngine();
-    notify();
+    m_sounds = mixEdit::randomized(m_sounds, random);
+    playFrom({});
 }
 
 void HomeViewModel::applyPreset(const QString& presetId) {
-    for (const PresetItem& preset : std::as_const(m_presets)) {
-        if (preset.id == presetId)
-            return applyPreset(preset);
-    }
+    if (const PresetItem* preset = findPreset(m_presets, presetId))
+        applyPreset(*preset);
 }
 
 void HomeViewModel::applyPreset(const PresetItem& preset) {
-    m_activePresetId = preset.id;
+    m_sounds = mixEdit::withPreset(m_sounds, preset);
+    playFrom(preset.id);
+}
+
+void HomeViewModel::loadPlaylistItem(const PlaylistItem& mix) {
+    m_sounds = mixEdit::withSavedMix(m_sounds, mix);
+    playFrom(mix.id);
+}
+
+void HomeViewModel::playFrom(const QString& origin) {
     m_isPlaying = true;
-    unmuteMasterForPlayback();
-    editAll([&preset](const SoundBiomeItem& b) {
-        return b.copyWith({.isActive = preset.biomeIds.contains(b.id()),
-                           .isMuted = false,
-                           .isSolo = false,
-                           .volume = preset.volumeFor(b.id(), b.volume())});
-    });
-    syncAudioEngine();
-    notify();
+    m_master = m_master.unmuted();
+    // Last, when the rest is in place: a new id notifies at once.
+    m_activeMix.setId(origin);
+    commit();
 }
 
-void HomeViewModel::loadPlaylistItem(const QStringList& biomeIds, const QString& id,
-                                     const QHash<QString, QPointF>& positions,
-                                     const QHash<QString, double>& volumes) {
-    m_activePresetId = id;
-    m_isPlaying = true;
-    unmuteMasterForPlayback();
-    editAll([&](const SoundBiomeItem& b) {
-        if (!biomeIds.contains(b.id()))
-            return b.copyWith({.isActive = false, .isMuted = false, .isSolo = false});
-        return b.copyWith({.isActive = true,
-                           .isMuted = false,
-                           .isSolo = false,
-                           .position = positions.value(b.id(), b.position()),
-                           // The saved-mix file may hold any number; a layer is never louder than full.
-                           .volume = std::clamp(volumes.value(b.id(), b.volume()), 0.0, 1.0)});
-    });
-    syncAudioEngine();
-    notify();
-}
+// ---- Engine, media, catalogue ---------------------------------------------------------------------
 
-void HomeViewModel::loadPlaylistItem(const QStringList& biomeIds, const QString& id,
-                                     const QVariantMap& positions, const QVariantMap& volumes) {
-    const auto skip = [&id](const QString& what, const QString& biomeId) {
-        qDebug().noquote() << u"[HomeViewModel] Skipped the "_qs + what + u" of "_qs + biomeId + u" in "_qs +
-                                  id;
-    };
-    QHash<QString, QPointF> points;
-    for (auto it = positions.cbegin(); it != positions.cend(); ++it) {
-        const int type = it.value().typeId();
-        if (type == QMetaType::QPointF || type == QMetaType::QPoint)
-            points.insert(it.key(), it.value().toPointF());
-        else
-            skip(u"position"_qs, it.key());
-    }
-    QHash<QString, double> levels;
-    for (auto it = volumes.cbegin(); it != volumes.cend(); ++it) {
-        bool isNumber = false;
-        const double volume = it.value().toDouble(&isNumber);
-        if (isNumber && std::isfinite(volume))
-            levels.insert(it.key(), volume);
-        else
-            skip(u"volume"_qs, it.key());
-    }
-    loadPlaylistItem(biomeIds, id, points, levels);
-}
-
-MixState HomeViewModel::mixState() const {
-    MixState mix{.layers = {}, .masterVolume = m_isMasterMuted ? m_lastAudibleMasterVolume : m_masterVolume};
-    for (const SoundBiomeItem& b : std::as_const(m_biomes)) {
-        if (b.isActive())
-            mix.layers.append({b.id(), b.volume(), b.isMuted(), b.isSolo(), b.position()});
-    }
-    return mix;
-}
-
-void HomeViewModel::restoreMix(const MixState& mix) {
-    m_activePresetId.clear();
-    editAll([&mix](const SoundBiomeItem& b) {
-        const auto layer = std::find_if(mix.layers.cbegin(), mix.layers.cend(),
-                                        [&b](const LayerState& l) { return l.id == b.id(); });
-        if (layer == mix.layers.cend())
-            return b.copyWith({.isActive = false, .isMuted = false, .isSolo = false});
-        return b.copyWith({.isActive = true,
-                           .isMuted = layer->isMuted,
-                           .isSolo = layer->isSolo,
-                           .position = layer->position,
-                           .volume = std::clamp(layer->volume, 0.0, 1.0)});
-    });
-    resetMaster();
-    if (const double master = std::clamp(mix.masterVolume, 0.0, 1.0); master > 0) {
-        m_masterVolume = master;
-        m_lastAudibleMasterVolume = master;
-    }
-}
-
-// ---- Engine, media, catalogue, favourites ---------------------------------------------------------
-
-void HomeViewModel::syncAudioEngine() {
-    if (m_services.engine) {
-        // The engine hears only the layers of the mix, as plain values.
-        QList<EngineLayer> layers;
-        for (const SoundBiomeItem& biome : std::as_const(m_biomes)) {
-            if (biome.isActive())
-                layers.append({.id = biome.id(),
-                               .categoryId = soundCategory::id(biome.category()),
-                               .volume = biome.volume(),
-                               .isMuted = biome.isMuted(),
-                               .isSolo = biome.isSolo(),
-                               .pan = biome.calculatedPan(),
-                               .distance = biome.distanceFromCenter()});
-        }
-        m_services.engine->syncMix(layers, m_isPlaying, m_isMasterMuted ? 0.0 : m_masterVolume);
-    }
+void HomeViewModel::commit() {
+    if (m_services.engine)
+        m_services.engine->syncMix(engineLayersOf(m_sounds), m_isPlaying, m_master.effective());
     updateMediaControls();
+    notify();
 }
 
 void HomeViewModel::updateMediaControls() {
     if (!m_services.media)
         return;
-    // The desktop's controls tell what the window tells: playing, but nothing to hear it on.
-    const bool isPlaying = m_isPlaying && activeBiomeCount() > 0;
-    m_services.media->updateNotification(
-        isPlaying, isPlaying && isSoundDeviceMissing() ? u"No sound device — retrying"_qs : mediaArtist(),
-        mediaTitle());
-}
-
-bool HomeViewModel::isSoundDeviceMissing() const {
-    return m_services.engine && m_services.engine->isDeviceMissing();
+    const MediaLine line =
+        mediaLine(findPreset(m_presets, m_activeMix.id()), m_sounds, m_isPlaying, isSoundDeviceMissing());
+    m_services.media->updateNotification(line.isPlaying, line.artist, line.title);
 }
 
 void HomeViewModel::syncWithCdn() {
@@ -479,49 +272,21 @@ void HomeViewModel::syncWithCdn() {
         .then(this, [this](const QList<SoundBiomeItem>& loaded) {
             if (loaded.isEmpty() || m_disposed)
                 return;
-            QHash<QString, const SoundBiomeItem*> current;
-            for (const SoundBiomeItem& biome : std::as_const(m_biomes))
-                current.insert(biome.id(), &biome);
-            QList<SoundBiomeItem> merged;
-            merged.reserve(loaded.size());
-            for (const SoundBiomeItem& fresh : loaded) {
-                const SoundBiomeItem* live = current.value(fresh.id());
-                const bool favorite = m_favorites.contains(fresh.id()) || (live && live->isFavorite());
-                merged.append(live ? fresh.copyWith({.isActive = live->isActive(),
-                                                     .isFavorite = favorite,
-                                                     .isMuted = live->isMuted(),
-                                                     .isSolo = live->isSolo(),
-                                                     .position = live->position(),
-                                                     .volume = live->volume()})
-                                   : fresh.copyWith({.isFavorite = favorite}));
-            }
-            m_biomes = std::move(merged);
-            syncAudioEngine();
-            notify();
+            m_sounds = mergeCatalog(m_sounds, loaded, m_favorites.ids());
+            commit();
         });
-}
-
-void HomeViewModel::pauseForSleepTimer() {
-    m_isPlaying = false;
-    syncAudioEngine();
-    notify();
 }
 
 void HomeViewModel::showUnavailable() {
     const QSet<QString> ids = m_services.engine->unavailableIds();
-    for (BiomeListModel* model : {&m_biomesModel, &m_filteredBiomesModel, &m_activeBiomesModel})
+    for (SoundListModel* model : {&m_soundsModel, &m_filteredSoundsModel, &m_layersModel})
         model->setUnavailableIds(ids);
 }
 
-void HomeViewModel::retryBiome(const QString& id) {
-    if (m_services.engine)
-        m_services.engine->retry(id);
-}
-
 void HomeViewModel::notify() {
-    m_biomesModel.setBiomes(m_biomes);
-    m_filteredBiomesModel.setBiomes(filteredBiomes());
-    m_activeBiomesModel.setBiomes(activeBiomes());
+    m_soundsModel.setSounds(m_sounds);
+    m_filteredSoundsModel.setSounds(filteredBiomes());
+    m_layersModel.setSounds(activeBiomes());
     m_notifier.notify();
 }
 

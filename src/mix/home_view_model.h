@@ -1,21 +1,21 @@
 #pragma once
 
-#include "mix/biome_list_model.h"
+#include "mix/active_mix_id.h"
 #include "mix/catalog/preset_item.h"
 #include "mix/catalog/sound_biome_item.h"
 #include "mix/favorites_store.h"
+#include "mix/master_volume.h"
+#include "mix/mix_edits.h"
 #include "mix/mix_state.h"
 #include "mix/property_notifier.h"
+#include "mix/saved/playlist_item.h"
+#include "mix/sound_list_model.h"
 #include "mix/timer_view_model.h"
 
-#include <QHash>
 #include <QObject>
-#include <QPointF>
 #include <QStringList>
 #include <QVariantList>
-#include <QVariantMap>
 
-#include <functional>
 #include <optional>
 
 class QNetworkAccessManager;
@@ -23,9 +23,9 @@ class QSettings;
 
 namespace tavrin {
 
-class AmbientAudioEngine;
 class AppNotificationService;
 class MediaNotificationService;
+class MixEngine;
 class SoundAlertService;
 
 // What the user hears: the catalogue with every sound's live state, the master controls and the
@@ -33,9 +33,9 @@ class SoundAlertService;
 // what should be heard it drives the engine and the media controls, then notifies what changed.
 class HomeViewModel : public QObject {
     Q_OBJECT
-    Q_PROPERTY(tavrin::BiomeListModel* biomes READ biomesModel CONSTANT)
-    Q_PROPERTY(tavrin::BiomeListModel* filteredBiomes READ filteredBiomesModel CONSTANT)
-    Q_PROPERTY(tavrin::BiomeListModel* activeBiomes READ activeBiomesModel CONSTANT)
+    Q_PROPERTY(tavrin::SoundListModel* biomes READ soundsModel CONSTANT)
+    Q_PROPERTY(tavrin::SoundListModel* filteredBiomes READ filteredSoundsModel CONSTANT)
+    Q_PROPERTY(tavrin::SoundListModel* activeBiomes READ layersModel CONSTANT)
     Q_PROPERTY(QVariantList presets READ presetList CONSTANT)
     Q_PROPERTY(QString activePresetId READ activePresetId NOTIFY activePresetIdChanged)
     Q_PROPERTY(QString selectedCategoryId READ selectedCategoryId NOTIFY selectedCategoryIdChanged)
@@ -51,7 +51,7 @@ class HomeViewModel : public QObject {
 
 public:
     struct Services {
-        AmbientAudioEngine* engine = nullptr;
+        MixEngine* engine = nullptr;
         MediaNotificationService* media = nullptr;
         SoundAlertService* alert = nullptr;
         AppNotificationService* notifications = nullptr;
@@ -65,31 +65,28 @@ public:
     explicit HomeViewModel(Services services, TickSource* tick = nullptr, QObject* parent = nullptr);
     ~HomeViewModel() override;
 
-    const QList<SoundBiomeItem>& biomes() const { return m_biomes; }
+    const QList<SoundBiomeItem>& biomes() const { return m_sounds; }
     const QList<PresetItem>& presets() const { return m_presets; }
     QList<SoundBiomeItem> activeBiomes() const;
     QList<SoundBiomeItem> filteredBiomes() const;
     const QStringList& favoriteIds() const { return m_favorites.ids(); }
     std::optional<SoundCategory> selectedCategory() const { return m_selectedCategory; }
 
-    BiomeListModel* biomesModel() { return &m_biomesModel; }
-    BiomeListModel* filteredBiomesModel() { return &m_filteredBiomesModel; }
-    BiomeListModel* activeBiomesModel() { return &m_activeBiomesModel; }
+    SoundListModel* soundsModel() { return &m_soundsModel; }
+    SoundListModel* filteredSoundsModel() { return &m_filteredSoundsModel; }
+    SoundListModel* layersModel() { return &m_layersModel; }
     QVariantList presetList() const;
-    QString activePresetId() const { return m_activePresetId; }
+    QString activePresetId() const { return m_activeMix.id(); }
+    // The one active-mix id, which the playlists screen shares.
+    ActiveMixId* activeMixId() { return &m_activeMix; }
     QString selectedCategoryId() const;
     QString selectedSpatialBiomeId() const { return m_selectedSpatialBiomeId; }
     bool isPlaying() const { return m_isPlaying; }
     bool isSoundDeviceMissing() const;
-    double masterVolume() const { return m_masterVolume; }
-    double lastAudibleMasterVolume() const { return m_lastAudibleMasterVolume; }
-    bool isMasterMuted() const { return m_isMasterMuted; }
+    double masterVolume() const { return m_master.volume; }
+    bool isMasterMuted() const { return m_master.isMuted; }
     int activeBiomeCount() const;
     TimerViewModel* timers() { return &m_timers; }
-
-    // Media controls: the title and artist line of the mix as it is now.
-    QString mediaTitle() const;
-    QString mediaArtist() const;
 
     Q_INVOKABLE void toggleBiomeActive(const QString& id, const QVariant& value = {});
     Q_INVOKABLE void toggleBiomeSolo(const QString& id);
@@ -114,11 +111,8 @@ public:
     Q_INVOKABLE void randomizeMix();
     Q_INVOKABLE void applyPreset(const QString& presetId);
     void applyPreset(const PresetItem& preset);
-    void loadPlaylistItem(const QStringList& biomeIds, const QString& id,
-                          const QHash<QString, QPointF>& positions, const QHash<QString, double>& volumes);
-    // For QML: positions map sound ids to points, volumes to numbers; other entries are logged and skipped.
-    Q_INVOKABLE void loadPlaylistItem(const QStringList& biomeIds, const QString& id,
-                                      const QVariantMap& positions, const QVariantMap& volumes);
+    // A saved mix or curated preset becomes the mix and plays; sounds the catalogue lacks are skipped.
+    void loadPlaylistItem(const PlaylistItem& mix);
     // The layers with their settings and the master volume: what lastMix brings back at the next start.
     MixState mixState() const;
 
@@ -136,22 +130,17 @@ Q_SIGNALS:
     void activeBiomeCountChanged();
 
 private:
-    using Edit = std::function<SoundBiomeItem(const SoundBiomeItem&)>;
-
-    // Replaces the element with that id; false (and nothing happens) when the catalogue lacks it.
-    bool editBiome(const QString& id, const Edit& edit);
-    // For the setters: edits, then syncs and notifies only when the element really changed.
-    void changeBiome(const QString& id, const Edit& edit);
-    void editAll(const Edit& edit);
-    void unmuteMasterForPlayback();
-    void resetMaster();
-    // Layers the catalogue no longer has are left out.
-    void restoreMix(const MixState& mix);
-    void syncAudioEngine();
+    // For the setters: edits, then commits only when the element really changed.
+    void changeSound(const QString& id, const mixEdit::SoundEdit& edit);
+    // What the play button, the media keys and the sleep timer ask for.
+    void setPlaying(bool playing);
+    // A preset, saved mix or random mix took over: it plays, heard, and names the mix (none: empty).
+    void playFrom(const QString& origin);
+    // After each change of what should be heard: the engine, the media controls, then the screens.
+    void commit();
     // The desktop's media controls: the play state, the title and the artist line of the mix.
     void updateMediaControls();
     void syncWithCdn();
-    void pauseForSleepTimer();
     void showUnavailable();
     // Refreshes the list models, which signal only the rows that changed, then the changed properties.
     void notify();
@@ -161,19 +150,17 @@ private:
     FavoritesStore m_favorites;
     TimerViewModel m_timers;
 
-    QList<SoundBiomeItem> m_biomes;
+    QList<SoundBiomeItem> m_sounds;
     QList<PresetItem> m_presets;
-    QString m_activePresetId;
+    ActiveMixId m_activeMix;
     std::optional<SoundCategory> m_selectedCategory;
     QString m_selectedSpatialBiomeId;
     bool m_isPlaying = false;
-    double m_masterVolume = 0.75;
-    double m_lastAudibleMasterVolume = 0.75;
-    bool m_isMasterMuted = false;
+    MasterVolume m_master;
 
-    BiomeListModel m_biomesModel;
-    BiomeListModel m_filteredBiomesModel;
-    BiomeListModel m_activeBiomesModel;
+    SoundListModel m_soundsModel;
+    SoundListModel m_filteredSoundsModel;
+    SoundListModel m_layersModel;
     bool m_disposed = false;
 };
 

@@ -26,18 +26,18 @@ QVariant PlaylistListModel::data(const QModelIndex& index, int role) const {
         return presetCategory::title(item.category);
     case IconRole:
         return item.icon;
-    case BiomeIdsRole:
+    case SoundIdsRole:
         return item.biomeIds;
     case VolumesRole: {
         QVariantMap volumes;
-        for (const auto& [biomeId, volume] : item.volumes)
-            volumes.insert(biomeId, volume);
+        for (const auto& [soundId, volume] : item.volumes)
+            volumes.insert(soundId, volume);
         return volumes;
     }
     case PositionsRole: {
         QVariantMap positions;
-        for (const auto& [biomeId, point] : item.positions)
-            positions.insert(biomeId, point);
+        for (const auto& [soundId, point] : item.positions)
+            positions.insert(soundId, point);
         return positions;
     }
     case IsCustomRole:
@@ -62,7 +62,7 @@ QHash<int, QByteArray> PlaylistListModel::roleNames() const {
         {CategoryRole, "category"},
         {CategoryTitleRole, "categoryTitle"},
         {IconRole, "icon"},
-        {BiomeIdsRole, "biomeIds"},
+        {SoundIdsRole, "biomeIds"},
         {VolumesRole, "volumes"},
         {PositionsRole, "positions"},
         {IsCustomRole, "isCustom"},

@@ -21,7 +21,7 @@ public:
         CategoryRole,      // the category's name ("sleep", "myMixes", ...)
         CategoryTitleRole, // its title in the language in force
         IconRole,
-        BiomeIdsRole,
+        SoundIdsRole,
         VolumesRole,   // sound id -> volume
         PositionsRole, // sound id -> point
         IsCustomRole,

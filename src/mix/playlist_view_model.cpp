@@ -1,8 +1,11 @@
 #include "mix/playlist_view_model.h"
 
+#include "mix/home_view_model.h"
+
 #include <QDebug>
 #include <QVariantMap>
 
+#include <algorithm>
 #include <array>
 
 namespace tavrin {
@@ -18,6 +21,8 @@ PlaylistViewModel::PlaylistViewModel(PlaylistStorageService storage, Clock clock
     , m_curatedPresets(PlaylistItem::defaultCuratedPresets())
     , m_playlists(this) {
     m_playlists.setItems(filteredPlaylists());
+    connect(&m_ownActiveMix, &ActiveMixId::changed, this, &PlaylistViewModel::activePlaylistIdChanged);
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the queued call owns and frees its slot object
     QMetaObject::invokeMethod(this, &PlaylistViewModel::loadUserMixes, Qt::QueuedConnection);
 }
 
@@ -100,11 +105,34 @@ void PlaylistViewModel::setSearchQuery(const QString& query) {
 }
 
 void PlaylistViewModel::setActivePlaylistId(const QString& id) {
-    if (id == m_activePlaylistId)
+    if (id == activePlaylistId())
         return;
-    m_activePlaylistId = id;
-    Q_EMIT activePlaylistIdChanged();
+    activeMix().setId(id);
     Q_EMIT changed();
+}
+
+void PlaylistViewModel::setHomeViewModel(HomeViewModel* home) {
+    const QString before = activePlaylistId();
+    activeMix().disconnect(this);
+    m_home = home;
+    connect(&activeMix(), &ActiveMixId::changed, this, &PlaylistViewModel::activePlaylistIdChanged);
+    if (activePlaylistId() != before)
+        Q_EMIT activePlaylistIdChanged();
+}
+
+void PlaylistViewModel::applyMix(const QString& id) {
+    const PlaylistItem* found = findItem(id);
+    if (!found) {
+        qDebug().noquote() << u"[PlaylistViewModel] Unknown mix "_qs + id;
+        return;
+    }
+    const PlaylistItem item = *found; // the home's signals may reach code that changes the lists
+    const QString before = activePlaylistId();
+    if (m_home)
+        m_home->loadPlaylistItem(item);
+    activeMix().setId(item.id);
+    if (activePlaylistId() != before)
+        Q_EMIT changed();
 }
 
 std::optional<PlaylistItem> PlaylistViewModel::saveMix(const QList<MixLayer>& layers, const QString& name,
@@ -123,9 +151,9 @@ std::optional<PlaylistItem> PlaylistViewModel::saveMix(const QList<MixLayer>& la
     item.category = PresetCategory::myMixes;
     item.icon = icon;
     for (const MixLayer& layer : layers) {
-        item.biomeIds.append(layer.biomeId);
-        item.volumes.append({layer.biomeId, layer.volume});
-        item.positions.append({layer.biomeId, layer.position});
+        item.biomeIds.append(layer.soundId);
+        item.volumes.append({layer.soundId, layer.volume});
+        item.positions.append({layer.soundId, layer.position});
     }
     item.isCustom = true;
     item.createdAt = now;
@@ -137,12 +165,9 @@ std::optional<PlaylistItem> PlaylistViewModel::saveMix(const QList<MixLayer>& la
         return std::nullopt;
     }
     m_userMixes.prepend(item);
-    const bool activeChanged = m_activePlaylistId != item.id;
-    m_activePlaylistId = item.id;
-
     refreshPlaylists();
-    if (activeChanged)
-        Q_EMIT activePlaylistIdChanged();
+    // The mix on screen is the one just saved.
+    activeMix().setId(item.id);
     Q_EMIT savedMixesChanged();
     Q_EMIT changed();
     return item;
@@ -153,13 +178,13 @@ QString PlaylistViewModel::saveMix(const QVariantList& layers, const QString& na
     QList<MixLayer> mixLayers;
     for (const QVariant& layer : layers) {
         const QVariantMap fields = layer.toMap();
-        const QString biomeId = fields.value(u"id"_qs).toString();
-        if (biomeId.isEmpty()) {
+        const QString soundId = fields.value(u"id"_qs).toString();
+        if (soundId.isEmpty()) {
             qDebug().noquote() << u"[PlaylistViewModel] Skipped a layer without an id"_qs;
             continue;
         }
         mixLayers.append(
-            {biomeId, fields.value(u"volume"_qs).toDouble(), fields.value(u"position"_qs).toPointF()});
+            {soundId, fields.value(u"volume"_qs).toDouble(), fields.value(u"position"_qs).toPointF()});
     }
     const std::optional<PlaylistItem> saved = saveMix(mixLayers, name, subtitle, icon);
     return saved ? saved->id : QString();
@@ -168,15 +193,12 @@ QString PlaylistViewModel::saveMix(const QVariantList& layers, const QString& na
 void PlaylistViewModel::deleteMix(const QString& id) {
     loadUserMixes();
     const qsizetype removed = m_userMixes.removeIf([&](const PlaylistItem& mix) { return mix.id == id; });
-    const bool activeCleared = !m_activePlaylistId.isEmpty() && m_activePlaylistId == id;
-    if (activeCleared)
-        m_activePlaylistId.clear();
     // A failed write is logged by the store; the mix stays gone for this run.
     m_storage.deleteCustomMix(id);
 
     refreshPlaylists();
-    if (activeCleared)
-        Q_EMIT activePlaylistIdChanged();
+    if (!id.isEmpty() && activePlaylistId() == id)
+        activeMix().setId({});
     if (removed > 0)
         Q_EMIT savedMixesChanged();
     Q_EMIT changed();
@@ -201,6 +223,20 @@ void PlaylistViewModel::loadUserMixes() {
 
 void PlaylistViewModel::refreshPlaylists() {
     m_playlists.setItems(filteredPlaylists());
+}
+
+const PlaylistItem* PlaylistViewModel::findItem(const QString& id) const {
+    for (const QList<PlaylistItem>* items : {&m_userMixes, &m_curatedPresets}) {
+        const auto found = std::find_if(items->cbegin(), items->cend(),
+                                        [&id](const PlaylistItem& item) { return item.id == id; });
+        if (found != items->cend())
+            return &*found;
+    }
+    return nullptr;
+}
+
+ActiveMixId& PlaylistViewModel::activeMix() const {
+    return m_home ? *m_home->activeMixId() : m_ownActiveMix;
 }
 
 } // namespace tavrin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mix/active_mix_id.h"
 #include "mix/playlist_list_model.h"
 #include "mix/saved/playlist_item.h"
 #include "mix/saved/playlist_storage_service.h"
@@ -7,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
 #include <QString>
 #include <QVariantList>
 
@@ -15,16 +17,18 @@
 
 namespace tavrin {
 
+class HomeViewModel;
+
 // One sound of the mix being saved.
 struct MixLayer {
-    QString biomeId;
+    QString soundId;
     double volume = 0.0;
     QPointF position;
 };
 
 // The state behind the playlists screen and the save-mix dialog: curated presets, saved mixes, the chosen
-// category and search text, and the list those select. Applying an item to the mix is the home view
-// model's job.
+// category and search text, and the list those select. An item applied goes to the home view model,
+// whose active-mix id this screen shares once linked to it.
 class PlaylistViewModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(tavrin::PlaylistListModel* playlists READ playlists CONSTANT)
@@ -56,8 +60,8 @@ public:
     PresetCategory selectedCategory() const { return m_selectedCategory; }
     QString selectedCategoryName() const;
     const QString& searchQuery() const { return m_searchQuery; }
-    // The item applied or saved last; empty for none.
-    const QString& activePlaylistId() const { return m_activePlaylistId; }
+    // The item applied or saved last; empty for none, or once the mix was changed by hand.
+    const QString& activePlaylistId() const { return activeMix().id(); }
 
     // Each category with its name, title in the language in force and icon, in pill-bar order.
     QVariantList categories() const;
@@ -70,6 +74,11 @@ public:
     // Taken as typed: the filter trims, the property keeps the text.
     Q_INVOKABLE void setSearchQuery(const QString& query);
     Q_INVOKABLE void setActivePlaylistId(const QString& id);
+    // Applies items to that home view model's mix and shares its active-mix id from now on.
+    void setHomeViewModel(HomeViewModel* home);
+    // Makes the curated preset or saved mix of that id the mix and the active item; an unknown id is
+    // logged and ignored.
+    Q_INVOKABLE void applyMix(const QString& id);
 
     // Saves the layers as a new mix, first in the list, and makes it the active item. A blank name
     // becomes "Custom Sanctuary", a blank subtitle "{n} layers soundscape". Nothing when the file could
@@ -92,6 +101,7 @@ Q_SIGNALS:
     void changed();
     void selectedCategoryChanged();
     void searchQueryChanged();
+    // Also when the home view model changed the mix.
     void activePlaylistIdChanged();
     void savedMixesChanged();
     void categoriesChanged();
@@ -101,6 +111,9 @@ private:
     // read would replace the file with a list that lacks the stored mixes.
     void loadUserMixes();
     void refreshPlaylists();
+    const PlaylistItem* findItem(const QString& id) const;
+    // The home view model's id once linked, until then this screen's own.
+    ActiveMixId& activeMix() const;
 
     PlaylistStorageService m_storage;
     Clock m_clock;
@@ -108,7 +121,8 @@ private:
     QList<PlaylistItem> m_userMixes;
     PresetCategory m_selectedCategory = PresetCategory::all;
     QString m_searchQuery;
-    QString m_activePlaylistId;
+    mutable ActiveMixId m_ownActiveMix; // mutable: read through the same accessor that writes it
+    QPointer<HomeViewModel> m_home;
     bool m_loaded = false;
     PlaylistListModel m_playlists;
 };

@@ -29,7 +29,8 @@ public:
     // Ends the program the way the tray's "Exit" does.
     Q_INVOKABLE virtual void quit() = 0;
 
-    // Made for the home view, which owns them and ends them when it goes.
+    // Made for the home view, which owns them and ends them when it goes; the two made for one owner
+    // share the active mix, and the playlists screen's items apply to the home's mix.
     Q_INVOKABLE virtual tavrin::HomeViewModel* createHomeViewModel(QObject* owner) = 0;
     Q_INVOKABLE virtual tavrin::PlaylistViewModel* createPlaylistViewModel(QObject* owner) = 0;
 };

@@ -5,11 +5,11 @@
 
 #include "core/services/locale_service.h"
 #include "l10n/app_localizations.h"
-#include "mix/biome_list_model.h"
 #include "mix/home_view_model.h"
 #include "mix/playlist_list_model.h"
 #include "mix/playlist_view_model.h"
 #include "mix/saved/last_mix_store.h"
+#include "mix/sound_list_model.h"
 #include "mix/timer_view_model.h"
 #include "mix/view_services.h"
 
@@ -66,10 +66,10 @@ struct PlaylistViewModelType {
     QML_UNCREATABLE("Made by AppServices for the home view")
 };
 
-struct BiomeListModelType {
+struct SoundListModelType {
     Q_GADGET
-    QML_FOREIGN(tavrin::BiomeListModel)
-    QML_NAMED_ELEMENT(BiomeListModel)
+    QML_FOREIGN(tavrin::SoundListModel)
+    QML_NAMED_ELEMENT(SoundListModel)
     QML_UNCREATABLE("Part of HomeViewModel")
 };
 

@@ -6,6 +6,7 @@
 #include "core/services/media_notification_service.h"
 #include "core/services/sound_alert_service.h"
 #include "core/services/sound_cache_service.h"
+#include "fake_mix_engine.h"
 #include "mix/home_view_model.h"
 #include "mix/tick_source.h"
 #include "support/log_capture.h"
@@ -98,6 +99,36 @@ struct Fixture {
     }
 };
 
+// One view model over a fake engine: what it asks of the sound output, and how it shows what it hears back.
+struct FakeFixture {
+    FakeMixEngine engine;
+    RecordingMediaControls* controls = new RecordingMediaControls;
+    MediaNotificationService media{std::unique_ptr<MediaControls>(controls)};
+    HomeViewModel vm{[this] {
+        HomeViewModel::Services services;
+        services.engine = &engine;
+        services.media = &media;
+        return services;
+    }()};
+
+    QStringList syncedIds() const {
+        QStringList ids;
+        for (const EngineLayer& layer : engine.syncs.constLast().layers)
+            ids << layer.id;
+        return ids;
+    }
+};
+
+// The row's value of a role, for the sound of that id.
+QVariant roleOf(const QAbstractItemModel* model, const QString& id, int role) {
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        if (index.data(SoundListModel::IdRole).toString() == id)
+            return index.data(role);
+    }
+    return {};
+}
+
 using Step = std::function<void(Fixture&)>;
 
 } // namespace
@@ -168,7 +199,7 @@ private Q_SLOTS:
     void unknownIdsDoNothing() {
         Fixture f;
         const NotifySpies spies(f.vm.get());
-        QSignalSpy rows(f.vm->biomesModel(), &QAbstractItemModel::dataChanged);
+        QSignalSpy rows(f.vm->soundsModel(), &QAbstractItemModel::dataChanged);
         f.vm->toggleBiomeActive(u"nope"_qs);
         f.vm->toggleBiomeSolo(u"nope"_qs);
         f.vm->toggleBiomeMute(u"nope"_qs);
@@ -223,7 +254,7 @@ private Q_SLOTS:
 
     void categoryFilterAndFavouritesFirst() {
         Fixture f;
-        QAbstractItemModelTester tester(f.vm->filteredBiomesModel());
+        QAbstractItemModelTester tester(f.vm->filteredSoundsModel());
         f.vm->selectCategory(u"rain"_qs);
         QCOMPARE(f.vm->filteredBiomes().size(), 8);
         f.vm->toggleBiomeFavorite(u"thunder"_qs, true);
@@ -253,20 +284,20 @@ private Q_SLOTS:
         f.vm->selectCategory(categoryId);
         QVERIFY(!f.vm->selectedCategory());
         QVERIFY(f.vm->selectedCategoryId().isEmpty());
-        QCOMPARE(f.vm->filteredBiomesModel()->rowCount(), 89);
+        QCOMPARE(f.vm->filteredSoundsModel()->rowCount(), 89);
         QCOMPARE(log.lines(), logged);
     }
 
     void aVolumeChangeTouchesOneRow() {
         Fixture f;
-        QSignalSpy rows(f.vm->biomesModel(), &QAbstractItemModel::dataChanged);
-        QSignalSpy resets(f.vm->biomesModel(), &QAbstractItemModel::modelReset);
+        QSignalSpy rows(f.vm->soundsModel(), &QAbstractItemModel::dataChanged);
+        QSignalSpy resets(f.vm->soundsModel(), &QAbstractItemModel::modelReset);
         f.vm->setBiomeVolume(u"owl"_qs, 0.2);
         QCOMPARE(resets.count(), 0);
         QCOMPARE(rows.count(), 1);
         const QModelIndex index = rows.at(0).at(0).value<QModelIndex>();
-        QCOMPARE(index.data(BiomeListModel::IdRole).toString(), u"owl"_qs);
-        QCOMPARE(index.data(BiomeListModel::VolumeRole).toDouble(), 0.2);
+        QCOMPARE(index.data(SoundListModel::IdRole).toString(), u"owl"_qs);
+        QCOMPARE(index.data(SoundListModel::VolumeRole).toDouble(), 0.2);
     }
 
     void favouritesPersistInInsertionOrder() {
@@ -305,7 +336,7 @@ private Q_SLOTS:
         QCOMPARE(f.find(u"hail"_qs)->description(), u"hail ambient soundscape"_qs);
         QCOMPARE(f.activeIds(), QStringList{u"birds"_qs}); // campfire and rain on window left the catalogue
         QCOMPARE(f.engine.playerCount(), 1);
-        QCOMPARE(f.vm->biomesModel()->rowCount(), 4);
+        QCOMPARE(f.vm->soundsModel()->rowCount(), 4);
     }
 
     void randomizeMix() {
@@ -345,9 +376,12 @@ private Q_SLOTS:
         QCOMPARE(f.find(u"waves"_qs)->position().x(), 0.0);
         QCOMPARE(f.volumeOf(u"owl"_qs), 0.5);
 
-        f.vm->loadPlaylistItem({u"owl"_qs, u"cafe"_qs}, u"custom-1"_qs,
-                               QHash<QString, QPointF>{{u"owl"_qs, QPointF(0.1, 0.2)}},
-                               QHash<QString, double>{{u"cafe"_qs, 0.9}});
+        PlaylistItem saved;
+        saved.id = u"custom-1"_qs;
+        saved.biomeIds = {u"owl"_qs, u"cafe"_qs};
+        saved.positions = {{u"owl"_qs, QPointF(0.1, 0.2)}};
+        saved.volumes = {{u"cafe"_qs, 0.9}};
+        f.vm->loadPlaylistItem(saved);
         QCOMPARE(f.vm->activeBiomeCount(), 2);
         QCOMPARE(f.find(u"owl"_qs)->position(), QPointF(0.1, 0.2));
         QCOMPARE(f.volumeOf(u"cafe"_qs), 0.9);
@@ -363,31 +397,6 @@ private Q_SLOTS:
         QVERIFY(!f.vm->isPlaying());
         QCOMPARE(f.find(u"owl"_qs)->position(),
                  QPointF(0.0, 0.2)); // the reset centred it; a clear keeps places
-    }
-
-    // The form QML calls with a card's roles: maps of points and numbers, read leniently.
-    void loadPlaylistItemFromQmlMaps() {
-        Fixture f;
-        const double cafeBefore = f.volumeOf(u"cafe"_qs);
-        const QPointF cafePlace = f.find(u"cafe"_qs)->position();
-        const QVariantMap positions{{u"owl"_qs, QPointF(0.3, -0.4)}, {u"cafe"_qs, u"left"_qs}};
-        const QVariantMap volumes{{u"owl"_qs, 3.0}, {u"cafe"_qs, u"loud"_qs}, {u"wind"_qs, -0.5}};
-        QTest::ignoreMessage(QtDebugMsg, "[HomeViewModel] Skipped the position of cafe in custom-7");
-        QTest::ignoreMessage(QtDebugMsg, "[HomeViewModel] Skipped the volume of cafe in custom-7");
-        QVERIFY(QMetaObject::invokeMethod(
-            f.vm.get(), "loadPlaylistItem",
-            Q_ARG(QStringList, (QStringList{u"owl"_qs, u"cafe"_qs, u"wind"_qs})),
-            Q_ARG(QString, u"custom-7"_qs), Q_ARG(QVariantMap, positions), Q_ARG(QVariantMap, volumes)));
-
-        QCOMPARE(f.activeIds(), (QStringList{u"owl"_qs, u"wind"_qs, u"cafe"_qs})); // catalogue order
-        QCOMPARE(f.vm->activePresetId(), u"custom-7"_qs);
-        QVERIFY(f.vm->isPlaying());
-        QCOMPARE(f.find(u"owl"_qs)->position(), QPointF(0.3, -0.4));
-        QCOMPARE(f.find(u"cafe"_qs)->position(), cafePlace);
-        // Volumes beyond the range are held to it; an unreadable one keeps the sound's own.
-        QCOMPARE(f.volumeOf(u"owl"_qs), 1.0);
-        QCOMPARE(f.volumeOf(u"wind"_qs), 0.0);
-        QCOMPARE(f.volumeOf(u"cafe"_qs), cafeBefore);
     }
 
     void mediaButtonsDriveTheTransport() {
@@ -464,8 +473,8 @@ private Q_SLOTS:
         Fixture f;
         prepare(f);
         const NotifySpies spies(f.vm.get());
-        QSignalSpy changedRows(f.vm->biomesModel(), &QAbstractItemModel::dataChanged);
-        QSignalSpy resets(f.vm->biomesModel(), &QAbstractItemModel::modelReset);
+        QSignalSpy changedRows(f.vm->soundsModel(), &QAbstractItemModel::dataChanged);
+        QSignalSpy resets(f.vm->soundsModel(), &QAbstractItemModel::modelReset);
         act(f);
         QCOMPARE(spies.notified(), expected);
         QCOMPARE(changedRows.count(), rows);
@@ -496,6 +505,76 @@ private Q_SLOTS:
         f.vm->dispose();
         QVERIFY(!f.alarmRinging());
         QCOMPARE(f.engine.playerCount(), 0);
+    }
+
+    // The engine hears the layers as plain values, the transport and the master as heard; once per
+    // change, never for a change that changed nothing.
+    void theEngineIsHandedTheLayersAsHeard() {
+        FakeFixture f;
+        QCOMPARE(f.syncedIds(), (QStringList{u"birds"_qs, u"campfire"_qs, u"rain-on-window"_qs}));
+        QVERIFY(!f.engine.syncs.constLast().isPlaying);
+        QCOMPARE(f.engine.syncs.constLast().masterVolume, 0.75);
+
+        const qsizetype before = f.engine.syncs.size();
+        f.vm.updateBiomePosition(u"campfire"_qs, 1.0, 0.0);
+        f.vm.toggleBiomeSolo(u"campfire"_qs);
+        f.vm.setBiomeVolume(u"campfire"_qs, 0.3);
+        f.vm.setBiomeVolume(u"campfire"_qs, 0.3);
+        QCOMPARE(f.engine.syncs.size(), before + 3);
+        const std::optional<EngineLayer> campfire = f.engine.lastLayer(u"campfire"_qs);
+        QVERIFY(campfire);
+        QCOMPARE(campfire->categoryId, u"nature"_qs);
+        QCOMPARE(campfire->pan, 1.0);
+        QCOMPARE(campfire->distance, 1.0);
+        QCOMPARE(campfire->volume, 0.3);
+        QVERIFY(campfire->isSolo && !campfire->isMuted);
+
+        f.vm.toggleMasterMute();
+        QCOMPARE(f.engine.syncs.constLast().masterVolume, 0.0);
+        f.vm.togglePlayPause();
+        QVERIFY(f.engine.syncs.constLast().isPlaying);
+        f.vm.toggleBiomeActive(u"campfire"_qs, false);
+        QCOMPARE(f.syncedIds(), (QStringList{u"birds"_qs, u"rain-on-window"_qs}));
+    }
+
+    // A sound the engine cannot make audible is marked in every list until the engine says otherwise;
+    // its retry goes to the engine.
+    void unavailableSoundsAreMarkedAndRetried() {
+        FakeFixture f;
+        const QList<const QAbstractItemModel*> models{f.vm.soundsModel(), f.vm.filteredSoundsModel(),
+                                                      f.vm.layersModel()};
+        f.engine.setUnavailable({u"birds"_qs});
+        for (const QAbstractItemModel* model : models) {
+            QVERIFY(roleOf(model, u"birds"_qs, SoundListModel::IsUnavailableRole).toBool());
+            QVERIFY(!roleOf(model, u"campfire"_qs, SoundListModel::IsUnavailableRole).toBool());
+        }
+        f.vm.retryBiome(u"birds"_qs);
+        QCOMPARE(f.engine.retried, QStringList{u"birds"_qs});
+        f.engine.setUnavailable({});
+        for (const QAbstractItemModel* model : models)
+            QVERIFY(!roleOf(model, u"birds"_qs, SoundListModel::IsUnavailableRole).toBool());
+    }
+
+    // The window and the desktop's media controls say so while the mix plays without a device.
+    void aMissingDeviceIsShown() {
+        FakeFixture f;
+        QSignalSpy missing(&f.vm, &HomeViewModel::isSoundDeviceMissingChanged);
+        f.engine.setDeviceMissing(true);
+        QVERIFY(f.vm.isSoundDeviceMissing());
+        QCOMPARE(missing.count(), 1);
+        QCOMPARE(f.controls->lastArtist, u"Birds • Campfire • Rain On Window"_qs); // paused: nothing missed
+        f.vm.togglePlayPause();
+        QCOMPARE(f.controls->lastArtist, u"No sound device — retrying"_qs);
+        f.engine.setDeviceMissing(false);
+        QVERIFY(!f.vm.isSoundDeviceMissing());
+        QCOMPARE(f.controls->lastArtist, u"Birds • Campfire • Rain On Window"_qs);
+    }
+
+    void disposeReleasesTheEngineOnce() {
+        FakeFixture f;
+        f.vm.dispose();
+        f.vm.dispose();
+        QCOMPARE(f.engine.disposals, 1);
     }
 };
 

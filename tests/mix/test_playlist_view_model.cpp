@@ -1,4 +1,6 @@
+#include "fake_mix_engine.h"
 #include "l10n/app_localizations.h"
+#include "mix/home_view_model.h"
 #include "mix/playlist_view_model.h"
 
 #include <QAbstractItemModelTester>
@@ -51,6 +53,40 @@ QStringList modelIds(const QAbstractItemModel& model) {
 }
 
 const QStringList kCuratedIds = idsOf(PlaylistItem::defaultCuratedPresets());
+
+// The home view's two view models as the composition links them, the home over a fake engine.
+struct LinkedScreens {
+    explicit LinkedScreens(const QString& dataDirectory)
+        : home([this] {
+            HomeViewModel::Services services;
+            services.engine = &engine;
+            return services;
+        }())
+        , playlists(PlaylistStorageService(dataDirectory, QString()), &fixedNow) {
+        playlists.setHomeViewModel(&home);
+        QSignalSpy changed(&playlists, &PlaylistViewModel::changed);
+        [&] { QTRY_COMPARE(changed.count(), 2); }(); // the saved mixes are read
+    }
+
+    const SoundBiomeItem& sound(const QString& id) const {
+        const auto it = std::find_if(home.biomes().cbegin(), home.biomes().cend(),
+                                     [&id](const SoundBiomeItem& s) { return s.id() == id; });
+        if (it == home.biomes().cend())
+            qFatal("no sound %s", qPrintable(id));
+        return *it;
+    }
+
+    QStringList layerIds() const {
+        QStringList ids;
+        for (const SoundBiomeItem& sound : home.activeBiomes())
+            ids << sound.id();
+        return ids;
+    }
+
+    testing::FakeMixEngine engine;
+    HomeViewModel home;
+    PlaylistViewModel playlists;
+};
 
 } // namespace
 
@@ -414,6 +450,91 @@ private Q_SLOTS:
         QCOMPARE(study.value(u"icon"_qs).toInt(), 59961);
         QCOMPARE(viewModel->iconChoices().size(), 16);
         QCOMPARE(viewModel->iconChoices().last(), 60752);
+    }
+    // A card applies its item by id: the saved mix's sounds, places and volumes (held to range) become
+    // the mix, sounds the catalogue lacks are skipped, and the mix plays.
+    void applyingAMixById() {
+        PlaylistItem mix = storedMix(u"custom-7"_qs, u"Night Desk"_qs);
+        mix.biomeIds = {u"owl"_qs, u"gone"_qs, u"cafe"_qs, u"wind"_qs};
+        mix.positions = {{u"owl"_qs, QPointF(0.3, -0.4)}};
+        mix.volumes = {{u"owl"_qs, 3.0}, {u"wind"_qs, -0.5}};
+        storeMixes({mix});
+        LinkedScreens s(m_root.path());
+        const double cafeVolume = s.sound(u"cafe"_qs).volume();
+        const QPointF cafePlace = s.sound(u"cafe"_qs).position();
+
+        s.playlists.applyMix(u"custom-7"_qs);
+        QCOMPARE(s.layerIds(), (QStringList{u"owl"_qs, u"wind"_qs, u"cafe"_qs})); // catalogue order
+        QCOMPARE(s.home.activePresetId(), u"custom-7"_qs);
+        QCOMPARE(s.playlists.activePlaylistId(), u"custom-7"_qs);
+        QVERIFY(s.home.isPlaying());
+        QCOMPARE(s.sound(u"owl"_qs).position(), QPointF(0.3, -0.4));
+        QCOMPARE(s.sound(u"owl"_qs).volume(), 1.0);
+        QCOMPARE(s.sound(u"wind"_qs).volume(), 0.0);
+        QCOMPARE(s.sound(u"cafe"_qs).volume(), cafeVolume);
+        QCOMPARE(s.sound(u"cafe"_qs).position(), cafePlace);
+        QCOMPARE(s.engine.syncs.constLast().layers.size(), 3);
+        QVERIFY(s.engine.syncs.constLast().isPlaying);
+
+        // A curated preset the same way, at its volumes.
+        s.playlists.applyMix(u"deep-slumber"_qs);
+        QCOMPARE(s.layerIds(), (QStringList{u"binaural-delta"_qs, u"brown-noise"_qs, u"light-rain"_qs}));
+        QCOMPARE(s.sound(u"binaural-delta"_qs).volume(), 0.65);
+
+        // An id no card has changes nothing.
+        const qsizetype syncs = s.engine.syncs.size();
+        QTest::ignoreMessage(QtDebugMsg, "[PlaylistViewModel] Unknown mix nope");
+        s.playlists.applyMix(u"nope"_qs);
+        QCOMPARE(s.home.activePresetId(), u"deep-slumber"_qs);
+        QCOMPARE(s.engine.syncs.size(), syncs);
+    }
+
+    // The home's active preset and the playlists screen's active item are one id: whichever side
+    // changes it, both read the same and both notify once.
+    void theActiveMixIsOneId() {
+        storeMixes({storedMix(u"custom-1"_qs, u"Quiet Desk"_qs)});
+        LinkedScreens s(m_root.path());
+        QSignalSpy homeSide(&s.home, &HomeViewModel::activePresetIdChanged);
+        QSignalSpy playlistSide(&s.playlists, &PlaylistViewModel::activePlaylistIdChanged);
+        const auto expect = [&](const QString& id) {
+            QCOMPARE(s.home.activePresetId(), id);
+            QCOMPARE(s.playlists.activePlaylistId(), id);
+            QCOMPARE(homeSide.count(), 1);
+            QCOMPARE(playlistSide.count(), 1);
+            homeSide.clear();
+            playlistSide.clear();
+        };
+        QCOMPARE(s.playlists.activePlaylistId(), u"rainy-cabin"_qs); // the start-up preset
+
+        s.home.applyPreset(u"ocean-drift"_qs);
+        expect(u"ocean-drift"_qs);
+        s.home.toggleBiomeActive(u"owl"_qs); // a change by hand
+        expect(QString());
+        s.playlists.applyMix(u"custom-1"_qs);
+        expect(u"custom-1"_qs);
+        s.home.setBiomeVolume(u"wind"_qs, 0.2); // a layer's level keeps the mix what it is
+        QCOMPARE(homeSide.count() + playlistSide.count(), 0);
+        const std::optional<PlaylistItem> saved =
+            s.playlists.saveMix(QList<MixLayer>{{u"wind"_qs, 0.2, QPointF()}}, u"Windy"_qs, QString(), 59962);
+        QVERIFY(saved);
+        expect(saved->id);
+        s.playlists.deleteMix(saved->id);
+        expect(QString());
+        s.playlists.setActivePlaylistId(u"deep-slumber"_qs);
+        expect(u"deep-slumber"_qs);
+        s.home.clearActiveMix();
+        expect(QString());
+    }
+
+    // Linked late, the screen reads the home's id from then on and says so.
+    void linkingReadsTheHomesId() {
+        PlaylistViewModel playlists(PlaylistStorageService(m_root.path(), QString()), &fixedNow);
+        playlists.setActivePlaylistId(u"custom-1"_qs);
+        HomeViewModel home(HomeViewModel::Services{});
+        QSignalSpy active(&playlists, &PlaylistViewModel::activePlaylistIdChanged);
+        playlists.setHomeViewModel(&home);
+        QCOMPARE(playlists.activePlaylistId(), u"rainy-cabin"_qs);
+        QCOMPARE(active.count(), 1);
     }
 };
 

@@ -13,7 +13,7 @@
 namespace tavrin {
 
 AmbientAudioEngine::AmbientAudioEngine(AudioMixer* mixer, SoundCacheService* cache, QObject* parent)
-    : QObject(parent)
+    : MixEngine(parent)
     , m_mixer(mixer)
     , m_cache(cache)
     , m_deviceMissing(mixer->isDeviceMissing()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/services/engine_layer.h"
+#include "core/services/mix_engine.h"
 
 #include <QFuture>
 #include <QHash>
@@ -18,7 +19,7 @@ class SoundCacheService;
 
 // Makes the mix audible: one looping player per layer, brought in line with the mix on every syncMix.
 // Never reports errors to its caller; everything goes to the debug log.
-class AmbientAudioEngine : public QObject {
+class AmbientAudioEngine final : public MixEngine {
     Q_OBJECT
 
 public:
@@ -26,38 +27,27 @@ public:
     ~AmbientAudioEngine() override;
 
     void initialize();
-    // Every layer of the mix (the active sounds, in mix order), the transport state and the effective
-    // master volume (0 while muted). Players wait for their files without holding up the call.
-    void syncMix(const QList<EngineLayer>& layers, bool isPlaying, double masterVolume);
-    // Stops and releases every player; the engine can be used again afterwards.
-    void dispose();
+    // Players wait for their files without holding up the call.
+    void syncMix(const QList<EngineLayer>& layers, bool isPlaying, double masterVolume) override;
+    void dispose() override;
     // Files that arrive before `ready` finishes wait for it before they are opened: at start-up the window
     // comes first, and the codecs load off this thread meanwhile.
     void openFilesAfter(QFuture<void> ready);
 
-    // The sound device is missing or lost; the mix keeps time silently while it is tried again.
-    bool isDeviceMissing() const { return m_deviceMissing; }
+    bool isDeviceMissing() const override { return m_deviceMissing; }
 
     static double calculateEffectiveVolume(const EngineLayer& layer, bool anySolo, bool isPlaying,
                                            double masterVolume);
 
-    // Layers whose file could not be had or opened: silent until retried. Every Play retries them.
-    QSet<QString> unavailableIds() const;
-    // Asks the cache for an unavailable layer's file again; nothing for any other id.
-    void retry(const QString& id);
+    // Every Play retries the unavailable layers.
+    QSet<QString> unavailableIds() const override;
+    // Asks the cache for the file again.
+    void retry(const QString& id) override;
 
-Q_SIGNALS:
-    // A layer's file could not be had, or is being asked for again.
-    void unavailableChanged();
-
-public:
     // Inspection for diagnostics and tests.
     AudioPlayer* player(const QString& id) const;
     bool isPending(const QString& id) const { return m_pendingIds.contains(id); }
     int playerCount() const { return int(m_players.size()); }
-
-Q_SIGNALS:
-    void deviceMissingChanged();
 
 private:
     struct Entry {

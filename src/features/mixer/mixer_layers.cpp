@@ -54,7 +54,7 @@ QString categoryShortLabel(const QString& categoryId) {
 MixerLayers::MixerLayers(QObject* parent)
     : QObject(parent) {}
 
-void MixerLayers::setLayers(BiomeListModel* layers) {
+void MixerLayers::setLayers(SoundListModel* layers) {
     if (m_layers == layers)
         return;
     if (m_layers)
@@ -71,7 +71,7 @@ void MixerLayers::setLayers(BiomeListModel* layers) {
 }
 
 void MixerLayers::refresh() {
-    const bool anySolo = m_layers && std::any_of(m_layers->biomes().begin(), m_layers->biomes().end(),
+    const bool anySolo = m_layers && std::any_of(m_layers->sounds().begin(), m_layers->sounds().end(),
                                                  [](const SoundBiomeItem& b) { return b.isSolo(); });
     if (anySolo == m_anySolo)
         return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mix/biome_list_model.h"
+#include "mix/sound_list_model.h"
 
 #include <QObject>
 #include <QPointer>
@@ -35,14 +35,14 @@ QString categoryShortLabel(const QString& categoryId);
 class MixerLayers : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tavrin::BiomeListModel* layers READ layers WRITE setLayers NOTIFY layersChanged)
+    Q_PROPERTY(tavrin::SoundListModel* layers READ layers WRITE setLayers NOTIFY layersChanged)
     Q_PROPERTY(bool anySolo READ anySolo NOTIFY anySoloChanged)
 
 public:
     explicit MixerLayers(QObject* parent = nullptr);
 
-    BiomeListModel* layers() const { return m_layers; }
-    void setLayers(BiomeListModel* layers);
+    SoundListModel* layers() const { return m_layers; }
+    void setLayers(SoundListModel* layers);
     bool anySolo() const { return m_anySolo; }
 
     Q_INVOKABLE QString panLabel(double pan) const { return mixerConsole::panLabel(pan); }
@@ -67,7 +67,7 @@ Q_SIGNALS:
 private:
     void refresh();
 
-    QPointer<BiomeListModel> m_layers;
+    QPointer<SoundListModel> m_layers;
     bool m_anySolo = false;
 };
 

@@ -7,7 +7,7 @@ namespace tavrin {
 OrbitSelection::OrbitSelection(QObject* parent)
     : QObject(parent) {}
 
-void OrbitSelection::setSounds(BiomeListModel* sounds) {
+void OrbitSelection::setSounds(SoundListModel* sounds) {
     if (m_sounds == sounds)
         return;
     if (m_sounds)
@@ -50,8 +50,8 @@ void OrbitSelection::resolve() {
         Q_EMIT activeSelectedIdChanged();
     }
     QString shown;
-    if (m_sounds && !m_sounds->biomes().isEmpty()) {
-        const QList<SoundBiomeItem>& sounds = m_sounds->biomes();
+    if (m_sounds && !m_sounds->sounds().isEmpty()) {
+        const QList<SoundBiomeItem>& sounds = m_sounds->sounds();
         const bool onStage = std::any_of(sounds.begin(), sounds.end(),
                                          [&](const SoundBiomeItem& b) { return b.id() == active; });
         shown = onStage ? active : sounds.constFirst().id();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mix/biome_list_model.h"
+#include "mix/sound_list_model.h"
 
 #include <QObject>
 #include <QPointer>
@@ -16,7 +16,7 @@ class OrbitSelection : public QObject {
     Q_OBJECT
     QML_ELEMENT
     // The sounds on the stage, in catalogue order.
-    Q_PROPERTY(tavrin::BiomeListModel* sounds READ sounds WRITE setSounds NOTIFY soundsChanged)
+    Q_PROPERTY(tavrin::SoundListModel* sounds READ sounds WRITE setSounds NOTIFY soundsChanged)
     // The view model's selection; empty when it has none.
     Q_PROPERTY(QString selectedId READ selectedId WRITE setSelectedId NOTIFY selectedIdChanged)
     Q_PROPERTY(
@@ -28,8 +28,8 @@ class OrbitSelection : public QObject {
 public:
     explicit OrbitSelection(QObject* parent = nullptr);
 
-    BiomeListModel* sounds() const { return m_sounds; }
-    void setSounds(BiomeListModel* sounds);
+    SoundListModel* sounds() const { return m_sounds; }
+    void setSounds(SoundListModel* sounds);
     QString selectedId() const { return m_selectedId; }
     void setSelectedId(const QString& id);
     QString localSelectedId() const { return m_localSelectedId; }
@@ -47,7 +47,7 @@ Q_SIGNALS:
 private:
     void resolve();
 
-    QPointer<BiomeListModel> m_sounds;
+    QPointer<SoundListModel> m_sounds;
     QString m_selectedId;
     QString m_localSelectedId;
     QString m_activeSelectedId;

@@ -39,8 +39,8 @@ PresetItem makePreset(const char* id, int icon, QList<QPair<QString, double>> vo
     PresetItem preset{
         QString::fromLatin1(id), QString::fromUtf8(text->name), QString::fromUtf8(text->subtitle), icon, {},
         std::move(volumes)};
-    for (const auto& [biomeId, volume] : preset.volumes)
-        preset.biomeIds.append(biomeId);
+    for (const auto& [soundId, volume] : preset.volumes)
+        preset.biomeIds.append(soundId);
     return preset;
 }
 
@@ -61,9 +61,9 @@ QList<PresetItem> PresetItem::defaultPresets() {
     };
 }
 
-double PresetItem::volumeFor(const QString& biomeId, double fallback) const {
+double PresetItem::volumeFor(const QString& soundId, double fallback) const {
     for (const auto& [id, volume] : volumes) {
-        if (id == biomeId)
+        if (id == soundId)
             return volume;
     }
     return fallback;

@@ -19,7 +19,7 @@ struct PresetItem {
     static QList<PresetItem> defaultPresets();
 
     // The volume of a sound in this preset, or the fallback when the preset does not name it.
-    double volumeFor(const QString& biomeId, double fallback) const;
+    double volumeFor(const QString& soundId, double fallback) const;
 
     // Localized texts for the six built-in presets; any other preset keeps its English texts.
     QString localizedName() const;

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace tavrin::soundCategory {
 namespace {
 
@@ -62,6 +64,13 @@ QString shortLabel(SoundCategory category) {
 
 int icon(SoundCategory category) {
     return info(category).icon;
+}
+
+std::optional<SoundCategory> withId(QStringView id) {
+    const auto found =
+        std::find_if(kSoundCategories.cbegin(), kSoundCategories.cend(),
+                     [id](SoundCategory category) { return soundCategory::id(category) == id; });
+    return found == kSoundCategories.cend() ? std::nullopt : std::optional(*found);
 }
 
 SoundCategory fromId(QStringView text) {

@@ -4,6 +4,7 @@
 #include <QStringView>
 
 #include <array>
+#include <optional>
 
 namespace tavrin {
 
@@ -28,6 +29,8 @@ QString shortLabel(SoundCategory category);
 // Tabler Icons code point.
 int icon(SoundCategory category);
 
+// The category whose id this is, exactly; none for any other text.
+std::optional<SoundCategory> withId(QStringView id);
 // The category for a manifest key: matched by id after trimming and lower-casing, with the aliases
 // "brainwaves" and "asmr"; anything unknown lands in nature.
 SoundCategory fromId(QStringView text);

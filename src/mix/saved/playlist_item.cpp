@@ -141,8 +141,8 @@ PlaylistItem curated(const char* id, const char* name, const char* subtitle, Pre
     item.subtitle = QString::fromUtf8(subtitle);
     item.category = category;
     item.icon = icon;
-    for (const auto& [biomeId, volume] : volumes)
-        item.biomeIds.append(biomeId);
+    for (const auto& [soundId, volume] : volumes)
+        item.biomeIds.append(soundId);
     item.volumes = std::move(volumes);
     return item;
 }
@@ -202,14 +202,14 @@ int PlaylistItem::iconFromCodePoint(qint64 codePoint) {
 
 nlohmann::ordered_json PlaylistItem::toJson() const {
     Json volumeObject = Json::object();
-    for (const auto& [biomeId, volume] : volumes)
-        volumeObject[biomeId.toStdString()] = volume;
+    for (const auto& [soundId, volume] : volumes)
+        volumeObject[soundId.toStdString()] = volume;
     Json positionObject = Json::object();
-    for (const auto& [biomeId, point] : positions)
-        positionObject[biomeId.toStdString()] = Json{{"dx", point.x()}, {"dy", point.y()}};
+    for (const auto& [soundId, point] : positions)
+        positionObject[soundId.toStdString()] = Json{{"dx", point.x()}, {"dy", point.y()}};
     Json ids = Json::array();
-    for (const QString& biomeId : biomeIds)
-        ids.push_back(biomeId.toStdString());
+    for (const QString& soundId : biomeIds)
+        ids.push_back(soundId.toStdString());
 
     Json json = Json::object();
     json["id"] = id.toStdString();

@@ -2,7 +2,7 @@
 #include "features/home/ui/sound_categories.h"
 #include "features/home/ui/sound_grid.h"
 #include "l10n/app_localizations.h"
-#include "mix/biome_list_model.h"
+#include "mix/sound_list_model.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -174,18 +174,18 @@ void TestAtmosphereMetrics::firstLabelFollowsTheRows() {
         fields.volume = volume;
         return SoundBiomeItem(fields);
     };
-    BiomeListModel model;
-    QSignalSpy first(&model, &BiomeListModel::firstLabelChanged);
+    SoundListModel model;
+    QSignalSpy first(&model, &SoundListModel::firstLabelChanged);
     QCOMPARE(model.firstLabel(), QString());
-    model.setBiomes({biome(u"birds"_qs, u"Birds"_qs), biome(u"rain"_qs, u"Rain"_qs)});
+    model.setSounds({biome(u"birds"_qs, u"Birds"_qs), biome(u"rain"_qs, u"Rain"_qs)});
     QCOMPARE(model.firstLabel(), u"Birds"_qs);
     QCOMPARE(first.size(), 1);
     // A volume change keeps the first label and says nothing about it.
-    model.setBiomes({biome(u"birds"_qs, u"Birds"_qs, 0.9), biome(u"rain"_qs, u"Rain"_qs)});
+    model.setSounds({biome(u"birds"_qs, u"Birds"_qs, 0.9), biome(u"rain"_qs, u"Rain"_qs)});
     QCOMPARE(first.size(), 1);
-    model.setBiomes({biome(u"rain"_qs, u"Rain"_qs)});
+    model.setSounds({biome(u"rain"_qs, u"Rain"_qs)});
     QCOMPARE(model.firstLabel(), u"Rain"_qs);
-    model.setBiomes({});
+    model.setSounds({});
     QCOMPARE(model.firstLabel(), QString());
     QCOMPARE(first.size(), 3);
 }

@@ -1,8 +1,8 @@
 #include "app/app_services.h"
 #include "app/font_library.h"
 #include "core/audio/audio_fixtures.h"
-#include "mix/biome_list_model.h"
 #include "mix/home_view_model.h"
+#include "mix/sound_list_model.h"
 #include "support/test_http_server.h"
 
 #include <QAccessible>
@@ -114,11 +114,11 @@ void TestUnavailableSoundUi::initTestCase() {
 }
 
 bool TestUnavailableSoundUi::isUnavailable() const {
-    BiomeListModel* layers = m_viewModel->activeBiomesModel();
+    SoundListModel* layers = m_viewModel->layersModel();
     for (int row = 0; row < layers->rowCount(); ++row) {
         const QModelIndex index = layers->index(row);
-        if (index.data(BiomeListModel::IdRole).toString() == kSound)
-            return index.data(BiomeListModel::IsUnavailableRole).toBool();
+        if (index.data(SoundListModel::IdRole).toString() == kSound)
+            return index.data(SoundListModel::IsUnavailableRole).toBool();
     }
     return false;
 }

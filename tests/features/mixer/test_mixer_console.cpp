@@ -1,5 +1,5 @@
 #include "features/mixer/mixer_layers.h"
-#include "mix/biome_list_model.h"
+#include "mix/sound_list_model.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -92,17 +92,17 @@ private Q_SLOTS:
             fields.isSolo = solo;
             return SoundBiomeItem(fields);
         };
-        BiomeListModel model;
-        model.setBiomes({layer(u"a"_qs, false), layer(u"b"_qs, false)});
+        SoundListModel model;
+        model.setSounds({layer(u"a"_qs, false), layer(u"b"_qs, false)});
         MixerLayers layers;
         QSignalSpy changed(&layers, &MixerLayers::anySoloChanged);
         layers.setLayers(&model);
         QVERIFY(!layers.anySolo());
-        model.setBiomes({layer(u"a"_qs, false), layer(u"b"_qs, true)});
+        model.setSounds({layer(u"a"_qs, false), layer(u"b"_qs, true)});
         QVERIFY(layers.anySolo());
-        model.setBiomes({layer(u"a"_qs, true), layer(u"b"_qs, true)});
+        model.setSounds({layer(u"a"_qs, true), layer(u"b"_qs, true)});
         QCOMPARE(changed.count(), 1);
-        model.setBiomes({layer(u"a"_qs, false)});
+        model.setSounds({layer(u"a"_qs, false)});
         QVERIFY(!layers.anySolo());
         QCOMPARE(changed.count(), 2);
         layers.setLayers(nullptr);

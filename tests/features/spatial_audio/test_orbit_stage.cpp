@@ -1,6 +1,6 @@
 #include "features/spatial_audio/orbit_geometry.h"
 #include "features/spatial_audio/orbit_selection.h"
-#include "mix/biome_list_model.h"
+#include "mix/sound_list_model.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -176,8 +176,8 @@ private Q_SLOTS:
         QFETCH(QString, selected);
         QFETCH(QString, local);
         QFETCH(QString, shown);
-        BiomeListModel model;
-        model.setBiomes(sounds(onStage));
+        SoundListModel model;
+        model.setSounds(sounds(onStage));
         OrbitSelection selection;
         selection.setSounds(&model);
         selection.setSelectedId(selected);
@@ -187,17 +187,17 @@ private Q_SLOTS:
 
     // Taking the selected sound off the stage shows the first one left, and keeps both selections.
     void removingTheSelectedShowsTheFirstLeft() {
-        BiomeListModel model;
-        model.setBiomes(sounds({u"a"_qs, u"b"_qs, u"c"_qs}));
+        SoundListModel model;
+        model.setSounds(sounds({u"a"_qs, u"b"_qs, u"c"_qs}));
         OrbitSelection selection;
         selection.setSounds(&model);
         selection.setSelectedId(u"b"_qs);
         QSignalSpy shown(&selection, &OrbitSelection::shownIdChanged);
-        model.setBiomes(sounds({u"a"_qs, u"c"_qs}));
+        model.setSounds(sounds({u"a"_qs, u"c"_qs}));
         QCOMPARE(selection.shownId(), u"a"_qs);
         QCOMPARE(shown.count(), 1);
         QCOMPARE(selection.selectedId(), u"b"_qs);
-        model.setBiomes(sounds({u"a"_qs, u"b"_qs, u"c"_qs}));
+        model.setSounds(sounds({u"a"_qs, u"b"_qs, u"c"_qs}));
         QCOMPARE(selection.shownId(), u"b"_qs);
     }
 };

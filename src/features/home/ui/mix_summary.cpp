@@ -22,14 +22,14 @@ void MixSummary::setViewModel(HomeViewModel* viewModel) {
         return;
     if (m_viewModel) {
         m_viewModel->disconnect(this);
-        m_viewModel->activeBiomesModel()->disconnect(this);
+        m_viewModel->layersModel()->disconnect(this);
     }
     m_viewModel = viewModel;
     if (viewModel) {
         connect(viewModel, &HomeViewModel::activePresetIdChanged, this, &MixSummary::refresh);
         // The first layer and the solo flags change when layers come or go, and its label when the catalogue
         // is swapped.
-        const BiomeListModel* layers = viewModel->activeBiomesModel();
+        const SoundListModel* layers = viewModel->layersModel();
         connect(layers, &QAbstractItemModel::modelReset, this, &MixSummary::refresh);
         connect(layers, &QAbstractItemModel::rowsInserted, this, &MixSummary::refresh);
         connect(layers, &QAbstractItemModel::rowsRemoved, this, &MixSummary::refresh);
@@ -42,7 +42,7 @@ void MixSummary::setViewModel(HomeViewModel* viewModel) {
 
 void MixSummary::refresh() {
     const QList<SoundBiomeItem> layers =
-        m_viewModel ? m_viewModel->activeBiomesModel()->biomes() : QList<SoundBiomeItem>();
+        m_viewModel ? m_viewModel->layersModel()->sounds() : QList<SoundBiomeItem>();
     const QString title = m_viewModel
                               ? dockTitle(m_viewModel->presets(), m_viewModel->activePresetId(), layers)
                               : dockTitle({}, {}, {});

@@ -12,7 +12,7 @@ Item {
     id: studio
 
     // The layers of the mix, in catalogue order.
-    required property BiomeListModel layers
+    required property SoundListModel layers
     required property real masterVolume
 
     signal masterVolumeMoved(real volume)

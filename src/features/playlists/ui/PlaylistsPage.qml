@@ -27,11 +27,6 @@ Item {
     readonly property bool showsSavedMixesOnly: playlistViewModel.selectedCategory === "myMixes"
     readonly property alias deletePrompt: deletePrompt
 
-    function apply(playlistId, biomeIds, positions, volumes) {
-        page.viewModel.loadPlaylistItem(biomeIds, playlistId, positions, volumes)
-        page.playlistViewModel.setActivePlaylistId(playlistId)
-    }
-
     // Keyboard focus brings what it reaches into view: the search, a pill, a card or its delete button.
     // Cards below the fold exist only once the grid nears them, so each step makes the next one.
     readonly property Item focusedItem: Window.activeFocusItem
@@ -98,8 +93,6 @@ Item {
             required property string categoryTitle
             required property int icon
             required property var biomeIds
-            required property var positions
-            required property var volumes
             required property bool isCustom
 
             width: grid.cellWidth
@@ -116,7 +109,7 @@ Item {
                 layerCount: cell.biomeIds.length
                 isCustom: cell.isCustom
                 isActive: page.viewModel.activePresetId === cell.playlistId
-                onTapped: page.apply(cell.playlistId, cell.biomeIds, cell.positions, cell.volumes)
+                onTapped: page.playlistViewModel.applyMix(cell.playlistId)
                 onDeleteRequested: page.confirmDelete(cell.playlistId, cell.name)
             }
         }

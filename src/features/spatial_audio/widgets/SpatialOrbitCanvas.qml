@@ -13,7 +13,7 @@ Item {
     id: canvas
 
     // The layers of the mix, in catalogue order.
-    required property BiomeListModel sounds
+    required property SoundListModel sounds
     // The view model's selection; empty when it has none.
     property string selectedId: ""
 

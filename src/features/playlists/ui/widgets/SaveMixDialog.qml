@@ -14,7 +14,7 @@ Item {
 
     required property PlaylistViewModel viewModel
     // The layers to save, in catalogue order.
-    required property BiomeListModel activeBiomes
+    required property SoundListModel activeBiomes
 
     readonly property bool dialogOpen: dialog.visible
     readonly property bool sheetOpen: sheet.visible

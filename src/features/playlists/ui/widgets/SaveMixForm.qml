@@ -12,7 +12,7 @@ ColumnLayout {
     id: form
 
     // None while the dialog is closed.
-    required property BiomeListModel activeBiomes
+    required property SoundListModel activeBiomes
     required property var iconChoices // the icon code points on offer
     // The dialog writes; meanwhile the save button waits.
     required property bool saving

@@ -10,7 +10,7 @@ namespace tavrin {
 
 // Sound elements for QML, one role per field. A new list with the same sounds in the same order
 // only signals the rows that changed, so a volume drag repaints one tile.
-class BiomeListModel : public QAbstractListModel {
+class SoundListModel : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
     // The first element's label, empty when there is none: what names a mix after its first layer.
@@ -38,11 +38,11 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
-    void setBiomes(const QList<SoundBiomeItem>& biomes);
-    const QList<SoundBiomeItem>& biomes() const { return m_biomes; }
+    void setSounds(const QList<SoundBiomeItem>& sounds);
+    const QList<SoundBiomeItem>& sounds() const { return m_sounds; }
     // The sounds the engine could not make audible; only rows whose state changes are signalled.
     void setUnavailableIds(const QSet<QString>& ids);
-    QString firstLabel() const { return m_biomes.isEmpty() ? QString() : m_biomes.constFirst().label(); }
+    QString firstLabel() const { return m_sounds.isEmpty() ? QString() : m_sounds.constFirst().label(); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -53,9 +53,9 @@ Q_SIGNALS:
     void firstLabelChanged();
 
 private:
-    void replaceRows(const QList<SoundBiomeItem>& biomes);
+    void replaceRows(const QList<SoundBiomeItem>& sounds);
 
-    QList<SoundBiomeItem> m_biomes;
+    QList<SoundBiomeItem> m_sounds;
     QSet<QString> m_unavailableIds;
 };
 

@@ -1,96 +1,96 @@
-#include "mix/biome_list_model.h"
+#include "mix/sound_list_model.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace tavrin {
 
-void BiomeListModel::setBiomes(const QList<SoundBiomeItem>& biomes) {
+void SoundListModel::setSounds(const QList<SoundBiomeItem>& sounds) {
     const QString previousFirstLabel = firstLabel();
-    replaceRows(biomes);
+    replaceRows(sounds);
     if (firstLabel() != previousFirstLabel)
         Q_EMIT firstLabelChanged();
 }
 
-void BiomeListModel::replaceRows(const QList<SoundBiomeItem>& biomes) {
+void SoundListModel::replaceRows(const QList<SoundBiomeItem>& sounds) {
     const bool sameRows =
-        biomes.size() == m_biomes.size() &&
-        std::equal(biomes.begin(), biomes.end(), m_biomes.begin(),
+        sounds.size() == m_sounds.size() &&
+        std::equal(sounds.begin(), sounds.end(), m_sounds.begin(),
                    [](const SoundBiomeItem& a, const SoundBiomeItem& b) { return a.id() == b.id(); });
     if (!sameRows) {
-        const int oldCount = int(m_biomes.size());
+        const int oldCount = int(m_sounds.size());
         beginResetModel();
-        m_biomes = biomes;
+        m_sounds = sounds;
         endResetModel();
-        if (oldCount != m_biomes.size())
+        if (oldCount != m_sounds.size())
             Q_EMIT countChanged();
         return;
     }
-    for (int row = 0; row < biomes.size(); ++row) {
-        if (biomes[row] == m_biomes[row])
+    for (int row = 0; row < sounds.size(); ++row) {
+        if (sounds[row] == m_sounds[row])
             continue;
-        m_biomes[row] = biomes[row];
+        m_sounds[row] = sounds[row];
         Q_EMIT dataChanged(index(row), index(row));
     }
 }
 
-void BiomeListModel::setUnavailableIds(const QSet<QString>& ids) {
+void SoundListModel::setUnavailableIds(const QSet<QString>& ids) {
     const QSet<QString> previous = std::exchange(m_unavailableIds, ids);
-    for (int row = 0; row < m_biomes.size(); ++row) {
-        const QString& id = m_biomes[row].id();
+    for (int row = 0; row < m_sounds.size(); ++row) {
+        const QString& id = m_sounds[row].id();
         if (previous.contains(id) != ids.contains(id))
             Q_EMIT dataChanged(index(row), index(row), {IsUnavailableRole});
     }
 }
 
-int BiomeListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_biomes.size());
+int SoundListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_sounds.size());
 }
 
-QVariant BiomeListModel::data(const QModelIndex& index, int role) const {
+QVariant SoundListModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const SoundBiomeItem& biome = m_biomes[index.row()];
+    const SoundBiomeItem& sound = m_sounds[index.row()];
     switch (role) {
     case IdRole:
     case Qt::DisplayRole:
-        return biome.id();
+        return sound.id();
     case LabelRole:
-        return biome.label();
+        return sound.label();
     case CategoryIdRole:
-        return soundCategory::id(biome.category());
+        return soundCategory::id(sound.category());
     case IconRole:
-        return biome.icon();
+        return sound.icon();
     case DescriptionRole:
-        return biome.description();
+        return sound.description();
     case IsActiveRole:
-        return biome.isActive();
+        return sound.isActive();
     case VolumeRole:
-        return biome.volume();
+        return sound.volume();
     case PositionXRole:
-        return biome.position().x();
+        return sound.position().x();
     case PositionYRole:
-        return biome.position().y();
+        return sound.position().y();
     case PanRole:
-        return biome.calculatedPan();
+        return sound.calculatedPan();
     case DistanceRole:
-        return biome.distanceFromCenter();
+        return sound.distanceFromCenter();
     case IsMutedRole:
-        return biome.isMuted();
+        return sound.isMuted();
     case IsSoloRole:
-        return biome.isSolo();
+        return sound.isSolo();
     case IsFavoriteRole:
-        return biome.isFavorite();
+        return sound.isFavorite();
     case IsUnavailableRole:
-        return m_unavailableIds.contains(biome.id());
+        return m_unavailableIds.contains(sound.id());
     default:
         return {};
     }
 }
 
-QHash<int, QByteArray> BiomeListModel::roleNames() const {
+QHash<int, QByteArray> SoundListModel::roleNames() const {
     return {
-        {IdRole, "biomeId"},
+        {IdRole, "biomeId"}, // the delegates read the sound id under its old name
         {LabelRole, "label"},
         {CategoryIdRole, "categoryId"},
         {IconRole, "icon"},

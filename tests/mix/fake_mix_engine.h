@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/services/mix_engine.h"
+
+#include <QStringList>
+
+#include <optional>
+
+namespace tavrin::testing {
+
+// Stands in for the sound output: records what the mix asks of it and reports what the test sets.
+class FakeMixEngine : public MixEngine {
+public:
+    struct Sync {
+        QList<EngineLayer> layers;
+        bool isPlaying = false;
+        double masterVolume = 0.0;
+    };
+
+    void syncMix(const QList<EngineLayer>& layers, bool isPlaying, double masterVolume) override {
+        syncs.append({layers, isPlaying, masterVolume});
+    }
+    void dispose() override { ++disposals; }
+    bool isDeviceMissing() const override { return m_deviceMissing; }
+    QSet<QString> unavailableIds() const override { return m_unavailable; }
+    void retry(const QString& id) override { retried.append(id); }
+
+    void setDeviceMissing(bool missing) {
+        m_deviceMissing = missing;
+        Q_EMIT deviceMissingChanged();
+    }
+    void setUnavailable(const QSet<QString>& ids) {
+        m_unavailable = ids;
+        Q_EMIT unavailableChanged();
+    }
+
+    // The layer of that id in the latest sync, or none.
+    std::optional<EngineLayer> lastLayer(const QString& id) const {
+        if (syncs.isEmpty())
+            return std::nullopt;
+        for (const EngineLayer& layer : syncs.constLast().layers) {
+            if (layer.id == id)
+                return layer;
+        }
+        return std::nullopt;
+    }
+
+    QList<Sync> syncs;
+    QStringList retried;
+    int disposals = 0;
+
+private:
+    bool m_deviceMissing = false;
+    QSet<QString> m_unavailable;
+};
+
+} // namespace tavrin::testing
