@@ -1,8 +1,10 @@
 // tavrin-mark OUTPUT.svg: writes the product mark, the white sine-wave glyph on the rounded accent tile,
 // as the scalable application icon. Run by the build, so the icon is drawn from the same icon font and
 // accent colour as the mark inside the app.
+#include "core/theme/palette.h"
 #include "core/widgets/glyph_fonts.h"
 
+#include <QColor>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPainterPath>
@@ -17,7 +19,6 @@ constexpr qreal kCanvas = 128;
 constexpr qreal kTile = 112;
 constexpr qreal kRadius = kTile * 12 / 38;
 constexpr qreal kGlyphSize = kTile * 20 / 38;
-constexpr auto kAccent = "#de6b48";
 constexpr auto kOnAccent = "#ffffff";
 
 QString number(qreal value) {
@@ -70,7 +71,8 @@ int main(int argc, char* argv[]) {
             "  <path d=\"%6\" fill=\"%7\"/>\n"
             "</svg>\n")
             .arg(QString::number(int(kCanvas)), number(margin), number(kTile), number(kRadius),
-                 QLatin1String(kAccent), svgPathData(glyph), QLatin1String(kOnAccent));
+                 QColor::fromRgba(tavrin::palette::kAccent).name(), svgPathData(glyph),
+                 QLatin1String(kOnAccent));
     QFile out(QString::fromLocal8Bit(argv[1]));
     if (!out.open(QIODevice::WriteOnly) || out.write(svg.toUtf8()) < 0 || !out.flush()) {
         QTextStream(stderr) << "tavrin-mark: cannot write " << out.fileName() << '\n';

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/theme/palette.h"
+
 #include <QColor>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -67,8 +69,8 @@ public:
 private:
     AppTheme() = default;
 
-    QColor m_accent = QColor::fromRgba(0xFFDE6B48);
-    QColor m_accentTint = QColor::fromRgba(0xFFFBE8DE);
+    QColor m_accent = QColor::fromRgba(palette::kAccent);
+    QColor m_accentTint = QColor::fromRgba(palette::kAccentTint);
     QColor m_ink = QColor::fromRgba(0xFF1E1E1E);
     QColor m_mutedInk = QColor::fromRgba(0xFF7C7B76);
     QColor m_hairline = QColor::fromRgba(0xFFE0DFDA);

@@ -1,5 +1,6 @@
 #include "core/widgets/aura_item.h"
 
+#include "core/theme/palette.h"
 #include "core/widgets/aura.h"
 
 #include <QPainter>
@@ -10,8 +11,8 @@
 namespace tavrin {
 namespace {
 
-const QColor kAccent = QColor::fromRgba(0xFFDE6B48);
-const QColor kAccentTint = QColor::fromRgba(0xFFFBE8DE);
+const QColor kAccent = QColor::fromRgba(palette::kAccent);
+const QColor kAccentTint = QColor::fromRgba(palette::kAccentTint);
 
 QColor withAlpha(QColor color, qreal alpha) {
     color.setAlphaF(float(alpha));

@@ -1,5 +1,7 @@
 #include "core/widgets/button_style.h"
 
+#include "core/theme/palette.h"
+
 #include <algorithm>
 
 namespace tavrin {
@@ -15,8 +17,8 @@ QColor withAlpha(QRgb value, qreal alpha) {
     return color;
 }
 
-constexpr QRgb kAccent = 0xFFDE6B48;
-constexpr QRgb kAccentTint = 0xFFFBE8DE;
+using palette::kAccent;
+using palette::kAccentTint;
 constexpr QRgb kInk = 0xFF1E1E1E;
 constexpr QRgb kHairline = 0xFFE0DFDA;
 constexpr QRgb kDanger = 0xFFE54D2E;

@@ -1,12 +1,14 @@
 #include "core/widgets/waveform_item.h"
 
+#include "core/theme/palette.h"
+
 #include <QPainter>
 
 namespace tavrin {
 namespace {
 
-const QColor kLit = QColor::fromRgba(0xFFDE6B48);
-const QColor kPreview = QColor::fromRgba(qRgba(0xDE, 0x6B, 0x48, qRound(0.42 * 255)));
+const QColor kLit = QColor::fromRgba(palette::kAccent);
+const QColor kPreview = QColor::fromRgba(palette::withAlpha(palette::kAccent, qRound(0.42 * 255)));
 const QColor kIdle = QColor::fromRgba(0xFFE0DFDA);
 
 } // namespace
