@@ -26,9 +26,11 @@ inline double rms(const std::vector<float>& samples, std::size_t from, std::size
 }
 
 // The level of the quietest `window` samples in [from, to), looked at every half window.
-inline double quietest(const std::vector<float>& samples, std::size_t from, std::size_t to, std::size_t window) {
+inline double quietest(const std::vector<float>& samples, std::size_t from, std::size_t to,
+                       std::size_t window) {
     double low = HUGE_VAL;
-    for (std::size_t at = from; at + window <= std::min(to, samples.size()); at += std::max<std::size_t>(1, window / 2))
+    for (std::size_t at = from; at + window <= std::min(to, samples.size());
+         at += std::max<std::size_t>(1, window / 2))
         low = std::min(low, rms(samples, at, window));
     return low;
 }

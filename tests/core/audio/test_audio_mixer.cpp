@@ -631,9 +631,10 @@ private Q_SLOTS:
         const auto left = channel(twoPasses, 0);
         const double overall = rms(left, 0, left.size());
         constexpr std::size_t kFive = 44100 / 200;
-        const double low = std::min(quietest(left, kFrames - 4410, std::size_t(kFrames) + 4410 + kFive, kFive),
-                                    rms(left, 0, kFive));
-        QVERIFY2(low >= overall / 2, qPrintable(u"%1 dB below the sound"_qs.arg(20 * std::log10(overall / low))));
+        const double low = std::min(
+            quietest(left, kFrames - 4410, std::size_t(kFrames) + 4410 + kFive, kFive), rms(left, 0, kFive));
+        QVERIFY2(low >= overall / 2,
+                 qPrintable(u"%1 dB below the sound"_qs.arg(20 * std::log10(overall / low))));
     }
 
     // Below its threshold the limiter hands the mix on bit for bit, only later.
