@@ -49,7 +49,11 @@ public Q_SLOTS:
     void RegisterStatusNotifierHost(const QString&) {}
 
 Q_SIGNALS:
+    // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): the included moc file names them
+    // _t1
     void StatusNotifierItemRegistered(const QString& service);
+    // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): the included moc file names them
+    // _t1
     void StatusNotifierItemUnregistered(const QString& service);
     void StatusNotifierHostRegistered();
     void StatusNotifierHostUnregistered();
@@ -134,7 +138,7 @@ QVariant StatusNotifierPanel::itemProperty(const QString& item, const QString& n
 
 QImage StatusNotifierPanel::iconPixmap(const QString& item, int size) {
     // a(iiay): width, height, ARGB32 in network byte order.
-    const QDBusArgument pixmaps = itemProperty(item, u"IconPixmap"_qs).value<QDBusArgument>();
+    const auto pixmaps = itemProperty(item, u"IconPixmap"_qs).value<QDBusArgument>();
     QImage found;
     pixmaps.beginArray();
     while (!pixmaps.atEnd()) {

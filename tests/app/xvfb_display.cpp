@@ -64,8 +64,8 @@ QByteArray XvfbDisplay::property(Window window, const char* name, std::uint32_t 
         m_connection, xcb_get_property(m_connection, 0, window, atom(name), type, 0, 1 << 24), nullptr));
     if (!reply || reply->type == XCB_ATOM_NONE)
         return {};
-    return QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
-                      xcb_get_property_value_length(reply.get()));
+    return {static_cast<const char*>(xcb_get_property_value(reply.get())),
+            xcb_get_property_value_length(reply.get())};
 }
 
 XvfbDisplay::Window XvfbDisplay::mainWindow(qint64 pid) {

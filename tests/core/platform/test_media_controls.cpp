@@ -200,7 +200,7 @@ void TestMediaControls::nothingIsSentOrHeardBeforeInitialize() {
 
     // Signals from one sender keep their order: had the early update gone out, it would come first.
     QTRY_COMPARE(m_recorder->changes.size(), 1);
-    const QVariantMap metadata = qdbus_cast<QVariantMap>(m_recorder->changes.first().value(u"Metadata"_qs));
+    const auto metadata = qdbus_cast<QVariantMap>(m_recorder->changes.first().value(u"Metadata"_qs));
     QCOMPARE(metadata.value(u"xesam:title"_qs).toString(), u"Wind Mix"_qs);
     QCOMPARE(m_recorder->changes.first().value(u"PlaybackStatus"_qs).toString(), u"Paused"_qs);
 }
@@ -225,7 +225,7 @@ void TestMediaControls::onlyChangesAreAnnounced() {
 
     QTRY_COMPARE(m_recorder->changes.size(), 2);
     QCOMPARE(m_recorder->changes.at(0).keys(), (QStringList{u"Metadata"_qs, u"PlaybackStatus"_qs}));
-    const QVariantMap metadata = qdbus_cast<QVariantMap>(m_recorder->changes.at(0).value(u"Metadata"_qs));
+    const auto metadata = qdbus_cast<QVariantMap>(m_recorder->changes.at(0).value(u"Metadata"_qs));
     QCOMPARE(metadata.value(u"xesam:artist"_qs).toStringList(), QStringList{u"Rain"_qs});
     QCOMPARE(m_recorder->changes.at(1).keys(), QStringList{u"PlaybackStatus"_qs});
     QCOMPARE(m_recorder->changes.at(1).value(u"PlaybackStatus"_qs).toString(), u"Paused"_qs);

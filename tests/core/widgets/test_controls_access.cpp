@@ -212,7 +212,7 @@ void TestControlsAccess::scrubberValueReachesTheHost() {
 void TestControlsAccess::scrubberFollowsTheHostNotTheReader() {
     // A host that keeps its value: the control keeps showing it, and later host changes still arrive.
     QVERIFY(show("TavrinWaveformScrubber { objectName: 'scrubber'; width: 200; height: 24; value: volume }"));
-    QQuickItem* slider = item("scrubber")->property("slider").value<QQuickItem*>();
+    auto* slider = item("scrubber")->property("slider").value<QQuickItem*>();
     QAccessibleValueInterface* value = QAccessible::queryAccessibleInterface(slider)->valueInterface();
 
     value->setCurrentValue(0.9);
@@ -255,7 +255,7 @@ void TestControlsAccess::keyboardReachesAndPressesEveryControl() {
                  "TavrinTextField { objectName: 'field' }"));
     m_window->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    QQuickItem* slider = item("scrubber")->property("slider").value<QQuickItem*>();
+    auto* slider = item("scrubber")->property("slider").value<QQuickItem*>();
 
     // Tab walks the controls in order and skips the plain card; each shows the focus ring while focused.
     const QList<QQuickItem*> order = {item("button"), item("card"), item("chip"), slider, item("field")};

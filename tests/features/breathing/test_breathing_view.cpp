@@ -229,7 +229,7 @@ void TestBreathingView::hidingTheViewStopsTheClock() {
 void TestBreathingView::modalPageClosesAndStartsAfresh() {
     show("Item { ZenBreathingPage { objectName: \"page\" } }");
     QQuickItem* host = m_root;
-    QObject* page = host->findChild<QObject*>(u"page"_qs);
+    auto* page = host->findChild<QObject*>(u"page"_qs);
     QVERIFY(page);
     QVERIFY(!findItem(m_window->contentItem(), u"zenBreathing"_qs));
 

@@ -423,7 +423,7 @@ void TestAtmospherePage::sanctuaryOpensTheBreathingPage() {
     // It covers the whole window and fades in.
     QCOMPARE(exercise->mapToScene({0, 0}), QPointF(0, 0));
     QCOMPARE(exercise->width(), 420.0);
-    QObject* page = f.page->findChild<QObject*>(u"breathingPage"_qs);
+    auto* page = f.page->findChild<QObject*>(u"breathingPage"_qs);
     QTRY_COMPARE(page->property("opacity").toReal(), 1.0);
     f.click(f.item(u"breathingClose"_qs));
     QTRY_VERIFY(!page->property("visible").toBool());

@@ -158,7 +158,7 @@ void TestHomeViewAccess::workspacesAreChosenByPress() {
 void TestHomeViewAccess::languageIsChosenAndSettingsClosed() {
     QVERIFY(showHome(1280));
     QVERIFY(QMetaObject::invokeMethod(m_home, "showSettings"));
-    QObject* settings = m_home->property("settingsModal").value<QObject*>();
+    auto* settings = m_home->property("settingsModal").value<QObject*>();
     QTRY_VERIFY_WITH_TIMEOUT(settings->property("opened").toBool(), 10000);
 
     // A check box's first action is toggle: what a screen reader's "activate" sends.

@@ -201,7 +201,7 @@ private Q_SLOTS:
         QCOMPARE(viewModel().activeBiomeCount(), 3);
         press(confirm, u"screen reader"_qs);
         QCOMPARE(viewModel().activeBiomeCount(), 0);
-        QObject* prompt =
+        auto* prompt =
             m_page->property("studio").value<QObject*>()->property("confirmPrompt").value<QObject*>();
         QTRY_VERIFY(!prompt->property("dialogOpen").toBool());
     }
@@ -248,7 +248,7 @@ private Q_SLOTS:
         QFETCH(int, layersLeft);
         threeLayers();
         click(find(u"clearMixButton"_qs));
-        QObject* prompt =
+        auto* prompt =
             m_page->property("studio").value<QObject*>()->property("confirmPrompt").value<QObject*>();
         QTRY_VERIFY(prompt->property("dialogOpen").toBool());
         QCOMPARE(prompt->property("subtitle").toString(), u"3 layers currently playing"_qs);
