@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Tavrin.Theme
@@ -54,14 +55,17 @@ ApplicationWindow {
         }
     }
 
+    // Ctrl+1… open the workspaces in the order of the navigation.
     Repeater {
         model: home.modes
         delegate: Item {
-            required property var modelData
+            id: modeKey
+            required property var modelData // a workspace: { value, name, … }
             required property int index
             Shortcut {
-                sequence: "Ctrl+" + (index + 1)
-                onActivated: home.selectMode(modelData.value, true)
+                // Not "Ctrl+" + n: Qt 6.4's compiled bindings hand a string sum to a var property unfinished.
+                sequence: "Ctrl+%1".arg(modeKey.index + 1)
+                onActivated: home.selectMode(modeKey.modelData.value, true)
             }
         }
     }

@@ -188,6 +188,8 @@ Item {
         anchors.rightMargin: 6
         anchors.verticalCenter: heart.verticalCenter
         active: tile.isActive && tile.isUnavailable
+        // A Loader makes this, and on Qt 6.4 it cannot make a bound component (see .qmllint.ini).
+        // qmllint disable unqualified
         sourceComponent: TavrinButton {
             objectName: "retryButton"
             size: ButtonSize.Xs
@@ -197,6 +199,7 @@ Item {
             semanticLabel: qsTr("Retry %1").arg(tile.label)
             onClicked: tile.retry()
         }
+        // qmllint enable unqualified
     }
 
     Item {
@@ -223,6 +226,8 @@ Item {
         Loader {
             anchors.fill: parent
             active: tile.isActive
+            // A Loader makes this, and on Qt 6.4 it cannot make a bound component (see .qmllint.ini).
+            // qmllint disable unqualified
             sourceComponent: Item {
                 SmoothVolumeSlider {
                     objectName: "volumeSlider"
@@ -243,6 +248,7 @@ Item {
                     color: tile.isMuted ? AppTheme.mutedInk : AppTheme.accent
                 }
             }
+            // qmllint enable unqualified
         }
     }
 

@@ -94,6 +94,8 @@ Item {
         sourceComponent: homeView.isDesktop ? desktopLayout : mobileLayout
     }
 
+    // Made by Loaders, which on Qt 6.4 cannot make a bound component (see .qmllint.ini).
+    // qmllint disable unqualified
     Component {
         id: desktopLayout
         HomeDesktopLayout {
@@ -163,4 +165,5 @@ Item {
             activeBiomes: homeView.viewModel.activeBiomes
         }
     }
+    // qmllint enable unqualified
 }

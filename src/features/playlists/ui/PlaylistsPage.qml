@@ -92,7 +92,7 @@ Item {
             required property string subtitle
             required property string categoryTitle
             required property int icon
-            required property var biomeIds
+            required property var biomeIds // the sounds' ids, a string list
             required property bool isCustom
 
             width: grid.cellWidth

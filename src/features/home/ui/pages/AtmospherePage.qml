@@ -170,6 +170,8 @@ Flickable {
 
                 Repeater {
                     model: shownBiomes
+                    // This file is not bound: its cards are made by Loaders (see .qmllint.ini).
+                    // qmllint disable unqualified
                     delegate: BiomeTile {
                         id: tile
                         required property string biomeId
@@ -202,6 +204,7 @@ Flickable {
                         onFavoriteToggle: wanted => page.viewModel.toggleBiomeFavorite(tile.biomeId, wanted)
                         onRetry: page.viewModel.retryBiome(tile.biomeId)
                     }
+                    // qmllint enable unqualified
                 }
             }
         }
@@ -238,6 +241,8 @@ Flickable {
 
     // The mobile cards come in rooms of their own: a loader sizes what it loads to itself, and the cards
     // sit inset in theirs.
+    // Made by the Loaders above, which on Qt 6.4 cannot make a bound component (see .qmllint.ini).
+    // qmllint disable unqualified
     Component {
         id: mobileHeroComponent
         Item {
@@ -280,4 +285,5 @@ Flickable {
             shrinkOffset: heroCollapse.shrinkOffset
         }
     }
+    // qmllint enable unqualified
 }

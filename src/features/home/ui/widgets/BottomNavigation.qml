@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tavrin.Theme
@@ -42,7 +43,7 @@ Item {
             model: navigation.modes
             delegate: TavrinPressable {
                 id: item
-                required property var modelData
+                required property var modelData // a workspace: { value, name, label, … }
                 readonly property bool selected: modelData.value === navigation.currentMode
 
                 objectName: "navigationItem_" + modelData.name

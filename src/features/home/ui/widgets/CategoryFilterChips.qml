@@ -36,7 +36,7 @@ Flickable {
         Repeater {
             model: chips.categories.items
             delegate: TavrinCapsuleButton {
-                required property var modelData
+                required property var modelData // a category of the catalogue
                 objectName: "categoryChip_" + modelData.id
                 glyph: modelData.icon
                 iconSize: 14

@@ -122,7 +122,7 @@ Rectangle {
                     model: sidebar.modes
                     delegate: ListRow {
                         id: modeRow
-                        required property var modelData
+                        required property var modelData // a workspace: { value, name, label, … }
                         objectName: "sidebarMode_" + modelData.name
                         current: modelData.value === sidebar.currentMode
                         text: modelData.label
@@ -183,7 +183,7 @@ Rectangle {
                     }
                     delegate: ListRow {
                         id: presetRow
-                        required property var modelData
+                        required property var modelData // a preset of HomeViewModel.presets
                         objectName: "sidebarPreset_" + modelData.id
                         current: modelData.id === sidebar.viewModel.activePresetId
                         text: modelData.name

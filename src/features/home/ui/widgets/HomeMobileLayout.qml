@@ -56,6 +56,8 @@ Item {
             Repeater {
                 id: pages
                 model: layout.modes.length
+                // The page is made by a Loader, which on Qt 6.4 cannot make a bound component (see .qmllint.ini).
+                // qmllint disable unqualified
                 delegate: Loader {
                     id: slot
                     required property int index
@@ -91,6 +93,7 @@ Item {
                         onSaveMixRequested: layout.saveMixRequested()
                     }
                 }
+                // qmllint enable unqualified
             }
 
             Connections {

@@ -35,6 +35,8 @@ TavrinCard {
         id: letterButton
         property string letter: ""
         side: 24
+        // A Loader makes this, and on Qt 6.4 it cannot make a bound component (see .qmllint.ini).
+        // qmllint disable unqualified
         child: Component {
             TavrinText {
                 text: letterButton.letter
@@ -44,6 +46,7 @@ TavrinCard {
                 lineHeight: 1.0
             }
         }
+        // qmllint enable unqualified
     }
 
     ColumnLayout {

@@ -105,7 +105,7 @@ ColumnLayout {
                     y: 8
                     width: deck.cardWidth
                     height: cards.height - 16
-                    required property var modelData
+                    required property var modelData // a preset of HomeViewModel.presets
                     readonly property bool current: modelData.id === deck.viewModel.activePresetId
 
                     objectName: "presetCard_" + modelData.id

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
@@ -185,7 +186,7 @@ T.Popup {
                               title: "Bahasa Indonesia", subtitle: "Bahasa Indonesia" }
                         ]
                         delegate: LanguageOptionTile {
-                            required property var modelData
+                            required property var modelData // one of the languages above
                             objectName: "languageOption_" + modelData.name
                             Layout.fillWidth: true
                             glyph: modelData.glyph

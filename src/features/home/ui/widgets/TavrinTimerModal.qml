@@ -40,6 +40,8 @@ Item {
         sheet.close()
     }
 
+    // Loaders make this, and on Qt 6.4 they cannot make a bound component (see .qmllint.ini).
+    // qmllint disable unqualified
     Component {
         id: contentComponent
         TimerModalContent {
@@ -48,6 +50,7 @@ Item {
             onStarted: modal.close()
         }
     }
+    // qmllint enable unqualified
 
     T.Popup {
         id: dialog

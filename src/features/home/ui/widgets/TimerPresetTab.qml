@@ -38,7 +38,7 @@ ColumnLayout {
         Repeater {
             model: tab.presets
             delegate: TavrinButton {
-                required property var modelData
+                required property var modelData // one of the presets: { label, seconds }
                 readonly property bool running: TimerChoices.isPresetRunning(tab.timers.activeTimerKind,
                                                                              tab.timers.timerRemainingSeconds,
                                                                              tab.timers.timerTotalSeconds,

@@ -31,7 +31,7 @@ Rectangle {
             ]
             delegate: TavrinPressable {
                 id: tab
-                required property var modelData
+                required property var modelData // one of the tabs above
                 required property int index
                 readonly property bool selected: index === bar.currentIndex
 

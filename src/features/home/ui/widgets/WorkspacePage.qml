@@ -51,6 +51,8 @@ Item {
         property Flickable pageFlickable: null
     }
 
+    // Made by the Loader, which on Qt 6.4 cannot make a bound component (see .qmllint.ini).
+    // qmllint disable unqualified
     Component {
         id: atmosphere
         AtmospherePage {
@@ -99,4 +101,5 @@ Item {
             Component.onCompleted: loader.pageFlickable = flickable
         }
     }
+    // qmllint enable unqualified
 }

@@ -49,7 +49,7 @@ Flickable {
             id: pills
             model: bar.categories
             delegate: TavrinCapsuleButton {
-                required property var modelData
+                required property var modelData // a category: { name, title, icon }
                 readonly property bool isSelected: modelData.name === bar.selectedCategory
 
                 objectName: "categoryPill_" + modelData.name
