@@ -295,7 +295,7 @@ private Q_SLOTS:
         f.vm->setBiomeVolume(u"owl"_qs, 0.2);
         QCOMPARE(resets.count(), 0);
         QCOMPARE(rows.count(), 1);
-        const QModelIndex index = rows.at(0).at(0).value<QModelIndex>();
+        const auto index = rows.at(0).at(0).value<QModelIndex>();
         QCOMPARE(index.data(SoundListModel::IdRole).toString(), u"owl"_qs);
         QCOMPARE(index.data(SoundListModel::VolumeRole).toDouble(), 0.2);
     }

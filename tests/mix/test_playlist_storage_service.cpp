@@ -121,7 +121,7 @@ QList<PlaylistItem> numberedMixes(qsizetype count) {
 // A file of ten good mixes with one bad element among them, written as it would be by hand.
 QByteArray goodMixesAround(const QByteArray& bad) {
     QByteArray text = fileOf(numberedMixes(10));
-    return text.insert(text.indexOf("},{\"id\":\"custom-5\"") + 2, bad + ',');
+    return text.insert(text.indexOf(R"(},{"id":"custom-5")") + 2, bad + ',');
 }
 
 } // namespace
@@ -135,7 +135,7 @@ class PlaylistStorageServiceTest : public QObject {
 
     QString dataFile() const { return m_data + kRelativeFile; }
     QString legacyFile() const { return m_legacy + kRelativeFile; }
-    PlaylistStorageService storage() const { return PlaylistStorageService(m_data, m_legacy); }
+    PlaylistStorageService storage() const { return {m_data, m_legacy}; }
 
 private Q_SLOTS:
     void init() {
@@ -172,10 +172,9 @@ private Q_SLOTS:
             << mixWithNesting(64) << QStringList({u"a"_qs}) << QString();
         QTest::newRow("one level deeper") << mixWithNesting(65) << QStringList() << readError;
         // Brackets in texts, and quotes escaped within them, are no nesting.
-        QTest::newRow("brackets inside strings")
-            << "[{\"id\":\"a\",\"name\":\"" + QByteArray(100, '[') + "\\\"" + QByteArray(100, '{') +
-                   "\",\"subtitle\":\"\\\\\"}]"
-            << QStringList({u"a"_qs}) << QString();
+        QTest::newRow("brackets inside strings") << R"([{"id":"a","name":")" + QByteArray(100, '[') + "\\\"" +
+                                                        QByteArray(100, '{') + R"(","subtitle":"\\"}])"
+                                                 << QStringList({u"a"_qs}) << QString();
     }
 
     void loadsWhatTheFileHolds() {
@@ -265,7 +264,7 @@ private Q_SLOTS:
     void unreadableFileIsKeptAsideBeforeTheFirstWrite_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("loggedOnRead");
-        QTest::newRow("invalid json") << QByteArray("[{\"id\":\"a\"},") << true;
+        QTest::newRow("invalid json") << QByteArray(R"([{"id":"a"},)") << true;
         QTest::newRow("rejected element") << QByteArray(R"([{"id":"a","isCustom":"yes"}])") << true;
         QTest::newRow("not a list") << QByteArray(R"({"mixes":[{"id":"a"}]})") << false;
     }
@@ -443,7 +442,7 @@ private Q_SLOTS:
         QByteArray many = "[";
         QStringList firstMany;
         for (qsizetype i = 0; i <= PlaylistStorageService::kMaxMixes; ++i) {
-            many += (i ? ",{\"id\":\"" : "{\"id\":\"") + QByteArray::number(i) + "\"}";
+            many += (i ? R"(,{"id":")" : R"({"id":")") + QByteArray::number(i) + "\"}";
             if (i < PlaylistStorageService::kMaxMixes)
                 firstMany.append(QString::number(i));
         }

@@ -180,7 +180,7 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<qint64>>("size");
         QTest::addColumn<QString>("label");
         QTest::newRow("absolute url kept")
-            << QByteArray("{\"id\":\"a\",\"file\":\"https://x.test/a.m3u8\"}") << u"https://x.test/a.m3u8"_qs
+            << QByteArray(R"({"id":"a","file":"https://x.test/a.m3u8"})") << u"https://x.test/a.m3u8"_qs
             << std::optional<qint64>() << u"a"_qs;
         QTest::newRow("fraction truncated") << QByteArray(R"({"id":"a","file":"s/a.m3u8","size":1.9})")
                                             << kBase + u"/s/a.m3u8"_qs << std::optional<qint64>(1) << u"a"_qs;

@@ -27,8 +27,8 @@ public:
         for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
             const QMetaProperty property = meta->property(i);
             if (property.hasNotifySignal())
-                m_spies.push_back({QString::fromLatin1(property.name()),
-                                   std::make_unique<QSignalSpy>(object, property.notifySignal())});
+                m_spies.emplace_back(QString::fromLatin1(property.name()),
+                                     std::make_unique<QSignalSpy>(object, property.notifySignal()));
         }
     }
 

@@ -202,7 +202,7 @@ void TestHttpServer::handleRequest(QTcpSocket* socket, const QByteArray& head) {
             headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
     }
 
-    const QByteArray target = requestLine[1];
+    const QByteArray& target = requestLine[1];
     const qsizetype query = target.indexOf('?');
     const QByteArray rawPath = query < 0 ? target : target.left(query);
     const QString path = QUrl::fromPercentEncoding(rawPath);
@@ -288,7 +288,7 @@ void TestHttpServer::sendResponse(QTcpSocket* socket, const Response& response, 
         answer();
 }
 
-void TestHttpServer::sendGenerated(QTcpSocket* socket, QByteArray head, qint64 bytes) {
+void TestHttpServer::sendGenerated(QTcpSocket* socket, const QByteArray& head, qint64 bytes) {
     auto left = std::make_shared<qint64>(bytes);
     const auto more = [socket, left] {
         // Only as much in the socket's buffer as one piece: the client's reading sets the pace.
@@ -306,7 +306,7 @@ void TestHttpServer::sendGenerated(QTcpSocket* socket, QByteArray head, qint64 b
     socket->write(head);
 }
 
-void TestHttpServer::drip(QTcpSocket* socket, QByteArray head, const QByteArray& body, int everyMs) {
+void TestHttpServer::drip(QTcpSocket* socket, const QByteArray& head, const QByteArray& body, int everyMs) {
     socket->write(head);
     auto* timer = new QTimer(socket);
     auto sent = std::make_shared<qsizetype>(0);

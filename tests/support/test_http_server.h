@@ -131,8 +131,8 @@ private:
     Response respond(const QString& path) const;
     std::optional<QString> folderFileFor(const QString& path, bool* escaped) const;
     void sendResponse(QTcpSocket* socket, const Response& response, const Behaviour& behaviour);
-    static void sendGenerated(QTcpSocket* socket, QByteArray head, qint64 bytes);
-    static void drip(QTcpSocket* socket, QByteArray head, const QByteArray& body, int everyMs);
+    static void sendGenerated(QTcpSocket* socket, const QByteArray& head, qint64 bytes);
+    static void drip(QTcpSocket* socket, const QByteArray& head, const QByteArray& body, int everyMs);
 
     QTcpServer* m_server;
     QHash<QString, QByteArray> m_bodies;

@@ -216,7 +216,7 @@ void rain(Scene& scene, const Rain& r) {
         if (rng.chance(r.bubbles)) {
             const Grain b = bubble(scene, rng, rng.uniform(0.8, 3.5), 1.5);
             g.resize(std::max(g.size(), b.size()), 0.0f);
-            const float share = float(rng.uniform(0.2, 0.6));
+            const auto share = float(rng.uniform(0.2, 0.6));
             for (std::size_t i = 0; i < b.size(); ++i)
                 g[i] += share * b[i];
         }
@@ -254,14 +254,14 @@ void thunder(Scene& scene, const Thunder& t) {
     for (double at : scene.onsets({t.meanGap, 0.6, 0.4, 30}, rng)) {
         const double length = rng.uniform(7, 16);
         const double near = rng.uniform(); // 1 close by: crack, brighter rumble
-        const std::size_t frames = std::size_t(length * scene.rate());
+        const auto frames = std::size_t(length * scene.rate());
         std::vector<float> envelope(frames, 0.0f), cutoff(frames);
         // Rolls: overlapping swells of the one discharge reaching the ear from further along its path.
         const int rolls = int(rng.uniform(3, 9));
         for (int k = 0; k < rolls; ++k) {
             const double start = rng.uniform(0.0, length * 0.45), rise = rng.uniform(0.05, 0.6);
             const double decay = rng.uniform(0.6, 3.5), size = rng.vary(1.0, 0.5) * (k == 0 ? 1.5 : 1.0);
-            for (std::size_t i = std::size_t(start * scene.rate()); i < frames; ++i) {
+            for (auto i = std::size_t(start * scene.rate()); i < frames; ++i) {
                 const double x = double(i) / scene.rate() - start;
                 envelope[i] += float(size * std::min(1.0, x / rise) * std::exp(-x / decay));
             }
@@ -276,7 +276,7 @@ void thunder(Scene& scene, const Thunder& t) {
                 for (int c = 0; c < 5; ++c) {
                     const Grain crack =
                         impact(scene, rng, rng.uniform(0.01, 0.08), rng.uniform(800, 4000), 0.6);
-                    const std::size_t offset = std::size_t(rng.uniform(0.0, 0.25) * scene.rate());
+                    const auto offset = std::size_t(rng.uniform(0.0, 0.25) * scene.rate());
                     for (std::size_t i = 0; i < crack.size() && offset + i < g.size(); ++i)
                         g[offset + i] += float(0.4 * near) * crack[i];
                 }
@@ -341,7 +341,7 @@ void waves(Scene& scene, const Waves& w) {
     for (double at : scene.onsets({w.meanGap, 0.35, 0.3, 30}, rng)) {
         const double length = w.length * rng.vary(1.0, 0.25), rise = length * rng.uniform(0.2, 0.35);
         const double size = rng.vary(1.0, 0.35), centre = rng.uniform(-0.5, 0.5);
-        const std::size_t frames = std::size_t(length * scene.rate());
+        const auto frames = std::size_t(length * scene.rate());
         std::vector<float> envelope(frames), cutoff(frames);
         for (std::size_t i = 0; i < frames; ++i) {
             const double x = double(i) / scene.rate();
@@ -442,8 +442,8 @@ void steps(Scene& scene, const Steps& s) {
             const Grain grit =
                 impact(scene, rng, rng.uniform(0.0002, texture.grainLength),
                        std::exp(rng.uniform(std::log(texture.low), std::log(texture.high))), 1.0);
-            const std::size_t offset = std::size_t(x * scene.rate());
-            const float size = float(rng.vary(0.3, 0.7) * (1.0 - 0.5 * x / length));
+            const auto offset = std::size_t(x * scene.rate());
+            const auto size = float(rng.vary(0.3, 0.7) * (1.0 - 0.5 * x / length));
             for (std::size_t i = 0; i < grit.size() && offset + i < g.size(); ++i)
                 g[offset + i] += size * grit[i];
         }
@@ -477,9 +477,9 @@ void calls(Scene& scene, const Voice& v) {
             const double drift = std::exp2(-0.04 * s + rng.gaussian() * 0.07);
             const double syllableLength = length * rng.vary(1.0, 0.2);
             const double vibratoPhase = rng.uniform(0.0, kTwoPi);
-            const std::size_t start = std::size_t(s * (length + gap) * scene.rate());
-            const std::size_t frames = std::size_t(syllableLength * scene.rate());
-            const float level = float(std::pow(0.9, s) * rng.vary(1.0, 0.15));
+            const auto start = std::size_t(s * (length + gap) * scene.rate());
+            const auto frames = std::size_t(syllableLength * scene.rate());
+            const auto level = float(std::pow(0.9, s) * rng.vary(1.0, 0.15));
             for (std::size_t i = 0; i < frames && start + i < call.size(); ++i) {
                 const double x = double(i) / double(frames), t = double(i) / scene.rate();
                 const double f = pitch * drift * std::exp2(glide * x + arch * 4.0 * x * (1.0 - x)) *
@@ -572,7 +572,7 @@ void babble(Scene& scene, const Babble& b) {
                 phase += f0 / scene.rate();
                 phase -= std::floor(phase);
                 // A glottal pulse: a sawtooth's fall, softened, plus breath.
-                const float pulse = float(1.0 - 2.0 * phase);
+                const auto pulse = float(1.0 - 2.0 * phase);
                 const float breath = rng.white();
                 const float source = float(1.0 - b.whisper) * pulse + float(b.whisper + 0.05) * breath;
                 float v = f1.process(source) + 0.7f * f2.process(source) + 0.35f * f3.process(source);
@@ -644,7 +644,7 @@ void traffic(Scene& scene, const Traffic& tr) {
     Rng rng = scene.rng().fork();
     for (double at : scene.onsets({tr.meanGap, 0.7, 0.6, 20}, rng)) {
         const double length = tr.length * rng.vary(1.0, 0.25);
-        const std::size_t frames = std::size_t(length * scene.rate());
+        const auto frames = std::size_t(length * scene.rate());
         const double speed = rng.uniform(10, 25), closest = rng.uniform(4, 25),
                      direction = rng.chance(0.5) ? 1 : -1;
         const double engine = rng.uniform(35, 90), tyres = rng.uniform(500, 1400);
@@ -933,7 +933,7 @@ void tumble(Scene& scene, double meanGap, double level, double wet) {
     Rng rng = scene.rng().fork();
     for (double at : scene.onsets({meanGap, 0.45, 0.6, 12}, rng)) {
         const double length = rng.uniform(0.25, 0.9) * (wet > 0 ? 2.0 : 1.0);
-        const std::size_t frames = std::size_t(length * scene.rate());
+        const auto frames = std::size_t(length * scene.rate());
         std::vector<float> envelope(frames), cutoff(frames);
         const double bright = rng.uniform(300, 900) * (1.0 + 2.0 * wet);
         for (std::size_t i = 0; i < frames; ++i) {

@@ -33,7 +33,7 @@ Curve::Curve(const Scene& scene, double shortest, Rng& rng)
 
 float Curve::at(std::int64_t frame) const {
     frame = ((frame % m_frames) + m_frames) % m_frames;
-    const std::size_t p = std::size_t(frame / kStep);
+    const auto p = std::size_t(frame / kStep);
     const float f = float(frame % kStep) / kStep;
     return m_points[p] + f * (m_points[p + 1] - m_points[p]);
 }

@@ -120,6 +120,8 @@ QVariantList placesForQml(const QList<tavrin::shots::ShotPlacement>& places) {
 
 } // namespace
 
+// A tool for people and tests: an exception may end it, with its message, like any other failure.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char* argv[]) {
     // The services hold the tray icon, which needs a widgets application.
     QApplication app(argc, argv);

@@ -90,7 +90,7 @@ int renderCommand(const QStringList& arguments) {
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if ((argument == u"--seconds"_qs || argument == u"--out"_qs) && i + 1 < arguments.size()) {
-            const QString value = arguments[++i];
+            const QString& value = arguments[++i];
             if (argument == u"--out"_qs) {
                 outPath = value;
             } else {

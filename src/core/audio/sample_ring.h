@@ -8,7 +8,9 @@
 namespace tavrin {
 
 // Single-producer, single-consumer ring of interleaved stereo frames. Positions count frames since the
-// start and never wrap, so "everything before position p is stale" is one comparison.
+// start and never wrap, so "everything before position p is stale" is one comparison. The two positions
+// sit on cache lines of their own, so the producer and the consumer never write to the same line.
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding)
 class SampleRing {
 public:
     static constexpr int kChannels = 2;
