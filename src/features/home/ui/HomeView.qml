@@ -146,6 +146,7 @@ Item {
         sourceComponent: SettingsModal {
             localeService: homeView.services.localeService
             lastMix: homeView.services.lastMix
+            livingMix: homeView.services.livingMix
         }
     }
 
