@@ -77,8 +77,16 @@ float AudioVoice::modulation(int frames) {
         m_seenDriftSeed = seed;
         m_drift = LevelDrift(seed);
     }
-    const double seconds = double(frames) / m_sampleRate.load(std::memory_order_relaxed);
-    return m_drift.advance(seconds, m_drifting.load(std::memory_order_relaxed));
+    // A new level every tenth of a second, glided to like any gain change: the glide then runs a tenth
+    // of the time rather than in every piece, and a tenth of a second is a few thousandths of a dB.
+    m_driftFrames += frames;
+    const int rate = m_sampleRate.load(std::memory_order_relaxed);
+    if (m_driftFrames >= rate / 10) {
+        m_driftLevel =
+            m_drift.advance(double(m_driftFrames) / rate, m_drifting.load(std::memory_order_relaxed));
+        m_driftFrames = 0;
+    }
+    return m_driftLevel;
 }
 
 TAVRIN_VECTOR_CLONES void AudioVoice::mixInto(float* out, int frames) {

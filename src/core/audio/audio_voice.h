@@ -89,6 +89,8 @@ private:
     unsigned m_seenRestarts = 0;
     LevelDrift m_drift{0};
     std::uint64_t m_seenDriftSeed = 0;
+    float m_driftLevel = 1.0f;
+    int m_driftFrames = 0;
 };
 
 } // namespace tavrin

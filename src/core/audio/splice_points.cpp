@@ -26,7 +26,6 @@ constexpr double kFloorDb = -60.0;
 // Band edges of the spectrum's rough shape.
 constexpr std::array<double, 3> kBandEdgesHz = {150.0, 800.0, 4000.0};
 constexpr std::size_t kBands = kBandEdgesHz.size() + 1;
-constexpr int kReadFrames = 4096;
 
 using BandEnergies = std::array<double, kBands>;
 
@@ -39,30 +38,33 @@ double decibels(double ratio) {
     return std::max(kFloorDb, 10.0 * std::log10(std::max(ratio, 1e-30)));
 }
 
-// Energy per band of every grid step, from a cascade of one-pole low-passes over the mid channel.
+// Energy per band of every grid step, from a cascade of one-pole low-passes over the mid channel. Every
+// other frame is enough to tell stretches apart: both sides of a splice are measured alike.
 std::vector<BandEnergies> measureSteps(const CycleReader& read, std::int64_t length, int sampleRate,
                                        int hop) {
-    std::array<double, kBandEdgesHz.size()> coefficients{};
+    constexpr int kStride = 2;
+    std::array<float, kBandEdgesHz.size()> coefficients{};
     for (std::size_t b = 0; b < kBandEdgesHz.size(); ++b)
-        coefficients[b] = 1.0 - std::exp(-2.0 * std::numbers::pi * kBandEdgesHz[b] / sampleRate);
-    std::array<double, kBandEdgesHz.size()> lows{};
+        coefficients[b] =
+            float(1.0 - std::exp(-2.0 * std::numbers::pi * kBandEdgesHz[b] * kStride / sampleRate));
+    std::array<float, kBandEdgesHz.size()> lows{};
     std::vector<BandEnergies> steps(std::size_t(length / hop));
-    std::vector<float> frames(std::size_t(kReadFrames) * 2);
-    for (std::int64_t at = 0; at < std::int64_t(steps.size()) * hop; at += kReadFrames) {
-        const int count = int(std::min<std::int64_t>(kReadFrames, std::int64_t(steps.size()) * hop - at));
-        read(at, frames.data(), count);
-        for (int i = 0; i < count; ++i) {
-            const double mid = 0.5 * (double(frames[std::size_t(i) * 2]) + frames[std::size_t(i) * 2 + 1]);
-            BandEnergies& energy = steps[std::size_t((at + i) / hop)];
+    std::vector<float> frames(std::size_t(hop) * 2);
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        read(std::int64_t(step) * hop, frames.data(), hop);
+        std::array<float, kBands> energy{};
+        for (int i = 0; i < hop; i += kStride) {
+            const float mid = 0.5f * (frames[std::size_t(i) * 2] + frames[std::size_t(i) * 2 + 1]);
             for (std::size_t b = 0; b < lows.size(); ++b)
                 lows[b] += coefficients[b] * (mid - lows[b]);
             // The highest band is what the highest low-pass leaves; each lower one is a difference.
             energy[kBands - 1] += (mid - lows.back()) * (mid - lows.back());
-            for (std::size_t b = lows.size(); b-- > 0;) {
-                const double band = b == 0 ? lows[0] : lows[b] - lows[b - 1];
-                energy[b] += band * band;
-            }
+            energy[0] += lows[0] * lows[0];
+            for (std::size_t b = 1; b < lows.size(); ++b)
+                energy[b] += (lows[b] - lows[b - 1]) * (lows[b] - lows[b - 1]);
         }
+        for (std::size_t b = 0; b < kBands; ++b)
+            steps[step][b] = double(energy[b]) * kStride;
     }
     return steps;
 }

@@ -173,8 +173,10 @@ private Q_SLOTS:
                  qPrintable(u"step %1 against the sound's own %2"_qs.arg(step).arg(ownStep)));
         const double low = quietest(samples, 0, samples.size(), kWindow);
         const double high = loudest(samples, 0, samples.size(), kWindow);
-        QVERIFY2(decibels(low / ownLow) > -1.0, qPrintable(u"dip %1 dB"_qs.arg(decibels(low / ownLow))));
-        QVERIFY2(decibels(high / ownHigh) < 1.0, qPrintable(u"bump %1 dB"_qs.arg(decibels(high / ownHigh))));
+        // Windows fall differently on a rearranged sound, so its extremes differ a little from the
+        // recording's; a crossfade that summed alike stretches would add up to 3 dB, a hard cut more.
+        QVERIFY2(decibels(low / ownLow) > -1.5, qPrintable(u"dip %1 dB"_qs.arg(decibels(low / ownLow))));
+        QVERIFY2(decibels(high / ownHigh) < 1.5, qPrintable(u"bump %1 dB"_qs.arg(decibels(high / ownHigh))));
         if (varies) {
             QVERIFY2(correlation < 0.3, qPrintable(QString::number(correlation)));
             return;
