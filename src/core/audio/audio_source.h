@@ -57,7 +57,7 @@ private:
     int readCycle(float* out, int maxFrames);
     int readDecoded(float* out, int frames);
     // The cycle's frames from the current position on, as a loop without variation plays them.
-    int readStraight(float* out, int frames);
+    int readStraight(float* target, int frames);
     // The variation in force, its splice points found on first use; null while off or not possible.
     LoopVariation* variation();
     int readSplice(float* out, int maxFrames);
