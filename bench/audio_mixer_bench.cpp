@@ -86,12 +86,13 @@ long residentBytes() {
     return resident * sysconf(_SC_PAGESIZE);
 }
 
-std::vector<std::unique_ptr<AudioPlayer>> playLayers(AudioMixer& mixer, int count) {
+std::vector<std::unique_ptr<AudioPlayer>> playLayers(AudioMixer& mixer, int count, bool living = false) {
     std::vector<std::unique_ptr<AudioPlayer>> players;
     for (int i = 0; i < count; ++i) {
         auto player = std::make_unique<AudioPlayer>(&mixer, u"layer%1"_qs.arg(i));
         player->setVolume(0.5);
         player->setBalance(double(i % 5 - 2) / 2.0);
+        player->setLivingLoop({.variation = living, .drift = living, .seed = std::uint64_t(i)});
         player->playFile(Layers::instance().path(i));
         players.push_back(std::move(player));
     }
@@ -99,16 +100,18 @@ std::vector<std::unique_ptr<AudioPlayer>> playLayers(AudioMixer& mixer, int coun
 }
 
 // Decode and mix looping layers for 60 s of sound, offline, on this thread; the counter is the speed in
-// real time. CPU time counts: the machine may be shared. 16 and 32 layers give the cost per added layer.
+// real time. CPU time counts: the machine may be shared. 16 and 32 layers give the cost per added layer;
+// the second argument turns variation and drift on in every layer.
 void BM_OfflineLayers60s(benchmark::State& state) {
     const int layers = int(state.range(0));
+    const bool living = state.range(1) != 0;
     // Encoding the fixtures is not part of the work measured.
     for (int i = 0; i < layers; ++i)
         Layers::instance().path(i);
     std::vector<float> block(kBlock * 2);
     for (auto _ : state) {
         AudioMixer mixer(AudioMixer::Decoding::onRender);
-        auto players = playLayers(mixer, layers);
+        auto players = playLayers(mixer, layers, living);
         for (int frame = 0; frame < 60 * AudioMixer::kSampleRate; frame += kBlock)
             mixer.render(block.data(), kBlock);
         benchmark::DoNotOptimize(block.data());
@@ -116,7 +119,13 @@ void BM_OfflineLayers60s(benchmark::State& state) {
     state.counters["x_realtime"] =
         benchmark::Counter(60.0 * double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_OfflineLayers60s)->Arg(16)->Arg(32)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_OfflineLayers60s)
+    ->Args({16, 0})
+    ->Args({16, 1})
+    ->Args({32, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 // The same mix by ffmpeg: every layer looped, amix of 16 inputs, 60 s, decoded to nothing.
 void BM_FfmpegAmix16Layers60s(benchmark::State& state) {

@@ -644,6 +644,26 @@
         <translation>Campuran terakhir kembali dalam keadaan jeda saat Tavrin dibuka</translation>
     </message>
     <message>
+        <source>Sound</source>
+        <translation>Suara</translation>
+    </message>
+    <message>
+        <source>Natural variation</source>
+        <translation>Variasi alami</translation>
+    </message>
+    <message>
+        <source>Loops never play back the same way twice</source>
+        <translation>Putaran suara tidak pernah terdengar sama dua kali</translation>
+    </message>
+    <message>
+        <source>Drift</source>
+        <translation>Ayunan volume</translation>
+    </message>
+    <message>
+        <source>Each sound&apos;s level wanders gently around where you set it</source>
+        <translation>Volume tiap suara bergeser pelan di sekitar tingkat yang Anda atur</translation>
+    </message>
+    <message>
         <source>Version</source>
         <translation>Versi</translation>
     </message>

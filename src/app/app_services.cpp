@@ -17,6 +17,7 @@ AppServices::AppServices(QSettings* settings, Options options, QObject* parent)
     , m_settings(settings)
     , m_options(std::move(options))
     , m_lastMix(settings)
+    , m_livingMix(settings)
     , m_localeService(settings, m_options.deviceLocaleName)
     , m_trayHost(makeTrayHost())
     , m_trayService(appIcon(), [host = m_trayHost.get()] { return host->isAvailable(); })
@@ -36,6 +37,11 @@ AppServices::AppServices(QSettings* settings, Options options, QObject* parent)
         if (m_mixer.isDeviceMissing())
             m_mixer.retryDevice();
     });
+    // The mix comes alive as the preferences say, and follows them as they change.
+    const auto liven = [this] { m_engine.setLivingLoop(m_livingMix.variation(), m_livingMix.drift()); };
+    liven();
+    connect(&m_livingMix, &LivingMixSettings::variationChanged, this, liven);
+    connect(&m_livingMix, &LivingMixSettings::driftChanged, this, liven);
     // A panel that starts after us still gets the icon, and closing the window then hides it.
     connect(m_trayHost.get(), &TrayHost::appeared, &m_trayService, &AppTrayService::initialize);
 }

@@ -46,6 +46,9 @@ public:
     l10n::AppLocalizations* localizations() override { return &m_localizations; }
     AppTrayService* trayService() { return &m_trayService; }
     LastMixStore* lastMix() override { return &m_lastMix; }
+    LivingMixSettings* livingMix() override { return &m_livingMix; }
+    // For diagnostics and tests.
+    const AmbientAudioEngine& engine() const { return m_engine; }
 
     // Closes the sound device at the end of the run; false when a sound server kept it past the deadline
     // (the process must then end without destroying the services).
@@ -65,6 +68,7 @@ private:
     QSettings* m_settings;
     Options m_options;
     LastMixStore m_lastMix;
+    LivingMixSettings m_livingMix;
     QNetworkAccessManager m_network;
     LocaleService m_localeService;
     l10n::AppLocalizations m_localizations;

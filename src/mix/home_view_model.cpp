@@ -30,6 +30,11 @@ HomeViewModel::HomeViewModel(Services services, TickSource* tick, QObject* paren
             updateMediaControls();
         });
         connect(m_services.engine, &MixEngine::unavailableChanged, this, &HomeViewModel::showUnavailable);
+        // The sleep timer's fade lowers what is heard, never the master volume the person set.
+        connect(
+            &m_timers, &TimerViewModel::sleepFadeStarted, m_services.engine,
+            [engine = m_services.engine](int seconds) { engine->fadeOut(std::chrono::seconds(seconds)); });
+        connect(&m_timers, &TimerViewModel::sleepFadeEnded, m_services.engine, &MixEngine::cancelFade);
     }
 
     // The start-up mix, prepared but paused: the last one when asked for, else the preset's layers.

@@ -149,21 +149,39 @@ void TimerViewModel::startTimer(int seconds, TavrinTimerType type, std::function
     m_tick->stop();
     if (silenceAlarm)
         stopAlarm();
+    endFade();
     m_activeTimerType = type;
     m_timerRemainingSeconds = m_timerTotalSeconds = std::max(0, seconds);
     m_timerEndAction = std::move(endAction);
     m_notifier.notify();
+    fadeIfDue();
     m_tick->start();
+}
+
+void TimerViewModel::fadeIfDue() {
+    if (m_fading || m_activeTimerType != TavrinTimerType::sleepTimer ||
+        m_timerRemainingSeconds > kSleepFadeSeconds || m_timerRemainingSeconds < 1)
+        return;
+    m_fading = true;
+    // Silent as the clock reaches zero; the pause follows a tick later.
+    Q_EMIT sleepFadeStarted(m_timerRemainingSeconds);
+}
+
+void TimerViewModel::endFade() {
+    if (std::exchange(m_fading, false))
+        Q_EMIT sleepFadeEnded();
 }
 
 void TimerViewModel::onTick() {
     if (m_timerRemainingSeconds >= 1) {
         --m_timerRemainingSeconds;
         m_notifier.notify();
+        fadeIfDue();
         return;
     }
     m_tick->stop();
-    if (m_alert)
+    // A sleep timer fades the mix out instead: a chime would wake the sleeper.
+    if (m_alert && !m_fading)
         m_alert->playTimerAlarm();
     const std::function<void()> endAction = std::exchange(m_timerEndAction, {});
     if (endAction)
@@ -173,6 +191,7 @@ void TimerViewModel::onTick() {
 
 void TimerViewModel::clearTimer(bool stopAlarm) {
     m_tick->stop();
+    endFade();
     m_timerEndAction = {};
     m_activeTimerType.reset();
     m_timerRemainingSeconds = 0;

@@ -17,7 +17,8 @@ class TickSource;
 
 // The one running timer: a sleep timer, a countdown or a pomodoro cycle. A one-second tick counts it
 // down; at the end the alarm rings, a desktop notification is shown and the timer's end action runs.
-// A new start replaces the running timer without its end action.
+// A new start replaces the running timer without its end action. A sleep timer instead lowers the mix to
+// silence over its last kSleepFadeSeconds (all of it, when shorter) and ends without the alarm.
 class TimerViewModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool isTimerActive READ isTimerActive NOTIFY isTimerActiveChanged)
@@ -34,6 +35,8 @@ class TimerViewModel : public QObject {
     Q_PROPERTY(QString activeTimerSubtitle READ activeTimerSubtitle NOTIFY activeTimerSubtitleChanged)
 
 public:
+    static constexpr int kSleepFadeSeconds = 60;
+
     // alert, notifications: none leaves the end silent. tick: made here when none is given.
     TimerViewModel(SoundAlertService* alert, AppNotificationService* notifications,
                    TickSource* tick = nullptr, QObject* parent = nullptr);
@@ -68,6 +71,10 @@ public:
 Q_SIGNALS:
     // The sleep timer ran out: the mix is to pause.
     void sleepTimerEnded();
+    // The mix is to sink to silence over `seconds`, in time for the sleep timer's end.
+    void sleepFadeStarted(int seconds);
+    // The fade is over (the timer ended, was cleared or replaced): the mix's level is to come back.
+    void sleepFadeEnded();
 
     void isTimerActiveChanged();
     void activeTimerKindChanged();
@@ -92,6 +99,9 @@ private:
     void advancePomodoroPhase();
     void showTimerNotification(const QString& title, const QString& body);
     void stopAlarm();
+    // Starts the sleep timer's fade once its last stretch begins.
+    void fadeIfDue();
+    void endFade();
 
     SoundAlertService* m_alert;
     AppNotificationService* m_notifications;
@@ -109,6 +119,7 @@ private:
     int m_shortBreakSeconds = 5 * 60;
     int m_longBreakSeconds = 15 * 60;
     bool m_disposed = false;
+    bool m_fading = false;
 };
 
 } // namespace tavrin

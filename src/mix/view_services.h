@@ -2,6 +2,7 @@
 
 #include "core/services/locale_service.h"
 #include "l10n/app_localizations.h"
+#include "mix/living_mix_settings.h"
 #include "mix/saved/last_mix_store.h"
 
 #include <QObject>
@@ -18,6 +19,7 @@ class ViewServices : public QObject {
     Q_PROPERTY(tavrin::LocaleService* localeService READ localeService CONSTANT)
     Q_PROPERTY(tavrin::l10n::AppLocalizations* localizations READ localizations CONSTANT)
     Q_PROPERTY(tavrin::LastMixStore* lastMix READ lastMix CONSTANT)
+    Q_PROPERTY(tavrin::LivingMixSettings* livingMix READ livingMix CONSTANT)
 
 public:
     using QObject::QObject;
@@ -25,6 +27,7 @@ public:
     virtual LocaleService* localeService() = 0;
     virtual l10n::AppLocalizations* localizations() = 0;
     virtual LastMixStore* lastMix() = 0;
+    virtual LivingMixSettings* livingMix() = 0;
 
     // Ends the program the way the tray's "Exit" does.
     Q_INVOKABLE virtual void quit() = 0;

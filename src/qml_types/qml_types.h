@@ -31,6 +31,13 @@ struct LastMixStoreType {
     QML_UNCREATABLE("Made by the application")
 };
 
+struct LivingMixSettingsType {
+    Q_GADGET
+    QML_FOREIGN(tavrin::LivingMixSettings)
+    QML_NAMED_ELEMENT(LivingMixSettings)
+    QML_UNCREATABLE("Made by the application")
+};
+
 struct LocaleServiceType {
     Q_GADGET
     QML_FOREIGN(tavrin::LocaleService)

@@ -66,6 +66,8 @@ private Q_SLOTS:
     void modalsOpenAndEscapeCloses_data();
     void modalsOpenAndEscapeCloses();
     void resumeSettingInTheSettingsModal();
+    void livingMixSwitchesInTheSettingsModal_data();
+    void livingMixSwitchesInTheSettingsModal();
     void controlQQuitsEvenOverAModal();
 
 private:
@@ -361,6 +363,52 @@ void TestWindow::resumeSettingInTheSettingsModal() {
                       tile->mapToScene(QPointF(tile->width() / 2, tile->height() / 2)).toPoint());
     QVERIFY(!m_services->lastMix()->isEnabled());
     QCOMPARE(m_settings->value(LastMixStore::kEnabledKey).toString(), u"false"_qs);
+    press(Qt::Key_Escape);
+    QTRY_VERIFY(!settings->property("visible").toBool());
+}
+
+// "Natural variation" (on at first) and "Drift" (off at first), switched from the settings panel by a
+// click and by the accessibility action: the engine follows at once and the choice is kept.
+void TestWindow::livingMixSwitchesInTheSettingsModal_data() {
+    QTest::addColumn<QString>("tile");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("initially");
+    QTest::newRow("variation") << u"naturalVariation"_qs << u"Natural variation"_qs
+                               << LivingMixSettings::kVariationKey << true;
+    QTest::newRow("drift") << u"levelDrift"_qs << u"Drift"_qs << LivingMixSettings::kDriftKey << false;
+}
+
+void TestWindow::livingMixSwitchesInTheSettingsModal() {
+    QFETCH(QString, tile);
+    QFETCH(QString, name);
+    QFETCH(QString, key);
+    QFETCH(bool, initially);
+    const auto engineSays = [this, &key] {
+        const AmbientAudioEngine& engine = m_services->engine();
+        return key == LivingMixSettings::kVariationKey ? engine.variation() : engine.drift();
+    };
+    press(Qt::Key_Comma, Qt::ControlModifier);
+    QObject* settings = modal("settingsModal");
+    QVERIFY(settings);
+    QTRY_VERIFY(settings->property("opened").toBool());
+    auto* item = m_home->findChild<QQuickItem*>(tile);
+    QVERIFY(item);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
+    QVERIFY(accessible && accessible->actionInterface());
+    QCOMPARE(accessible->role(), QAccessible::CheckBox);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+    QCOMPARE(bool(accessible->state().checked), initially);
+    QCOMPARE(engineSays(), initially);
+
+    click(item);
+    QCOMPARE(engineSays(), !initially);
+    QCOMPARE(bool(accessible->state().checked), !initially);
+    QCOMPARE(m_settings->value(key).toString(), !initially ? u"true"_qs : u"false"_qs);
+
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QCOMPARE(engineSays(), initially);
+    QCOMPARE(m_settings->value(key).toString(), initially ? u"true"_qs : u"false"_qs);
     press(Qt::Key_Escape);
     QTRY_VERIFY(!settings->property("visible").toBool());
 }

@@ -20,6 +20,8 @@ public:
     void syncMix(const QList<EngineLayer>& layers, bool isPlaying, double masterVolume) override {
         syncs.append({layers, isPlaying, masterVolume});
     }
+    void fadeOut(std::chrono::milliseconds duration) override { fades.append(duration); }
+    void cancelFade() override { ++fadeCancels; }
     void dispose() override { ++disposals; }
     bool isDeviceMissing() const override { return m_deviceMissing; }
     QSet<QString> unavailableIds() const override { return m_unavailable; }
@@ -48,6 +50,8 @@ public:
     QList<Sync> syncs;
     QStringList retried;
     int disposals = 0;
+    QList<std::chrono::milliseconds> fades;
+    int fadeCancels = 0;
 
 private:
     bool m_deviceMissing = false;

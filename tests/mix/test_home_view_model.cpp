@@ -104,12 +104,19 @@ struct FakeFixture {
     FakeMixEngine engine;
     RecordingMediaControls* controls = new RecordingMediaControls;
     MediaNotificationService media{std::unique_ptr<MediaControls>(controls)};
+    TickSource tick{24h};
     HomeViewModel vm{[this] {
-        HomeViewModel::Services services;
-        services.engine = &engine;
-        services.media = &media;
-        return services;
-    }()};
+                         HomeViewModel::Services services;
+                         services.engine = &engine;
+                         services.media = &media;
+                         return services;
+                     }(),
+                     &tick};
+
+    void ticks(int count) {
+        for (int i = 0; i < count; ++i)
+            Q_EMIT tick.ticked();
+    }
 
     QStringList syncedIds() const {
         QStringList ids;
@@ -495,6 +502,38 @@ private Q_SLOTS:
         QVERIFY(!f.controls->lastPlaying);
         QCOMPARE(f.engine.playerCount(), 3); // paused, not released
         QVERIFY(!f.vm->timers()->isTimerActive());
+    }
+
+    // The sleep timer's last minute (all of it, when shorter) fades the mix out through the engine; the
+    // master volume never moves, so the next Play is at the level the person left.
+    void sleepTimerFadesTheMixNotTheMaster_data() {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<int>("fadeSeconds");
+        QTest::newRow("an hour") << 3600 << 60;
+        QTest::newRow("half a minute") << 30 << 30;
+    }
+    void sleepTimerFadesTheMixNotTheMaster() {
+        QFETCH(int, seconds);
+        QFETCH(int, fadeSeconds);
+        FakeFixture f;
+        f.vm.setMasterVolume(0.6);
+        f.vm.togglePlayPause();
+        const double heard = f.engine.syncs.constLast().masterVolume;
+        f.vm.timers()->startSleepTimer(seconds);
+        f.ticks(seconds - fadeSeconds - 1);
+        QVERIFY(f.engine.fades.isEmpty() || seconds <= fadeSeconds);
+        f.ticks(seconds > fadeSeconds ? 1 : 0);
+        QCOMPARE(f.engine.fades, QList<std::chrono::milliseconds>{std::chrono::seconds(fadeSeconds)});
+        f.ticks(fadeSeconds);
+        QVERIFY(f.vm.isPlaying());
+        QCOMPARE(f.engine.fadeCancels, 0);
+        f.ticks(1);
+        QVERIFY(!f.vm.isPlaying());
+        QCOMPARE(f.engine.fadeCancels, 1);
+        QCOMPARE(f.vm.masterVolume(), 0.6);
+        f.vm.togglePlayPause();
+        QCOMPARE(f.engine.syncs.constLast().masterVolume, heard);
+        QCOMPARE(f.engine.fades.size(), 1);
     }
 
     void disposeSilencesAndReleases() {

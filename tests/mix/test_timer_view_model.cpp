@@ -86,7 +86,42 @@ private Q_SLOTS:
         QCOMPARE(f.notifier->shown.size(), 1);
         QCOMPARE(f.notifier->shown[0].title, u"Sleep Timer Finished"_qs);
         QCOMPARE(f.notifier->shown[0].body, u"Ambient playback has been paused."_qs);
-        QVERIFY(f.alarmRinging()); // rings on after the timer is gone
+        QVERIFY(!f.alarmRinging()); // the mix faded out: no chime to wake the sleeper
+    }
+
+    // Only a sleep timer fades, over its last minute; its end, a clear or a new timer ends the fade.
+    void sleepFadeStartsInTheLastMinuteAndEnds_data() {
+        QTest::addColumn<Step>("start");
+        QTest::addColumn<int>("ticksToFade");
+        QTest::addColumn<Step>("finish");
+        const Step sleep90 = [](Fixture& f) { f.timers.startSleepTimer(90); };
+        QTest::newRow("ends") << sleep90 << 30 << Step([](Fixture& f) { f.ticks(61); });
+        QTest::newRow("cleared") << sleep90 << 30 << Step([](Fixture& f) { f.timers.clearTimer(); });
+        QTest::newRow("replaced") << Step([](Fixture& f) { f.timers.startSleepTimer(45); }) << 0
+                                  << Step([](Fixture& f) { f.timers.startCustomCountdown(45); });
+        QTest::newRow("countdown") << Step([](Fixture& f) { f.timers.startCustomCountdown(45); }) << -1
+                                   << Step([](Fixture& f) { f.ticks(46); });
+    }
+    void sleepFadeStartsInTheLastMinuteAndEnds() {
+        QFETCH(Step, start);
+        QFETCH(int, ticksToFade);
+        QFETCH(Step, finish);
+        Fixture f;
+        QSignalSpy started(&f.timers, &TimerViewModel::sleepFadeStarted);
+        QSignalSpy ended(&f.timers, &TimerViewModel::sleepFadeEnded);
+        start(f);
+        if (ticksToFade > 0) {
+            f.ticks(ticksToFade - 1);
+            QCOMPARE(started.count(), 0);
+            f.ticks(1);
+        }
+        QCOMPARE(started.count(), ticksToFade < 0 ? 0 : 1);
+        if (ticksToFade >= 0)
+            QCOMPARE(started.constFirst().at(0).toInt(), f.timers.timerRemainingSeconds());
+        QCOMPARE(ended.count(), 0);
+        finish(f);
+        QCOMPARE(ended.count(), ticksToFade < 0 ? 0 : 1);
+        QCOMPARE(started.count(), ticksToFade < 0 ? 0 : 1);
     }
 
     void replacingATimerSkipsItsEndAction() {

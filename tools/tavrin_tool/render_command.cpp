@@ -82,22 +82,34 @@ QByteArray wavHeader(quint32 frames) {
 int renderCommand(const QStringList& arguments) {
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const QString usage =
-        u"usage: tavrin-tool render --seconds S --out OUT.wav PATH:VOLUME:PAN:DISTANCE..."_qs;
+    const QString usage = u"usage: tavrin-tool render --seconds S --out OUT.wav [--variation on|off] "
+                          u"[--drift on|off] [--seed N] PATH:VOLUME:PAN:DISTANCE..."_qs;
     double seconds = 0.0;
     QString outPath;
+    // As the app starts: loops vary, levels hold still.
+    LivingLoop living{.variation = true, .drift = false, .seed = 1};
     std::vector<RenderLayer> layers;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        if ((argument == u"--seconds"_qs || argument == u"--out"_qs) && i + 1 < arguments.size()) {
+        const bool isSwitch = argument == u"--variation"_qs || argument == u"--drift"_qs;
+        if ((isSwitch || argument == u"--seconds"_qs || argument == u"--out"_qs ||
+             argument == u"--seed"_qs) &&
+            i + 1 < arguments.size()) {
             const QString& value = arguments[++i];
-            if (argument == u"--out"_qs) {
+            bool ok = true;
+            if (argument == u"--out"_qs)
                 outPath = value;
-            } else {
-                bool ok = false;
+            else if (argument == u"--seconds"_qs)
                 seconds = value.toDouble(&ok);
-                if (!ok)
-                    seconds = 0.0;
+            else if (argument == u"--seed"_qs)
+                living.seed = value.toULongLong(&ok);
+            else if (value == u"on"_qs || value == u"off"_qs)
+                (argument == u"--drift"_qs ? living.drift : living.variation) = value == u"on"_qs;
+            else
+                ok = false;
+            if (!ok) {
+                err << u"%1: bad value \"%2\""_qs.arg(argument, value) << Qt::endl << usage << Qt::endl;
+                return 2;
             }
             continue;
         }
@@ -124,6 +136,8 @@ int renderCommand(const QStringList& arguments) {
         player->setReleaseMode(ReleaseMode::loop);
         player->setVolume(effectiveGain(layer));
         player->setBalance(layer.pan);
+        // Each layer wanders its own way.
+        player->setLivingLoop({living.variation, living.drift, living.seed + players.size()});
         if (!player->playFile(layer.path)) {
             err << u"Cannot play %1: %2"_qs.arg(layer.path, player->errorString()) << Qt::endl;
             return 1;

@@ -241,6 +241,10 @@ void AudioMixer::render(float* interleaved, int frames) {
     mix(interleaved, frames);
 }
 
+void AudioMixer::fadeTo(float level, std::chrono::milliseconds duration) {
+    m_fade.fadeTo(level, duration.count() * kSampleRate / 1000);
+}
+
 void AudioMixer::mix(float* interleaved, int frames) {
     m_renderEpoch.fetch_add(1);
     for (int done = 0; done < frames; done += kBlockFrames)
@@ -261,6 +265,7 @@ void AudioMixer::mixBlock(float* interleaved, int frames) {
     }
     for (RateGroup& group : m_groups)
         audible = mixGroup(group, interleaved, frames) || audible;
+    m_fade.process(interleaved, frames);
     m_limiter.process(interleaved, frames);
     m_quietBlocks.store(audible ? 0 : std::min(m_quietBlocks.load(std::memory_order_relaxed) + 1, 2),
                         std::memory_order_relaxed);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "master_fade.h"
 #include "master_limiter.h"
 #include "rate_converter.h"
 
@@ -77,6 +78,10 @@ public:
     // Writes `frames` interleaved stereo frames of the mix (overwrites the buffer).
     void render(float* interleaved, int frames);
 
+    // Brings the whole mix to `level` (0..1) over `duration` of rendered sound; the players' own volumes
+    // stay as they are.
+    void fadeTo(float level, std::chrono::milliseconds duration);
+
     Decoding decoding() const { return m_decoding; }
     int voiceCount() const;
 
@@ -127,6 +132,7 @@ private:
     const Decoding m_decoding;
     std::array<std::atomic<AudioVoice*>, kMaxVoices> m_voices{};
     std::array<RateGroup, kMaxRates> m_groups;
+    MasterFade m_fade;
     MasterLimiter m_limiter{kSampleRate};
     // Render thread: one group's frames at its own rate, then converted.
     std::vector<float> m_groupInput;

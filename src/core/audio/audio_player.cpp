@@ -62,6 +62,18 @@ void AudioPlayer::setBalance(double balance) {
         m_voice->setBalance(float(m_balance));
 }
 
+void AudioPlayer::setLivingLoop(const LivingLoop& living) {
+    if (living == m_living)
+        return;
+    m_living = living;
+    if (!m_voice)
+        return;
+    // Drift takes its own course, not the variation's.
+    m_voice->setDrift(living.drift, ~living.seed);
+    auto lock = m_mixer->lockDecoder();
+    m_voice->setVariation(living.variation, living.seed);
+}
+
 bool AudioPlayer::setSourceFile(const QString& path) {
     if (!usable())
         return false;
@@ -86,6 +98,7 @@ bool AudioPlayer::install(std::unique_ptr<AudioSource> source) {
     if (!m_mixer->prepareRate(source->sampleRate()))
         return fail(u"Unsupported sample rate %1"_qs.arg(source->sampleRate()));
     source->setLooping(m_releaseMode == ReleaseMode::loop);
+    source->setVariation(m_living.variation, m_living.seed);
     m_voice->setRunning(false);
     {
         auto lock = m_mixer->lockDecoder();

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <cstdint>
 #include <memory>
 
 namespace tavrin {
@@ -18,6 +19,17 @@ enum class PlayerState { stopped, playing, paused, completed, disposed };
 
 // `loop` repeats the source seamlessly forever; `stop` plays it once and ends in `completed`.
 enum class ReleaseMode { loop, stop };
+
+// How a looping player strays from its recording: `variation` wanders through the cycle instead of
+// repeating it (audio_source.h), `drift` sways the level around the volume (level_drift.h). Both follow
+// `seed`, so that a render can be repeated.
+struct LivingLoop {
+    bool variation = false;
+    bool drift = false;
+    std::uint64_t seed = 0;
+
+    bool operator==(const LivingLoop&) const = default;
+};
 
 // One sound of the mix: a voice of the shared mixer, driven from the UI thread.
 // Setters take effect on the audio thread within one block; volume and balance glide over a few
@@ -42,6 +54,9 @@ public:
     double balance() const { return m_balance; }
     // -1 (left) .. +1 (right), clamped. At +b the left channel is scaled by 1-b, at -b the right one.
     void setBalance(double balance);
+    LivingLoop livingLoop() const { return m_living; }
+    // Also kept for every later source.
+    void setLivingLoop(const LivingLoop& living);
 
     // Opens the source and prepares it at its start without playing (state `stopped`).
     // The content decides the format (ADTS AAC, MPEG-TS, WAV, ...), not the file name.
@@ -79,6 +94,7 @@ private:
     ReleaseMode m_releaseMode = ReleaseMode::loop;
     double m_volume = 1.0;
     double m_balance = 0.0;
+    LivingLoop m_living;
     bool m_hasSource = false;
     // A play-once voice reports its end through an atomic flag; this polls it on the UI thread.
     QTimer m_completionPoll;

@@ -2,6 +2,7 @@
 
 #include "cycle_store.h"
 #include "loop_points.h"
+#include "loop_variation.h"
 #include "media_decoder.h"
 
 #include <algorithm>
@@ -58,12 +59,22 @@ int AudioSource::read(float* out, int maxFrames) {
     return written;
 }
 
+void AudioSource::setVariation(bool on, std::uint64_t seed) {
+    m_varies = on;
+    m_variationSeed = seed;
+    if (m_variation)
+        m_variation->reseed(seed);
+}
+
 void AudioSource::rewind() {
     if (m_length < 0) {
         restartFirstPass();
         return;
     }
-    m_position = 0;
+    m_spliceTo = -1;
+    // A varying loop starts somewhere else every time, once its splice points are known (they are
+    // found on the decoder's thread when the loop first repeats).
+    m_position = m_varies && m_variation ? m_variation->startPosition() : 0;
     m_repeat = false;
     if (!m_cached) {
         m_decoder->rewind();
@@ -153,6 +164,11 @@ void AudioSource::finishFirstPass() {
 int AudioSource::readCycle(float* out, int maxFrames) {
     int written = 0;
     while (written < maxFrames) {
+        float* target = out + std::ptrdiff_t(written) * 2;
+        if (m_spliceTo >= 0) {
+            written += readSplice(target, maxFrames - written);
+            continue;
+        }
         if (m_position >= m_length) {
             if (!m_looping || m_length == 0)
                 break;
@@ -164,24 +180,79 @@ int AudioSource::readCycle(float* out, int maxFrames) {
                 m_decoderPosition = 0;
             }
         }
-        float* target = out + std::ptrdiff_t(written) * 2;
-        int count = int(std::min<std::int64_t>(maxFrames - written, m_length - m_position));
-        const auto seam = std::int64_t(m_repeat ? m_seam.size() / 2 : 0);
-        if (m_position < seam) {
-            count = int(std::min<std::int64_t>(count, seam - m_position));
-            std::memcpy(target, m_seam.data() + m_position * 2, sizeof(float) * std::size_t(count) * 2);
-        } else if (m_cached) {
-            m_store->read(m_position, target, count);
-        } else {
-            count = readDecoded(target, count);
-            // The file ran out early: the cycle ends here.
-            if (count == 0)
-                m_length = m_position;
+        std::int64_t wanted = std::min<std::int64_t>(maxFrames - written, m_length - m_position);
+        LoopVariation* wandering = variation();
+        if (wandering) {
+            const std::int64_t before = wandering->framesBeforeSplice(m_position);
+            if (before == 0) {
+                m_spliceTo = wandering->spliceTarget(m_position);
+                m_spliceDone = 0;
+                continue;
+            }
+            wanted = std::min(wanted, before);
         }
-        m_position += count;
+        const int count = readStraight(target, int(wanted));
+        if (wandering)
+            wandering->played(count);
         written += count;
     }
     return written;
+}
+
+int AudioSource::readStraight(float* target, int frames) {
+    int count = frames;
+    const auto seam = std::int64_t(m_repeat ? m_seam.size() / 2 : 0);
+    if (m_position < seam) {
+        count = int(std::min<std::int64_t>(count, seam - m_position));
+        std::memcpy(target, m_seam.data() + m_position * 2, sizeof(float) * std::size_t(count) * 2);
+    } else if (m_cached) {
+        m_store->read(m_position, target, count);
+    } else {
+        count = readDecoded(target, count);
+        // The file ran out early: the cycle ends here.
+        if (count == 0)
+            m_length = m_position;
+    }
+    m_position += count;
+    return count;
+}
+
+LoopVariation* AudioSource::variation() {
+    if (!m_varies || !m_cached || m_length <= 0)
+        return nullptr;
+    if (!m_variation) {
+        const CycleStore& store = *m_store;
+        auto points = findSplicePoints(
+            [&store](std::int64_t position, float* out, int count) { store.read(position, out, count); },
+            m_length, m_sampleRate);
+        m_spliceFrames.resize(std::size_t(kDecodeFrames) * 2);
+        m_variation =
+            std::make_unique<LoopVariation>(std::move(points), m_length, m_sampleRate, m_variationSeed);
+    }
+    return m_variation.get();
+}
+
+int AudioSource::readSplice(float* out, int maxFrames) {
+    const SplicePoints& points = m_variation->points();
+    const int count = std::min({maxFrames, points.fadeFrames - m_spliceDone, kDecodeFrames});
+    m_store->read(m_position + m_spliceDone, out, count);
+    m_store->read(m_spliceTo + m_spliceDone, m_spliceFrames.data(), count);
+    const float* fadeIn = points.fadeIn.data() + m_spliceDone;
+    // The gains of the outgoing side are the incoming side's read backwards (cos x = sin(pi/2 - x)).
+    const float* fadeOut = points.fadeIn.data() + (points.fadeFrames - 1 - m_spliceDone);
+    for (int i = 0; i < count; ++i) {
+        for (int c = 0; c < 2; ++c) {
+            const auto k = std::size_t(i) * 2 + std::size_t(c);
+            out[k] = out[k] * fadeOut[-i] + m_spliceFrames[k] * fadeIn[i];
+        }
+    }
+    m_spliceDone += count;
+    m_variation->played(count);
+    if (m_spliceDone == points.fadeFrames) {
+        m_position = m_spliceTo + points.fadeFrames;
+        m_spliceTo = -1;
+    }
+    return count;
 }
 
 int AudioSource::readDecoded(float* out, int frames) {

@@ -10,13 +10,15 @@
 namespace tavrin {
 
 class CycleStore;
+class LoopVariation;
 class MediaDecoder;
 
 // One decoded sound as float stereo at its own sample rate, read in pieces on the decoder thread.
 // A loop repeats exactly the sound: the lossy codec's priming and end padding are removed and nothing
 // else, and every repeat opens with a few milliseconds that crossfade from a continuation of the end
 // into the start (loop_points.h). The first pass is decoded; a cycle that fits in memory is then kept
-// there, so that a loop is decoded once and its decoder released.
+// there, so that a loop is decoded once and its decoder released. A cycle in memory can vary: it then
+// wanders through itself, crossfading between places that sound alike (loop_variation.h).
 class AudioSource {
 public:
     // Null with the reason in *error when the data cannot be opened or decoded.
@@ -28,6 +30,9 @@ public:
     int sampleRate() const { return m_sampleRate; }
     void setLooping(bool looping) { m_looping = looping; }
     bool looping() const { return m_looping; }
+    // Off: every repeat is exactly the cycle. On: the loop varies once its cycle is in memory, from the
+    // `seed`'s sequence of random choices.
+    void setVariation(bool on, std::uint64_t seed);
 
     // Writes up to maxFrames interleaved stereo frames; 0 once a play-once source has ended.
     int read(float* out, int maxFrames);
@@ -51,6 +56,11 @@ private:
     // A repeat or a replay, with the length known.
     int readCycle(float* out, int maxFrames);
     int readDecoded(float* out, int frames);
+    // The cycle's frames from the current position on, as a loop without variation plays them.
+    int readStraight(float* target, int frames);
+    // The variation in force, its splice points found on first use; null while off or not possible.
+    LoopVariation* variation();
+    int readSplice(float* out, int maxFrames);
     void restartFirstPass();
 
     std::unique_ptr<MediaDecoder> m_decoder;
@@ -75,6 +85,14 @@ private:
     bool m_cached = false;
     std::int64_t m_decoderPosition = 0;
     std::vector<float> m_discard;
+
+    bool m_varies = false;
+    std::uint64_t m_variationSeed = 0;
+    std::unique_ptr<LoopVariation> m_variation;
+    // A crossfade under way: from m_position to m_spliceTo, m_spliceDone frames into it.
+    std::int64_t m_spliceTo = -1;
+    int m_spliceDone = 0;
+    std::vector<float> m_spliceFrames;
 };
 
 } // namespace tavrin

@@ -30,6 +30,11 @@ void AudioVoice::setLooping(bool looping) {
         m_source->setLooping(looping);
 }
 
+void AudioVoice::setVariation(bool on, std::uint64_t seed) {
+    if (m_source)
+        m_source->setVariation(on, seed);
+}
+
 void AudioVoice::rewind() {
     if (m_source)
         m_source->rewind();
@@ -66,6 +71,24 @@ bool AudioVoice::isSilent() const {
     return m_rampLeft == 0 && m_left == 0.0f && m_right == 0.0f && !isRunning();
 }
 
+float AudioVoice::modulation(int frames) {
+    const std::uint64_t seed = m_driftSeed.load(std::memory_order_relaxed);
+    if (seed != m_seenDriftSeed) {
+        m_seenDriftSeed = seed;
+        m_drift = LevelDrift(seed);
+    }
+    // A new level every tenth of a second, glided to like any gain change: the glide then runs a tenth
+    // of the time rather than in every piece, and a tenth of a second is a few thousandths of a dB.
+    m_driftFrames += frames;
+    const int rate = m_sampleRate.load(std::memory_order_relaxed);
+    if (m_driftFrames >= rate / 10) {
+        m_driftLevel =
+            m_drift.advance(double(m_driftFrames) / rate, m_drifting.load(std::memory_order_relaxed));
+        m_driftFrames = 0;
+    }
+    return m_driftLevel;
+}
+
 TAVRIN_VECTOR_CLONES void AudioVoice::mixInto(float* out, int frames) {
     skipStale();
     const unsigned restarts = m_restarts.load(std::memory_order_acquire);
@@ -76,7 +99,7 @@ TAVRIN_VECTOR_CLONES void AudioVoice::mixInto(float* out, int frames) {
         m_rampFrames = std::max(1, m_sampleRate.load(std::memory_order_relaxed) / 100);
     }
     const bool running = m_running.load(std::memory_order_acquire);
-    const float gain = running ? m_gain.load(std::memory_order_relaxed) : 0.0f;
+    const float gain = running ? m_gain.load(std::memory_order_relaxed) * modulation(frames) : 0.0f;
     const float balance = m_balance.load(std::memory_order_relaxed);
     const float left = gain * (balance > 0.0f ? 1.0f - balance : 1.0f);
     const float right = gain * (balance < 0.0f ? 1.0f + balance : 1.0f);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level_drift.h"
 #include "sample_ring.h"
 
 #include <atomic>
@@ -30,6 +31,11 @@ public:
     void setGain(float gain) { m_gain.store(gain, std::memory_order_relaxed); }
     void setBalance(float balance) { m_balance.store(balance, std::memory_order_relaxed); }
     void setRunning(bool running) { m_running.store(running, std::memory_order_release); }
+    // Lets the level wander around the gain (level_drift.h), along the seed's own course.
+    void setDrift(bool on, std::uint64_t seed) {
+        m_driftSeed.store(seed, std::memory_order_relaxed);
+        m_drifting.store(on, std::memory_order_relaxed);
+    }
     bool isRunning() const { return m_running.load(std::memory_order_acquire); }
     // The rate of the frames in the ring: the mixer sums voices of one rate before converting.
     int sampleRate() const { return m_sampleRate.load(std::memory_order_acquire); }
@@ -39,6 +45,7 @@ public:
     // Under the decoder lock.
     void replaceSource(std::unique_ptr<AudioSource>& source);
     void setLooping(bool looping);
+    void setVariation(bool on, std::uint64_t seed);
     void rewind();
     // Decodes until the ring is full or the source ended; true when it wrote anything.
     bool fill();
@@ -51,12 +58,17 @@ public:
     void skipStale() { m_ring.skipTo(m_staleBefore.load(std::memory_order_acquire)); }
 
 private:
+    // What moves the layer's level by itself, on top of the gain it was set to (render thread).
+    float modulation(int frames);
+
     SampleRing m_ring;
     std::unique_ptr<AudioSource> m_source;
 
     std::atomic<float> m_gain{1.0f};
     std::atomic<float> m_balance{0.0f};
     std::atomic<bool> m_running{false};
+    std::atomic<bool> m_drifting{false};
+    std::atomic<std::uint64_t> m_driftSeed{0};
     std::atomic<int> m_sampleRate{48000};
     std::atomic<std::uint64_t> m_staleBefore{0};
     // Counts rewinds and new sources: render() cuts the old sound instead of gliding over the new one.
@@ -75,6 +87,10 @@ private:
     // Gain and balance changes glide over 10 ms.
     int m_rampFrames = 480;
     unsigned m_seenRestarts = 0;
+    LevelDrift m_drift{0};
+    std::uint64_t m_seenDriftSeed = 0;
+    float m_driftLevel = 1.0f;
+    int m_driftFrames = 0;
 };
 
 } // namespace tavrin

@@ -7,16 +7,25 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QFuture>
+#include <QRandomGenerator>
 
 #include <algorithm>
 
 namespace tavrin {
 
+namespace {
+
+// A cancelled fade comes back over this long while the mix plays.
+constexpr std::chrono::milliseconds kFadeBack{1000};
+
+} // namespace
+
 AmbientAudioEngine::AmbientAudioEngine(AudioMixer* mixer, SoundCacheService* cache, QObject* parent)
     : MixEngine(parent)
     , m_mixer(mixer)
     , m_cache(cache)
-    , m_deviceMissing(mixer->isDeviceMissing()) {
+    , m_deviceMissing(mixer->isDeviceMissing())
+    , m_seed(QRandomGenerator::global()->generate64()) {
     // Reported from the thread that watches the device; taken in here, on this object's thread.
     connect(mixer, &AudioMixer::deviceMissingChanged, this, [this](bool missing) {
         if (m_deviceMissing == missing)
@@ -70,8 +79,13 @@ void AmbientAudioEngine::syncMix(const QList<EngineLayer>& layers, bool isPlayin
             updatePlayerState(*entry, layer, isPlaying, volume);
     }
 
-    // Pressing Play is where a listener notices a silent layer: its file is asked for again.
     const bool started = isPlaying && !m_isPlaying;
+    // The players start from silence on their own glide: the level can come back at once.
+    if (started && m_restoreOnPlay) {
+        m_mixer->fadeTo(1.0f, std::chrono::milliseconds(0));
+        m_restoreOnPlay = false;
+    }
+    // Pressing Play is where a listener notices a silent layer: its file is asked for again.
     m_isPlaying = isPlaying;
     if (started) {
         for (const QString& id : unavailableIds())
@@ -79,10 +93,42 @@ void AmbientAudioEngine::syncMix(const QList<EngineLayer>& layers, bool isPlayin
     }
 }
 
+void AmbientAudioEngine::fadeOut(std::chrono::milliseconds duration) {
+    m_fading = true;
+    m_restoreOnPlay = false;
+    m_mixer->fadeTo(0.0f, duration);
+}
+
+void AmbientAudioEngine::cancelFade() {
+    if (!m_fading)
+        return;
+    m_fading = false;
+    // A paused mix keeps its silence until Play: its players are still gliding out, and the level coming
+    // back under them would be heard.
+    if (m_isPlaying)
+        m_mixer->fadeTo(1.0f, kFadeBack);
+    else
+        m_restoreOnPlay = true;
+}
+
+void AmbientAudioEngine::setLivingLoop(bool variation, bool drift) {
+    m_variation = variation;
+    m_drift = drift;
+    for (auto entry = m_players.cbegin(); entry != m_players.cend(); ++entry) {
+        if (entry->player)
+            entry->player->setLivingLoop(livingLoopFor(entry.key()));
+    }
+}
+
+LivingLoop AmbientAudioEngine::livingLoopFor(const QString& id) const {
+    return {.variation = m_variation, .drift = m_drift, .seed = m_seed ^ qHash(id)};
+}
+
 void AmbientAudioEngine::createAndStartPlayer(const EngineLayer& layer, bool isPlaying, double volume) {
     const QString id = layer.id;
     auto* player = new AudioPlayer(m_mixer, id, this);
     player->setReleaseMode(ReleaseMode::loop);
+    player->setLivingLoop(livingLoopFor(id));
     player->setVolume(volume);
     player->setBalance(layer.pan);
     const auto entry = m_players.insert(id, Entry{.player = player,

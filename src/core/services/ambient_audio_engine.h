@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/audio/audio_player.h"
 #include "core/services/engine_layer.h"
 #include "core/services/mix_engine.h"
 
@@ -14,7 +15,6 @@
 namespace tavrin {
 
 class AudioMixer;
-class AudioPlayer;
 class SoundCacheService;
 
 // Makes the mix audible: one looping player per layer, brought in line with the mix on every syncMix.
@@ -29,7 +29,14 @@ public:
     void initialize();
     // Players wait for their files without holding up the call.
     void syncMix(const QList<EngineLayer>& layers, bool isPlaying, double masterVolume) override;
+    void fadeOut(std::chrono::milliseconds duration) override;
+    void cancelFade() override;
     void dispose() override;
+    // Loops vary and levels drift (audio_player.h) in every layer, now and later. Each layer takes its
+    // own course, from its id and the run's seed.
+    void setLivingLoop(bool variation, bool drift);
+    bool variation() const { return m_variation; }
+    bool drift() const { return m_drift; }
     // Files that arrive before `ready` finishes wait for it before they are opened: at start-up the window
     // comes first, and the codecs load off this thread meanwhile.
     void openFilesAfter(QFuture<void> ready);
@@ -68,6 +75,7 @@ private:
     void updatePlayerState(Entry& entry, const EngineLayer& layer, bool isPlaying, double volume);
     void disposePlayerForId(const QString& id);
     static void release(AudioPlayer* player);
+    LivingLoop livingLoopFor(const QString& id) const;
 
     AudioMixer* m_mixer;
     SoundCacheService* m_cache;
@@ -79,6 +87,12 @@ private:
     bool m_initialized = false;
     bool m_deviceMissing = false;
     bool m_isPlaying = false;
+    bool m_variation = false;
+    bool m_drift = false;
+    quint64 m_seed;
+    // A fade runs or has run to silence; cancelled while paused, the next Play brings the level back.
+    bool m_fading = false;
+    bool m_restoreOnPlay = false;
 };
 
 } // namespace tavrin

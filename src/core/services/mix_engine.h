@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QString>
 
+#include <chrono>
+
 namespace tavrin {
 
 // What the mix asks of whatever makes it audible, and what it hears back: the layers to play, the
@@ -21,6 +23,11 @@ public:
     // Every layer of the mix (the active sounds, in mix order), the transport state and the effective
     // master volume (0 while muted).
     virtual void syncMix(const QList<EngineLayer>& layers, bool isPlaying, double masterVolume) = 0;
+    // Lowers the whole mix to silence over `duration` (a sleep timer's end); the layers' and the master's
+    // volumes stay as they are.
+    virtual void fadeOut(std::chrono::milliseconds duration) = 0;
+    // The full level again: gently while the mix plays, with the next Play when it is paused.
+    virtual void cancelFade() = 0;
     // Stops and releases every player; the engine can be used again afterwards.
     virtual void dispose() = 0;
 

@@ -140,6 +140,66 @@ private Q_SLOTS:
         QCOMPARE(player->state(), PlayerState::paused);
     }
 
+    // The sleep timer's fade, heard around its end: the mix sinks to silence, pauses without a sound (the
+    // level does not come back under the players' own glide out), and the next Play is at the level it
+    // had. A fade cancelled while the mix plays comes back within a second.
+    void aFadeEndsInSilenceAndPlayComesBackFull() {
+        publish(u"steady"_qs);
+        Rig rig(m_server.baseUrl());
+        const QList<EngineLayer> mix{sound(u"steady"_qs)};
+        rig.engine.syncMix(mix, true, 1.0);
+        QTRY_VERIFY(rig.ready(u"steady"_qs));
+        renderPeaks(rig.mixer, 9600); // past the glide
+        const float full = renderPeaks(rig.mixer, 4800).first;
+        QVERIFY(full > 0.05f);
+
+        rig.engine.fadeOut(std::chrono::seconds(1));
+        float last = full;
+        for (int block = 0; block < 10; ++block) {
+            const float peak = renderPeaks(rig.mixer, 4800).first;
+            QVERIFY2(peak <= last * 1.01f, qPrintable(QString::number(block)));
+            last = peak;
+        }
+        QVERIFY2(last < full * 0.02f, qPrintable(QString::number(last)));
+        renderPeaks(rig.mixer, 4800);
+        QCOMPARE(renderPeaks(rig.mixer, 4800).first, 0.0f);
+        rig.engine.syncMix(mix, false, 1.0);
+        rig.engine.cancelFade();
+        QCOMPARE(renderPeaks(rig.mixer, 9600).first, 0.0f);
+        AudioPlayer* player = rig.engine.player(u"steady"_qs);
+        QCOMPARE(player->volume(), 0.0);
+
+        rig.engine.syncMix(mix, true, 1.0);
+        QCOMPARE(player->volume(), 1.0);
+        renderPeaks(rig.mixer, 4800);
+        // Peaks of a resampled tone differ by a percent or so from one stretch to the next.
+        QVERIFY(std::fabs(renderPeaks(rig.mixer, 4800).first - full) < full * 0.03f);
+
+        rig.engine.fadeOut(std::chrono::seconds(1));
+        renderPeaks(rig.mixer, 24000);
+        rig.engine.cancelFade();
+        renderPeaks(rig.mixer, 48000);
+        QVERIFY(std::fabs(renderPeaks(rig.mixer, 4800).first - full) < full * 0.03f);
+    }
+
+    // Variation and drift reach every layer, present and future, each on a course of its own.
+    void livingLoopReachesEveryLayer() {
+        Rig rig(m_server.baseUrl());
+        rig.engine.syncMix({sound(u"a"_qs), sound(u"b"_qs)}, false, 1.0);
+        rig.engine.setLivingLoop(true, true);
+        rig.engine.syncMix({sound(u"a"_qs), sound(u"b"_qs), sound(u"c"_qs)}, false, 1.0);
+        QSet<quint64> seeds;
+        for (const QString& id : {u"a"_qs, u"b"_qs, u"c"_qs}) {
+            const LivingLoop living = rig.engine.player(id)->livingLoop();
+            QVERIFY(living.variation && living.drift);
+            seeds.insert(living.seed);
+        }
+        QCOMPARE(seeds.size(), 3);
+        rig.engine.setLivingLoop(false, true);
+        QVERIFY(!rig.engine.player(u"a"_qs)->livingLoop().variation);
+        QVERIFY(rig.engine.player(u"a"_qs)->livingLoop().drift);
+    }
+
     // The transport and the levels change while the file downloads: the file starts with the latest
     // play state, volume and balance, in either order of play and pause.
     void aLateFileObeysTheLatestMix_data() {

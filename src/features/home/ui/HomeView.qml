@@ -148,6 +148,7 @@ Item {
         sourceComponent: SettingsModal {
             localeService: homeView.services.localeService
             lastMix: homeView.services.lastMix
+            livingMix: homeView.services.livingMix
         }
     }
 

@@ -7,13 +7,14 @@ import Tavrin.Controls
 import Tavrin.Types
 import Tavrin.Home
 
-// The settings panel: the interface language and the version line. A choice applies at once, in the
+// The settings panel: the interface language, start-up, how alive the mix sounds and the version line. A choice applies at once, in the
 // panel too, and leaves the panel open; the X, the footer button and the dimmed backdrop close it.
 T.Popup {
     id: modal
 
     required property LocaleService localeService
     required property LastMixStore lastMix
+    required property LivingMixSettings livingMix
 
     parent: T.Overlay.overlay
     modal: true
@@ -222,6 +223,42 @@ T.Popup {
                     subtitle: qsTr("The last mix comes back paused when Tavrin starts")
                     isOn: modal.lastMix.enabled
                     onClicked: modal.lastMix.enabled = !modal.lastMix.enabled
+                }
+
+                RowLayout {
+                    Layout.topMargin: 20
+                    spacing: 6
+                    TavrinGlyph {
+                        glyph: Glyphs.volume
+                        size: 16
+                        color: AppTheme.mutedInk
+                    }
+                    TavrinText {
+                        text: qsTr("Sound").toUpperCase()
+                        textStyle: AppTypography.spaced(AppTypography.adjusted(AppTypography.caption, 11, 700), 0.8)
+                    }
+                }
+
+                SettingSwitchTile {
+                    objectName: "naturalVariation"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 12
+                    glyph: Glyphs.arrowsShuffle
+                    title: qsTr("Natural variation")
+                    subtitle: qsTr("Loops never play back the same way twice")
+                    isOn: modal.livingMix.variation
+                    onClicked: modal.livingMix.variation = !modal.livingMix.variation
+                }
+
+                SettingSwitchTile {
+                    objectName: "levelDrift"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 8
+                    glyph: Glyphs.waveSine
+                    title: qsTr("Drift")
+                    subtitle: qsTr("Each sound's level wanders gently around where you set it")
+                    isOn: modal.livingMix.drift
+                    onClicked: modal.livingMix.drift = !modal.livingMix.drift
                 }
 
                 Rectangle {
