@@ -121,7 +121,9 @@ QList<PlaylistItem> numberedMixes(qsizetype count) {
 // A file of ten good mixes with one bad element among them, written as it would be by hand.
 QByteArray goodMixesAround(const QByteArray& bad) {
     QByteArray text = fileOf(numberedMixes(10));
-    return text.insert(text.indexOf(R"(},{"id":"custom-5")") + 2, bad + ',');
+    // NOLINTBEGIN(modernize-raw-string-literal): moc misreads quotes inside raw strings
+    return text.insert(text.indexOf("},{\"id\":\"custom-5\"") + 2, bad + ',');
+    // NOLINTEND(modernize-raw-string-literal)
 }
 
 } // namespace
@@ -172,9 +174,12 @@ private Q_SLOTS:
             << mixWithNesting(64) << QStringList({u"a"_qs}) << QString();
         QTest::newRow("one level deeper") << mixWithNesting(65) << QStringList() << readError;
         // Brackets in texts, and quotes escaped within them, are no nesting.
-        QTest::newRow("brackets inside strings") << R"([{"id":"a","name":")" + QByteArray(100, '[') + "\\\"" +
-                                                        QByteArray(100, '{') + R"(","subtitle":"\\"}])"
-                                                 << QStringList({u"a"_qs}) << QString();
+        // NOLINTBEGIN(modernize-raw-string-literal): moc misreads quotes inside raw strings
+        QTest::newRow("brackets inside strings")
+            << "[{\"id\":\"a\",\"name\":\"" + QByteArray(100, '[') + "\\\"" + QByteArray(100, '{') +
+                   "\",\"subtitle\":\"\\\\\"}]"
+            << QStringList({u"a"_qs}) << QString();
+        // NOLINTEND(modernize-raw-string-literal)
     }
 
     void loadsWhatTheFileHolds() {
@@ -264,7 +269,9 @@ private Q_SLOTS:
     void unreadableFileIsKeptAsideBeforeTheFirstWrite_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("loggedOnRead");
-        QTest::newRow("invalid json") << QByteArray(R"([{"id":"a"},)") << true;
+        // NOLINTBEGIN(modernize-raw-string-literal): moc misreads quotes inside raw strings
+        QTest::newRow("invalid json") << QByteArray("[{\"id\":\"a\"},") << true;
+        // NOLINTEND(modernize-raw-string-literal)
         QTest::newRow("rejected element") << QByteArray(R"([{"id":"a","isCustom":"yes"}])") << true;
         QTest::newRow("not a list") << QByteArray(R"({"mixes":[{"id":"a"}]})") << false;
     }
@@ -442,7 +449,9 @@ private Q_SLOTS:
         QByteArray many = "[";
         QStringList firstMany;
         for (qsizetype i = 0; i <= PlaylistStorageService::kMaxMixes; ++i) {
-            many += (i ? R"(,{"id":")" : R"({"id":")") + QByteArray::number(i) + "\"}";
+            // NOLINTBEGIN(modernize-raw-string-literal): moc misreads quotes inside raw strings
+            many += (i ? ",{\"id\":\"" : "{\"id\":\"") + QByteArray::number(i) + "\"}";
+            // NOLINTEND(modernize-raw-string-literal)
             if (i < PlaylistStorageService::kMaxMixes)
                 firstMany.append(QString::number(i));
         }

@@ -179,9 +179,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("url");
         QTest::addColumn<std::optional<qint64>>("size");
         QTest::addColumn<QString>("label");
+        // NOLINTBEGIN(modernize-raw-string-literal): moc reads the "//" in a raw string as a comment
         QTest::newRow("absolute url kept")
-            << QByteArray(R"({"id":"a","file":"https://x.test/a.m3u8"})") << u"https://x.test/a.m3u8"_qs
+            << QByteArray("{\"id\":\"a\",\"file\":\"https://x.test/a.m3u8\"}") << u"https://x.test/a.m3u8"_qs
             << std::optional<qint64>() << u"a"_qs;
+        // NOLINTEND(modernize-raw-string-literal)
         QTest::newRow("fraction truncated") << QByteArray(R"({"id":"a","file":"s/a.m3u8","size":1.9})")
                                             << kBase + u"/s/a.m3u8"_qs << std::optional<qint64>(1) << u"a"_qs;
         QTest::newRow("size as text ignored")
