@@ -236,14 +236,14 @@ void HomeViewModel::applyPreset(const PresetItem& preset) {
 
 void HomeViewModel::loadPlaylistItem(const PlaylistItem& mix) {
     m_sounds = mixEdit::withSavedMix(m_sounds, mix);
-    playFrom(mix.id);
+    playFrom(mix.id, mix.name, mix.subtitle);
 }
 
-void HomeViewModel::playFrom(const QString& origin) {
+void HomeViewModel::playFrom(const QString& origin, const QString& name, const QString& subtitle) {
     m_isPlaying = true;
     m_master = m_master.unmuted();
     // Last, when the rest is in place: a new id notifies at once.
-    m_activeMix.setId(origin);
+    m_activeMix.setMix(origin, name, subtitle);
     commit();
 }
 
@@ -259,8 +259,8 @@ void HomeViewModel::commit() {
 void HomeViewModel::updateMediaControls() {
     if (!m_services.media)
         return;
-    const MediaLine line =
-        mediaLine(findPreset(m_presets, m_activeMix.id()), m_sounds, m_isPlaying, isSoundDeviceMissing());
+    const MediaLine line = mediaLine(storedMixName(m_presets, m_activeMix.id(), m_activeMix.name()), m_sounds,
+                                     m_isPlaying, isSoundDeviceMissing());
     m_services.media->updateNotification(line.isPlaying, line.artist, line.title);
 }
 

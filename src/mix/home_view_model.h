@@ -38,6 +38,10 @@ class HomeViewModel : public QObject {
     Q_PROPERTY(tavrin::SoundListModel* activeBiomes READ layersModel CONSTANT)
     Q_PROPERTY(QVariantList presets READ presetList CONSTANT)
     Q_PROPERTY(QString activePresetId READ activePresetId NOTIFY activePresetIdChanged)
+    // The own name and subtitle of the saved mix or curated playlist in force; empty for a built-in
+    // preset (named by the screens in the language in force) and for a mix made by hand.
+    Q_PROPERTY(QString activeMixName READ activeMixName NOTIFY activeMixNameChanged)
+    Q_PROPERTY(QString activeMixSubtitle READ activeMixSubtitle NOTIFY activeMixSubtitleChanged)
     Q_PROPERTY(QString selectedCategoryId READ selectedCategoryId NOTIFY selectedCategoryIdChanged)
     Q_PROPERTY(
         QString selectedSpatialBiomeId READ selectedSpatialBiomeId NOTIFY selectedSpatialBiomeIdChanged)
@@ -77,6 +81,8 @@ public:
     SoundListModel* layersModel() { return &m_layersModel; }
     QVariantList presetList() const;
     QString activePresetId() const { return m_activeMix.id(); }
+    QString activeMixName() const { return m_activeMix.name(); }
+    QString activeMixSubtitle() const { return m_activeMix.subtitle(); }
     // The one active-mix id, which the playlists screen shares.
     ActiveMixId* activeMixId() { return &m_activeMix; }
     QString selectedCategoryId() const;
@@ -121,6 +127,8 @@ public:
 
 Q_SIGNALS:
     void activePresetIdChanged();
+    void activeMixNameChanged();
+    void activeMixSubtitleChanged();
     void selectedCategoryIdChanged();
     void selectedSpatialBiomeIdChanged();
     void isPlayingChanged();
@@ -134,8 +142,9 @@ private:
     void changeSound(const QString& id, const mixEdit::SoundEdit& edit);
     // What the play button, the media keys and the sleep timer ask for.
     void setPlaying(bool playing);
-    // A preset, saved mix or random mix took over: it plays, heard, and names the mix (none: empty).
-    void playFrom(const QString& origin);
+    // A preset, saved mix or random mix took over: it plays, heard, and names the mix (none: empty); a
+    // saved mix with its own name and subtitle.
+    void playFrom(const QString& origin, const QString& name = {}, const QString& subtitle = {});
     // After each change of what should be heard: the engine, the media controls, then the screens.
     void commit();
     // The desktop's media controls: the play state, the title and the artist line of the mix.

@@ -378,6 +378,7 @@ private Q_SLOTS:
 
         PlaylistItem saved;
         saved.id = u"custom-1"_qs;
+        saved.name = u"Stormy Night"_qs;
         saved.biomeIds = {u"owl"_qs, u"cafe"_qs};
         saved.positions = {{u"owl"_qs, QPointF(0.1, 0.2)}};
         saved.volumes = {{u"cafe"_qs, 0.9}};
@@ -385,12 +386,19 @@ private Q_SLOTS:
         QCOMPARE(f.vm->activeBiomeCount(), 2);
         QCOMPARE(f.find(u"owl"_qs)->position(), QPointF(0.1, 0.2));
         QCOMPARE(f.volumeOf(u"cafe"_qs), 0.9);
-        QCOMPARE(f.controls->lastTitle, u"Owl Mix"_qs); // catalogue order: animals first
+        // The desktop names a saved mix as it names a preset.
+        QCOMPARE(f.controls->lastTitle, u"Stormy Night"_qs);
+        QCOMPARE(f.vm->activeMixName(), u"Stormy Night"_qs);
         // A saved mix is no built-in preset: a reset falls back to 0.5 everywhere.
         f.vm->resetMix();
         QCOMPARE(f.volumeOf(u"cafe"_qs), 0.5);
         QCOMPARE(f.volumeOf(u"owl"_qs), 0.5);
         QCOMPARE(f.vm->activePresetId(), u"custom-1"_qs);
+
+        // A layer added by hand makes it a mix of its own, named after its first layer.
+        f.vm->toggleBiomeActive(u"wind"_qs);
+        QCOMPARE(f.controls->lastTitle, u"Owl Mix"_qs); // catalogue order: animals first
+        QVERIFY(f.vm->activeMixName().isEmpty());
 
         f.vm->clearActiveMix();
         QCOMPARE(f.vm->activeBiomeCount(), 0);
