@@ -55,6 +55,10 @@ HomeViewModel::HomeViewModel(Services services, TickSource* tick, QObject* paren
             [self] {
                 if (self)
                     self->clearActiveMix();
+            },
+            [self](double volume) {
+                if (self)
+                    self->setMasterVolume(volume);
             });
     }
     commit();
@@ -262,6 +266,7 @@ void HomeViewModel::updateMediaControls() {
     const MediaLine line = mediaLine(storedMixName(m_presets, m_activeMix.id(), m_activeMix.name()), m_sounds,
                                      m_isPlaying, isSoundDeviceMissing());
     m_services.media->updateNotification(line.isPlaying, line.artist, line.title);
+    m_services.media->updateVolume(m_master.effective());
 }
 
 void HomeViewModel::syncWithCdn() {

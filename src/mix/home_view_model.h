@@ -147,7 +147,7 @@ private:
     void playFrom(const QString& origin, const QString& name = {}, const QString& subtitle = {});
     // After each change of what should be heard: the engine, the media controls, then the screens.
     void commit();
-    // The desktop's media controls: the play state, the title and the artist line of the mix.
+    // The desktop's media controls: the play state, the title, the artist line and the level of the mix.
     void updateMediaControls();
     void syncWithCdn();
     void showUnavailable();

@@ -34,7 +34,9 @@ public:
         lastTitle = title;
         lastArtist = artist;
     }
+    void updateVolume(double volume) override { lastVolume = volume; }
     bool lastPlaying = false;
+    double lastVolume = -1;
     QString lastTitle;
     QString lastArtist;
 };
@@ -417,6 +419,20 @@ private Q_SLOTS:
         QVERIFY(!f.vm->isPlaying());
         Q_EMIT f.controls->stopRequested();
         QCOMPARE(f.vm->activeBiomeCount(), 0);
+    }
+
+    // The desktop's volume is the master: it reads the level as heard and sets it, unmuting.
+    void desktopVolumeIsTheMaster() {
+        Fixture f;
+        QCOMPARE(f.controls->lastVolume, 0.75);
+        f.vm->toggleMasterMute();
+        QCOMPARE(f.controls->lastVolume, 0.0);
+        Q_EMIT f.controls->volumeRequested(0.3);
+        QCOMPARE(f.vm->masterVolume(), 0.3);
+        QVERIFY(!f.vm->isMasterMuted());
+        QCOMPARE(f.controls->lastVolume, 0.3);
+        f.vm->setMasterVolume(0.9);
+        QCOMPARE(f.controls->lastVolume, 0.9);
     }
 
     // Each property notifies when its value changed and only then, and the catalogue's model signals
