@@ -22,7 +22,8 @@ HomeViewModel::HomeViewModel(Services services, TickSource* tick, QObject* paren
     , m_favorites(m_services.settings)
     , m_timers(m_services.alert, m_services.notifications, tick)
     , m_sounds(mergeCatalog({}, SoundManifestService::defaultBiomes(), m_favorites.ids()))
-    , m_presets(PresetItem::defaultPresets()) {
+    , m_presets(PresetItem::defaultPresets())
+    , m_favoritesInOrder(m_favorites.ids()) {
     connect(&m_timers, &TimerViewModel::sleepTimerEnded, this, [this] { setPlaying(false); });
     if (m_services.engine) {
         connect(m_services.engine, &MixEngine::deviceMissingChanged, this, [this] {
@@ -81,7 +82,7 @@ QList<SoundBiomeItem> HomeViewModel::activeBiomes() const {
 }
 
 QList<SoundBiomeItem> HomeViewModel::filteredBiomes() const {
-    return filteredSounds(m_sounds, m_selectedCategory);
+    return filteredSounds(m_sounds, m_selectedCategory, m_favoritesInOrder);
 }
 
 int HomeViewModel::activeBiomeCount() const {
@@ -194,6 +195,15 @@ void HomeViewModel::selectCategory(const QString& categoryId) {
     if (!category && !categoryId.isEmpty())
         qDebug().noquote() << u"[HomeViewModel] Unknown category "_qs + categoryId;
     m_selectedCategory = category == m_selectedCategory ? std::nullopt : category;
+    // A new list: its favourites lead from the start.
+    m_favoritesInOrder = m_favorites.ids();
+    notify();
+}
+
+void HomeViewModel::settleFavoriteOrder() {
+    if (m_favoritesInOrder == m_favorites.ids())
+        return;
+    m_favoritesInOrder = m_favorites.ids();
     notify();
 }
 

@@ -108,8 +108,13 @@ public:
     Q_INVOKABLE void setMasterVolume(double volume);
     Q_INVOKABLE void toggleMasterMute();
     Q_INVOKABLE void togglePlayPause();
-    // The category's id; the one already selected, an empty or an unknown id clears the filter.
+    // The category's id; the one already selected, an empty or an unknown id clears the filter. The
+    // favourites then lead the list.
     Q_INVOKABLE void selectCategory(const QString& categoryId);
+    // The filtered list puts the favourites first, but not while the person is marking them: a tile
+    // moving away under the pointer would have the next click mark another sound. The grid calls this
+    // once the pointer has left it.
+    Q_INVOKABLE void settleFavoriteOrder();
     Q_INVOKABLE void selectSpatialBiome(const QString& id);
 
     Q_INVOKABLE void clearActiveMix();
@@ -163,6 +168,7 @@ private:
     QList<PresetItem> m_presets;
     ActiveMixId m_activeMix;
     std::optional<SoundCategory> m_selectedCategory;
+    QStringList m_favoritesInOrder; // the favourites the filtered list leads with, as of its last settling
     QString m_selectedSpatialBiomeId;
     bool m_isPlaying = false;
     MasterVolume m_master;

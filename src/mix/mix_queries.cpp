@@ -1,5 +1,6 @@
 #include "mix/mix_queries.h"
 
+#include <QSet>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -20,14 +21,16 @@ int layerCount(const QList<SoundBiomeItem>& sounds) {
 }
 
 QList<SoundBiomeItem> filteredSounds(const QList<SoundBiomeItem>& sounds,
-                                     std::optional<SoundCategory> category) {
+                                     std::optional<SoundCategory> category, const QStringList& leadingIds) {
     QList<SoundBiomeItem> filtered;
     std::copy_if(
         sounds.cbegin(), sounds.cend(), std::back_inserter(filtered),
         [category](const SoundBiomeItem& sound) { return !category || sound.category() == *category; });
-    std::stable_sort(filtered.begin(), filtered.end(), [](const SoundBiomeItem& a, const SoundBiomeItem& b) {
-        return a.isFavorite() && !b.isFavorite();
-    });
+    const QSet<QString> leading(leadingIds.cbegin(), leadingIds.cend());
+    std::stable_sort(filtered.begin(), filtered.end(),
+                     [&leading](const SoundBiomeItem& a, const SoundBiomeItem& b) {
+                         return leading.contains(a.id()) && !leading.contains(b.id());
+                     });
     return filtered;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <optional>
@@ -20,9 +21,9 @@ namespace tavrin {
 // The layers, in catalogue order.
 QList<SoundBiomeItem> layersOf(const QList<SoundBiomeItem>& sounds);
 int layerCount(const QList<SoundBiomeItem>& sounds);
-// The sounds of the category (none: all), favourites first, each group in catalogue order.
+// The sounds of the category (none: all), those of leadingIds first, each group in catalogue order.
 QList<SoundBiomeItem> filteredSounds(const QList<SoundBiomeItem>& sounds,
-                                     std::optional<SoundCategory> category);
+                                     std::optional<SoundCategory> category, const QStringList& leadingIds);
 // The layers as the engine hears them: plain values, balance and distance worked out.
 QList<EngineLayer> engineLayersOf(const QList<SoundBiomeItem>& sounds);
 // The layers with their settings and the master as heard: what the next start may bring back.

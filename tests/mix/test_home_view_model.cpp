@@ -259,7 +259,18 @@ private Q_SLOTS:
         QAbstractItemModelTester tester(f.vm->filteredSoundsModel());
         f.vm->selectCategory(u"rain"_qs);
         QCOMPARE(f.vm->filteredBiomes().size(), 8);
+        const auto filteredIds = [&f] {
+            QStringList ids;
+            for (const SoundBiomeItem& sound : f.vm->filteredBiomes())
+                ids.append(sound.id());
+            return ids;
+        };
+        const QStringList before = filteredIds();
         f.vm->toggleBiomeFavorite(u"thunder"_qs, true);
+        // Marked, it stays where the pointer is until the list settles.
+        QCOMPARE(filteredIds(), before);
+        QVERIFY(f.vm->filteredBiomes().at(before.indexOf(u"thunder"_qs)).isFavorite());
+        f.vm->settleFavoriteOrder();
         QCOMPARE(f.vm->filteredBiomes().constFirst().id(), u"thunder"_qs);
         QCOMPARE(f.vm->filteredBiomes().at(1).id(), u"heavy-rain"_qs);
         f.vm->selectCategory(u"rain"_qs);

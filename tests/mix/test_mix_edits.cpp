@@ -289,9 +289,13 @@ private Q_SLOTS:
                                [](const SoundBiomeItem& s) { return s.copyWith({.isFavorite = true}); })
                 .value()
                 .sounds;
-        QCOMPARE(ids(filteredSounds(sounds, std::nullopt)),
+        QCOMPARE(ids(filteredSounds(sounds, std::nullopt, {u"b"_qs})),
                  (QStringList{u"b"_qs, u"a"_qs, u"c"_qs, u"d"_qs}));
-        QCOMPARE(ids(filteredSounds(sounds, SoundCategory::rain)), (QStringList{u"b"_qs, u"a"_qs}));
+        QCOMPARE(ids(filteredSounds(sounds, SoundCategory::rain, {u"b"_qs})),
+                 (QStringList{u"b"_qs, u"a"_qs}));
+        // Those named lead, in catalogue order, whatever order they are named in.
+        QCOMPARE(ids(filteredSounds(sounds, std::nullopt, {u"d"_qs, u"c"_qs})),
+                 (QStringList{u"c"_qs, u"d"_qs, u"a"_qs, u"b"_qs}));
         QCOMPARE(layerCount(sounds), 1);
 
         const QList<EngineLayer> layers = engineLayersOf(sounds);
