@@ -1007,4 +1007,11 @@
         <translation>Keseimbangan</translation>
     </message>
 </context>
+<context>
+    <name>HomeView</name>
+    <message>
+        <source>Saved “%1”</source>
+        <translation>“%1” tersimpan</translation>
+    </message>
+</context>
 </TS>

@@ -20,7 +20,8 @@ AppServices::AppServices(QSettings* settings, Options options, QObject* parent)
     , m_livingMix(settings)
     , m_localeService(settings, m_options.deviceLocaleName)
     , m_trayHost(makeTrayHost())
-    , m_trayService(appIcon(), [host = m_trayHost.get()] { return host->isAvailable(); })
+    , m_trayService(
+          appIcon(), [host = m_trayHost.get()] { return host->isAvailable(); }, settings)
     , m_cache(m_options.offline ? nullptr : &m_network, m_options.cdnBaseUrl,
               SoundCacheService::defaultRootDirectory())
     , m_notifications(makeDesktopNotifier([this] { return m_trayService.trayIcon(); }))
@@ -44,6 +45,8 @@ AppServices::AppServices(QSettings* settings, Options options, QObject* parent)
     connect(&m_livingMix, &LivingMixSettings::driftChanged, this, liven);
     // A panel that starts after us still gets the icon, and closing the window then hides it.
     connect(m_trayHost.get(), &TrayHost::appeared, &m_trayService, &AppTrayService::initialize);
+    // Every way out keeps the window's placement for the next start.
+    connect(qApp, &QCoreApplication::aboutToQuit, &m_trayService, &AppTrayService::saveWindowPlacement);
 }
 
 void AppServices::initialize() {

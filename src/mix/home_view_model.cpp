@@ -22,7 +22,8 @@ HomeViewModel::HomeViewModel(Services services, TickSource* tick, QObject* paren
     , m_favorites(m_services.settings)
     , m_timers(m_services.alert, m_services.notifications, tick)
     , m_sounds(mergeCatalog({}, SoundManifestService::defaultBiomes(), m_favorites.ids()))
-    , m_presets(PresetItem::defaultPresets()) {
+    , m_presets(PresetItem::defaultPresets())
+    , m_favoritesInOrder(m_favorites.ids()) {
     connect(&m_timers, &TimerViewModel::sleepTimerEnded, this, [this] { setPlaying(false); });
     if (m_services.engine) {
         connect(m_services.engine, &MixEngine::deviceMissingChanged, this, [this] {
@@ -60,6 +61,10 @@ HomeViewModel::HomeViewModel(Services services, TickSource* tick, QObject* paren
             [self] {
                 if (self)
                     self->clearActiveMix();
+            },
+            [self](double volume) {
+                if (self)
+                    self->setMasterVolume(volume);
             });
     }
     commit();
@@ -82,7 +87,7 @@ QList<SoundBiomeItem> HomeViewModel::activeBiomes() const {
 }
 
 QList<SoundBiomeItem> HomeViewModel::filteredBiomes() const {
-    return filteredSounds(m_sounds, m_selectedCategory);
+    return filteredSounds(m_sounds, m_selectedCategory, m_favoritesInOrder);
 }
 
 int HomeViewModel::activeBiomeCount() const {
@@ -195,6 +200,15 @@ void HomeViewModel::selectCategory(const QString& categoryId) {
     if (!category && !categoryId.isEmpty())
         qDebug().noquote() << u"[HomeViewModel] Unknown category "_qs + categoryId;
     m_selectedCategory = category == m_selectedCategory ? std::nullopt : category;
+    // A new list: its favourites lead from the start.
+    m_favoritesInOrder = m_favorites.ids();
+    notify();
+}
+
+void HomeViewModel::settleFavoriteOrder() {
+    if (m_favoritesInOrder == m_favorites.ids())
+        return;
+    m_favoritesInOrder = m_favorites.ids();
     notify();
 }
 
@@ -241,14 +255,14 @@ void HomeViewModel::applyPreset(const PresetItem& preset) {
 
 void HomeViewModel::loadPlaylistItem(const PlaylistItem& mix) {
     m_sounds = mixEdit::withSavedMix(m_sounds, mix);
-    playFrom(mix.id);
+    playFrom(mix.id, mix.name, mix.subtitle);
 }
 
-void HomeViewModel::playFrom(const QString& origin) {
+void HomeViewModel::playFrom(const QString& origin, const QString& name, const QString& subtitle) {
     m_isPlaying = true;
     m_master = m_master.unmuted();
     // Last, when the rest is in place: a new id notifies at once.
-    m_activeMix.setId(origin);
+    m_activeMix.setMix(origin, name, subtitle);
     commit();
 }
 
@@ -264,9 +278,10 @@ void HomeViewModel::commit() {
 void HomeViewModel::updateMediaControls() {
     if (!m_services.media)
         return;
-    const MediaLine line =
-        mediaLine(findPreset(m_presets, m_activeMix.id()), m_sounds, m_isPlaying, isSoundDeviceMissing());
+    const MediaLine line = mediaLine(storedMixName(m_presets, m_activeMix.id(), m_activeMix.name()), m_sounds,
+                                     m_isPlaying, isSoundDeviceMissing());
     m_services.media->updateNotification(line.isPlaying, line.artist, line.title);
+    m_services.media->updateVolume(m_master.effective());
 }
 
 void HomeViewModel::syncWithCdn() {

@@ -38,6 +38,10 @@ class HomeViewModel : public QObject {
     Q_PROPERTY(tavrin::SoundListModel* activeBiomes READ layersModel CONSTANT)
     Q_PROPERTY(QVariantList presets READ presetList CONSTANT)
     Q_PROPERTY(QString activePresetId READ activePresetId NOTIFY activePresetIdChanged)
+    // The own name and subtitle of the saved mix or curated playlist in force; empty for a built-in
+    // preset (named by the screens in the language in force) and for a mix made by hand.
+    Q_PROPERTY(QString activeMixName READ activeMixName NOTIFY activeMixNameChanged)
+    Q_PROPERTY(QString activeMixSubtitle READ activeMixSubtitle NOTIFY activeMixSubtitleChanged)
     Q_PROPERTY(QString selectedCategoryId READ selectedCategoryId NOTIFY selectedCategoryIdChanged)
     Q_PROPERTY(
         QString selectedSpatialBiomeId READ selectedSpatialBiomeId NOTIFY selectedSpatialBiomeIdChanged)
@@ -77,6 +81,8 @@ public:
     SoundListModel* layersModel() { return &m_layersModel; }
     QVariantList presetList() const;
     QString activePresetId() const { return m_activeMix.id(); }
+    QString activeMixName() const { return m_activeMix.name(); }
+    QString activeMixSubtitle() const { return m_activeMix.subtitle(); }
     // The one active-mix id, which the playlists screen shares.
     ActiveMixId* activeMixId() { return &m_activeMix; }
     QString selectedCategoryId() const;
@@ -102,8 +108,13 @@ public:
     Q_INVOKABLE void setMasterVolume(double volume);
     Q_INVOKABLE void toggleMasterMute();
     Q_INVOKABLE void togglePlayPause();
-    // The category's id; the one already selected, an empty or an unknown id clears the filter.
+    // The category's id; the one already selected, an empty or an unknown id clears the filter. The
+    // favourites then lead the list.
     Q_INVOKABLE void selectCategory(const QString& categoryId);
+    // The filtered list puts the favourites first, but not while the person is marking them: a tile
+    // moving away under the pointer would have the next click mark another sound. The grid calls this
+    // once the pointer has left it.
+    Q_INVOKABLE void settleFavoriteOrder();
     Q_INVOKABLE void selectSpatialBiome(const QString& id);
 
     Q_INVOKABLE void clearActiveMix();
@@ -121,6 +132,8 @@ public:
 
 Q_SIGNALS:
     void activePresetIdChanged();
+    void activeMixNameChanged();
+    void activeMixSubtitleChanged();
     void selectedCategoryIdChanged();
     void selectedSpatialBiomeIdChanged();
     void isPlayingChanged();
@@ -134,11 +147,12 @@ private:
     void changeSound(const QString& id, const mixEdit::SoundEdit& edit);
     // What the play button, the media keys and the sleep timer ask for.
     void setPlaying(bool playing);
-    // A preset, saved mix or random mix took over: it plays, heard, and names the mix (none: empty).
-    void playFrom(const QString& origin);
+    // A preset, saved mix or random mix took over: it plays, heard, and names the mix (none: empty); a
+    // saved mix with its own name and subtitle.
+    void playFrom(const QString& origin, const QString& name = {}, const QString& subtitle = {});
     // After each change of what should be heard: the engine, the media controls, then the screens.
     void commit();
-    // The desktop's media controls: the play state, the title and the artist line of the mix.
+    // The desktop's media controls: the play state, the title, the artist line and the level of the mix.
     void updateMediaControls();
     void syncWithCdn();
     void showUnavailable();
@@ -154,6 +168,7 @@ private:
     QList<PresetItem> m_presets;
     ActiveMixId m_activeMix;
     std::optional<SoundCategory> m_selectedCategory;
+    QStringList m_favoritesInOrder; // the favourites the filtered list leads with, as of its last settling
     QString m_selectedSpatialBiomeId;
     bool m_isPlaying = false;
     MasterVolume m_master;

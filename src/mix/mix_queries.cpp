@@ -1,5 +1,6 @@
 #include "mix/mix_queries.h"
 
+#include <QSet>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -20,14 +21,16 @@ int layerCount(const QList<SoundBiomeItem>& sounds) {
 }
 
 QList<SoundBiomeItem> filteredSounds(const QList<SoundBiomeItem>& sounds,
-                                     std::optional<SoundCategory> category) {
+                                     std::optional<SoundCategory> category, const QStringList& leadingIds) {
     QList<SoundBiomeItem> filtered;
     std::copy_if(
         sounds.cbegin(), sounds.cend(), std::back_inserter(filtered),
         [category](const SoundBiomeItem& sound) { return !category || sound.category() == *category; });
-    std::stable_sort(filtered.begin(), filtered.end(), [](const SoundBiomeItem& a, const SoundBiomeItem& b) {
-        return a.isFavorite() && !b.isFavorite();
-    });
+    const QSet<QString> leading(leadingIds.cbegin(), leadingIds.cend());
+    std::stable_sort(filtered.begin(), filtered.end(),
+                     [&leading](const SoundBiomeItem& a, const SoundBiomeItem& b) {
+                         return leading.contains(a.id()) && !leading.contains(b.id());
+                     });
     return filtered;
 }
 
@@ -74,9 +77,14 @@ QVariantList presetEntries(const QList<PresetItem>& presets) {
     return entries;
 }
 
-QString mediaTitle(const PresetItem* activePreset, const QList<SoundBiomeItem>& sounds) {
-    if (activePreset)
-        return activePreset->name;
+QString storedMixName(const QList<PresetItem>& presets, const QString& activeId, const QString& ownName) {
+    const PresetItem* preset = findPreset(presets, activeId);
+    return preset ? preset->name : ownName;
+}
+
+QString mediaTitle(const QString& mixName, const QList<SoundBiomeItem>& sounds) {
+    if (!mixName.isEmpty())
+        return mixName;
     const auto first = std::find_if(sounds.cbegin(), sounds.cend(),
                                     [](const SoundBiomeItem& sound) { return sound.isActive(); });
     return first == sounds.cend() ? u"Tavrin Sanctuary"_qs : first->label() + u" Mix"_qs;
@@ -91,11 +99,11 @@ QString mediaArtist(const QList<SoundBiomeItem>& sounds) {
     return labels.isEmpty() ? u"Silence & Focus"_qs : labels.join(u" • "_qs);
 }
 
-MediaLine mediaLine(const PresetItem* activePreset, const QList<SoundBiomeItem>& sounds, bool isPlaying,
+MediaLine mediaLine(const QString& mixName, const QList<SoundBiomeItem>& sounds, bool isPlaying,
                     bool isDeviceMissing) {
     const bool playing = isPlaying && layerCount(sounds) > 0;
     return {.isPlaying = playing,
-            .title = mediaTitle(activePreset, sounds),
+            .title = mediaTitle(mixName, sounds),
             .artist = playing && isDeviceMissing ? u"No sound device — retrying"_qs : mediaArtist(sounds)};
 }
 

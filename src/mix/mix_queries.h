@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <optional>
@@ -20,9 +21,9 @@ namespace tavrin {
 // The layers, in catalogue order.
 QList<SoundBiomeItem> layersOf(const QList<SoundBiomeItem>& sounds);
 int layerCount(const QList<SoundBiomeItem>& sounds);
-// The sounds of the category (none: all), favourites first, each group in catalogue order.
+// The sounds of the category (none: all), those of leadingIds first, each group in catalogue order.
 QList<SoundBiomeItem> filteredSounds(const QList<SoundBiomeItem>& sounds,
-                                     std::optional<SoundCategory> category);
+                                     std::optional<SoundCategory> category, const QStringList& leadingIds);
 // The layers as the engine hears them: plain values, balance and distance worked out.
 QList<EngineLayer> engineLayersOf(const QList<SoundBiomeItem>& sounds);
 // The layers with their settings and the master as heard: what the next start may bring back.
@@ -32,8 +33,12 @@ const PresetItem* findPreset(const QList<PresetItem>& presets, const QString& id
 // The presets as the screens read them: id, name and subtitle in the language in force, icon, sound ids.
 QVariantList presetEntries(const QList<PresetItem>& presets);
 
-// The desktop's media controls: the preset's name, else the mix named after its first layer.
-QString mediaTitle(const PresetItem* activePreset, const QList<SoundBiomeItem>& sounds);
+// The name the mix in force goes by in every language: the built-in preset's stored name, else the saved
+// mix's own name; empty for a mix made by hand.
+QString storedMixName(const QList<PresetItem>& presets, const QString& activeId, const QString& ownName);
+
+// The desktop's media controls: the mix's name, else the mix named after its first layer.
+QString mediaTitle(const QString& mixName, const QList<SoundBiomeItem>& sounds);
 // The layers' labels, or a quiet line for an empty mix.
 QString mediaArtist(const QList<SoundBiomeItem>& sounds);
 
@@ -44,7 +49,7 @@ struct MediaLine {
 };
 // What the media controls show. They tell what the window tells: a mix without layers is not playing,
 // and one that plays with no device to play on says so instead of naming its layers.
-MediaLine mediaLine(const PresetItem* activePreset, const QList<SoundBiomeItem>& sounds, bool isPlaying,
+MediaLine mediaLine(const QString& mixName, const QList<SoundBiomeItem>& sounds, bool isPlaying,
                     bool isDeviceMissing);
 
 } // namespace tavrin

@@ -130,7 +130,7 @@ void PlaylistViewModel::applyMix(const QString& id) {
     const QString before = activePlaylistId();
     if (m_home)
         m_home->loadPlaylistItem(item);
-    activeMix().setId(item.id);
+    activeMix().setMix(item.id, item.name, item.subtitle);
     if (activePlaylistId() != before)
         Q_EMIT changed();
 }
@@ -166,8 +166,8 @@ std::optional<PlaylistItem> PlaylistViewModel::saveMix(const QList<MixLayer>& la
     }
     m_userMixes.prepend(item);
     refreshPlaylists();
-    // The mix on screen is the one just saved.
-    activeMix().setId(item.id);
+    // The mix on screen is the one just saved, and goes by its name.
+    activeMix().setMix(item.id, item.name, item.subtitle);
     Q_EMIT savedMixesChanged();
     Q_EMIT changed();
     return item;

@@ -34,7 +34,9 @@ public:
         lastTitle = title;
         lastArtist = artist;
     }
+    void updateVolume(double volume) override { lastVolume = volume; }
     bool lastPlaying = false;
+    double lastVolume = -1;
     QString lastTitle;
     QString lastArtist;
 };
@@ -264,7 +266,18 @@ private Q_SLOTS:
         QAbstractItemModelTester tester(f.vm->filteredSoundsModel());
         f.vm->selectCategory(u"rain"_qs);
         QCOMPARE(f.vm->filteredBiomes().size(), 8);
+        const auto filteredIds = [&f] {
+            QStringList ids;
+            for (const SoundBiomeItem& sound : f.vm->filteredBiomes())
+                ids.append(sound.id());
+            return ids;
+        };
+        const QStringList before = filteredIds();
         f.vm->toggleBiomeFavorite(u"thunder"_qs, true);
+        // Marked, it stays where the pointer is until the list settles.
+        QCOMPARE(filteredIds(), before);
+        QVERIFY(f.vm->filteredBiomes().at(before.indexOf(u"thunder"_qs)).isFavorite());
+        f.vm->settleFavoriteOrder();
         QCOMPARE(f.vm->filteredBiomes().constFirst().id(), u"thunder"_qs);
         QCOMPARE(f.vm->filteredBiomes().at(1).id(), u"heavy-rain"_qs);
         f.vm->selectCategory(u"rain"_qs);
@@ -385,6 +398,7 @@ private Q_SLOTS:
 
         PlaylistItem saved;
         saved.id = u"custom-1"_qs;
+        saved.name = u"Stormy Night"_qs;
         saved.biomeIds = {u"owl"_qs, u"cafe"_qs};
         saved.positions = {{u"owl"_qs, QPointF(0.1, 0.2)}};
         saved.volumes = {{u"cafe"_qs, 0.9}};
@@ -392,12 +406,19 @@ private Q_SLOTS:
         QCOMPARE(f.vm->activeBiomeCount(), 2);
         QCOMPARE(f.find(u"owl"_qs)->position(), QPointF(0.1, 0.2));
         QCOMPARE(f.volumeOf(u"cafe"_qs), 0.9);
-        QCOMPARE(f.controls->lastTitle, u"Owl Mix"_qs); // catalogue order: animals first
+        // The desktop names a saved mix as it names a preset.
+        QCOMPARE(f.controls->lastTitle, u"Stormy Night"_qs);
+        QCOMPARE(f.vm->activeMixName(), u"Stormy Night"_qs);
         // A saved mix is no built-in preset: a reset falls back to 0.5 everywhere.
         f.vm->resetMix();
         QCOMPARE(f.volumeOf(u"cafe"_qs), 0.5);
         QCOMPARE(f.volumeOf(u"owl"_qs), 0.5);
         QCOMPARE(f.vm->activePresetId(), u"custom-1"_qs);
+
+        // A layer added by hand makes it a mix of its own, named after its first layer.
+        f.vm->toggleBiomeActive(u"wind"_qs);
+        QCOMPARE(f.controls->lastTitle, u"Owl Mix"_qs); // catalogue order: animals first
+        QVERIFY(f.vm->activeMixName().isEmpty());
 
         f.vm->clearActiveMix();
         QCOMPARE(f.vm->activeBiomeCount(), 0);
@@ -416,6 +437,20 @@ private Q_SLOTS:
         QVERIFY(!f.vm->isPlaying());
         Q_EMIT f.controls->stopRequested();
         QCOMPARE(f.vm->activeBiomeCount(), 0);
+    }
+
+    // The desktop's volume is the master: it reads the level as heard and sets it, unmuting.
+    void desktopVolumeIsTheMaster() {
+        Fixture f;
+        QCOMPARE(f.controls->lastVolume, 0.75);
+        f.vm->toggleMasterMute();
+        QCOMPARE(f.controls->lastVolume, 0.0);
+        Q_EMIT f.controls->volumeRequested(0.3);
+        QCOMPARE(f.vm->masterVolume(), 0.3);
+        QVERIFY(!f.vm->isMasterMuted());
+        QCOMPARE(f.controls->lastVolume, 0.3);
+        f.vm->setMasterVolume(0.9);
+        QCOMPARE(f.controls->lastVolume, 0.9);
     }
 
     // Each property notifies when its value changed and only then, and the catalogue's model signals

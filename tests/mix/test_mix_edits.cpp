@@ -289,9 +289,13 @@ private Q_SLOTS:
                                [](const SoundBiomeItem& s) { return s.copyWith({.isFavorite = true}); })
                 .value()
                 .sounds;
-        QCOMPARE(ids(filteredSounds(sounds, std::nullopt)),
+        QCOMPARE(ids(filteredSounds(sounds, std::nullopt, {u"b"_qs})),
                  (QStringList{u"b"_qs, u"a"_qs, u"c"_qs, u"d"_qs}));
-        QCOMPARE(ids(filteredSounds(sounds, SoundCategory::rain)), (QStringList{u"b"_qs, u"a"_qs}));
+        QCOMPARE(ids(filteredSounds(sounds, SoundCategory::rain, {u"b"_qs})),
+                 (QStringList{u"b"_qs, u"a"_qs}));
+        // Those named lead, in catalogue order, whatever order they are named in.
+        QCOMPARE(ids(filteredSounds(sounds, std::nullopt, {u"d"_qs, u"c"_qs})),
+                 (QStringList{u"c"_qs, u"d"_qs, u"a"_qs, u"b"_qs}));
         QCOMPARE(layerCount(sounds), 1);
 
         const QList<EngineLayer> layers = engineLayersOf(sounds);
@@ -312,8 +316,12 @@ private Q_SLOTS:
         const QList<PresetItem> presets{preset};
         QCOMPARE(findPreset(presets, u"ocean-drift"_qs), presets.constData());
         QCOMPARE(findPreset(presets, u"nope"_qs), nullptr);
-        QCOMPARE(mediaTitle(&preset, sounds), u"Ocean Drift"_qs);
-        QCOMPARE(mediaTitle(nullptr, sounds), u"A Mix"_qs);
+        // A preset goes by its stored name, a saved mix by its own.
+        QCOMPARE(storedMixName(presets, u"ocean-drift"_qs, QString()), u"Ocean Drift"_qs);
+        QCOMPARE(storedMixName(presets, u"custom-1"_qs, u"Stormy Night"_qs), u"Stormy Night"_qs);
+        QCOMPARE(storedMixName(presets, QString(), QString()), QString());
+        QCOMPARE(mediaTitle(u"Ocean Drift"_qs, sounds), u"Ocean Drift"_qs);
+        QCOMPARE(mediaTitle(QString(), sounds), u"A Mix"_qs);
         QCOMPARE(mediaArtist(sounds), u"A"_qs);
         sounds = mixEdit::editSound(sounds, u"c"_qs,
                                     [](const SoundBiomeItem& s) { return mixEdit::toggledActive(s, true); })
@@ -321,7 +329,7 @@ private Q_SLOTS:
                      .sounds;
         QCOMPARE(mediaArtist(sounds), u"A • C"_qs);
         sounds = mixEdit::cleared(sounds);
-        QCOMPARE(mediaTitle(nullptr, sounds), u"Tavrin Sanctuary"_qs);
+        QCOMPARE(mediaTitle(QString(), sounds), u"Tavrin Sanctuary"_qs);
         QCOMPARE(mediaArtist(sounds), u"Silence & Focus"_qs);
     }
 };

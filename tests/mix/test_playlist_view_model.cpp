@@ -467,6 +467,7 @@ private Q_SLOTS:
         QCOMPARE(s.layerIds(), (QStringList{u"owl"_qs, u"wind"_qs, u"cafe"_qs})); // catalogue order
         QCOMPARE(s.home.activePresetId(), u"custom-7"_qs);
         QCOMPARE(s.playlists.activePlaylistId(), u"custom-7"_qs);
+        QCOMPARE(s.home.activeMixName(), u"Night Desk"_qs);
         QVERIFY(s.home.isPlaying());
         QCOMPARE(s.sound(u"owl"_qs).position(), QPointF(0.3, -0.4));
         QCOMPARE(s.sound(u"owl"_qs).volume(), 1.0);
@@ -480,6 +481,8 @@ private Q_SLOTS:
         s.playlists.applyMix(u"deep-slumber"_qs);
         QCOMPARE(s.layerIds(), (QStringList{u"binaural-delta"_qs, u"brown-noise"_qs, u"light-rain"_qs}));
         QCOMPARE(s.sound(u"binaural-delta"_qs).volume(), 0.65);
+        QCOMPARE(s.home.activeMixName(), u"Deep Slumber"_qs);
+        QCOMPARE(s.home.activeMixSubtitle(), u"Delta Waves + Brown Noise + Distant Rain"_qs);
 
         // An id no card has changes nothing.
         const qsizetype syncs = s.engine.syncs.size();
@@ -518,8 +521,10 @@ private Q_SLOTS:
             s.playlists.saveMix(QList<MixLayer>{{u"wind"_qs, 0.2, QPointF()}}, u"Windy"_qs, QString(), 59962);
         QVERIFY(saved);
         expect(saved->id);
+        QCOMPARE(s.home.activeMixName(), u"Windy"_qs);
         s.playlists.deleteMix(saved->id);
         expect(QString());
+        QVERIFY(s.home.activeMixName().isEmpty());
         s.playlists.setActivePlaylistId(u"deep-slumber"_qs);
         expect(u"deep-slumber"_qs);
         s.home.clearActiveMix();

@@ -76,6 +76,8 @@ Window {
             home.showSaveMix()
         else if (scene.modal === "delete-mix")
             confirmDeleteFirstMix()
+        else if (scene.modal === "snackbar")
+            home.notify("Saved “Night Desk”", "Undo", () => {})
     }
 
     // The playlists page's own prompt for its first card, which is the newest saved mix.

@@ -8,6 +8,9 @@
 #include <QDebug>
 #include <QGuiApplication>
 
+#include <algorithm>
+#include <cmath>
+
 namespace tavrin {
 
 namespace {
@@ -53,7 +56,7 @@ class MprisPlayerAdaptor : public QDBusAbstractAdaptor {
     Q_PROPERTY(double Rate READ unitValue)
     Q_PROPERTY(double MinimumRate READ unitValue)
     Q_PROPERTY(double MaximumRate READ unitValue)
-    Q_PROPERTY(double Volume READ unitValue)
+    Q_PROPERTY(double Volume READ volume WRITE setVolume)
     Q_PROPERTY(qlonglong Position READ position)
     Q_PROPERTY(bool CanGoNext READ no)
     Q_PROPERTY(bool CanGoPrevious READ no)
@@ -69,6 +72,8 @@ public:
 
     QString playbackStatus() const { return m_controls->playbackStatus(); }
     QVariantMap metadata() const { return m_controls->metadata(); }
+    double volume() const { return m_controls->volume(); }
+    void setVolume(double volume) { m_controls->requestVolume(volume); }
     double unitValue() const { return 1.0; }
     qlonglong position() const { return 0; }
     bool no() const { return false; }
@@ -165,6 +170,21 @@ void MprisMediaControls::requestPlayPause() {
         Q_EMIT pauseRequested();
     else
         Q_EMIT playRequested();
+}
+
+void MprisMediaControls::updateVolume(double volume) {
+    if (volume == m_volume)
+        return;
+    m_volume = volume;
+    announce({{u"Volume"_qs, volume}});
+}
+
+void MprisMediaControls::requestVolume(double volume) {
+    if (std::isnan(volume)) {
+        qDebug().noquote() << u"[MprisMediaControls] Ignored a volume that is not a number"_qs;
+        return;
+    }
+    Q_EMIT volumeRequested(std::clamp(volume, 0.0, 1.0));
 }
 
 void MprisMediaControls::announce(const QVariantMap& changed) {

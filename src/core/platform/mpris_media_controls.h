@@ -23,12 +23,17 @@ public:
     QString serviceName() const { return m_serviceName; }
 
     void updateState(bool isPlaying, const QString& title, const QString& artist) override;
+    void updateVolume(double volume) override;
 
     QString playbackStatus() const;
     QVariantMap metadata() const;
 
+    double volume() const { return m_volume; }
+
     // A single toggle key asks for the opposite of what the desktop was last shown.
     void requestPlayPause();
+    // The desktop's volume slider: held to 0..1, as the master takes it; not a number is ignored.
+    void requestVolume(double volume);
 
 private:
     void publish();
@@ -40,6 +45,7 @@ private:
     bool m_isPlaying = false;
     QString m_title;
     QString m_artist;
+    double m_volume = 1.0;
 };
 
 } // namespace tavrin

@@ -16,10 +16,11 @@ const QString kPlay = u"Play"_qs;
 const QString kPause = u"Pause"_qs;
 } // namespace
 
-AppTrayService::AppTrayService(QIcon icon, Availability trayAvailable, QObject* parent)
+AppTrayService::AppTrayService(QIcon icon, Availability trayAvailable, QSettings* settings, QObject* parent)
     : QObject(parent)
     , m_icon(std::move(icon))
-    , m_trayAvailable(std::move(trayAvailable)) {
+    , m_trayAvailable(std::move(trayAvailable))
+    , m_placement(settings) {
     m_playPause = m_menu.addAction(kPlay);
     m_playPause->setObjectName(u"play_pause"_qs);
     connect(m_playPause, &QAction::triggered, this, &AppTrayService::playPauseRequested);
@@ -63,7 +64,8 @@ void AppTrayService::attachWindow(QWindow* window) {
     if (!window)
         return;
     window->installEventFilter(this);
-    window->showMaximized();
+    m_placement.attach(window);
+    m_placement.show();
     window->requestActivate();
 }
 
@@ -94,7 +96,7 @@ void AppTrayService::showWindow() {
     if (m_window->windowStates() & Qt::WindowMinimized)
         m_window->setWindowStates(m_window->windowStates() & ~Qt::WindowMinimized);
     if (!m_window->isVisible())
-        m_window->show();
+        m_placement.show();
     m_window->raise();
     withFreshX11UserTime(m_window, [window = m_window] {
         if (window)

@@ -7,7 +7,8 @@ MediaNotificationService::MediaNotificationService(std::unique_ptr<MediaControls
     , m_controls(controls ? std::move(controls) : std::make_unique<NullMediaControls>()) {}
 
 void MediaNotificationService::initialize(std::function<void()> onPause, std::function<void()> onPlay,
-                                          std::function<void()> onStop) {
+                                          std::function<void()> onStop,
+                                          std::function<void(double)> onVolume) {
     if (m_initialized)
         return;
     const auto bind = [this](auto signal, std::function<void()> callback) {
@@ -17,6 +18,8 @@ void MediaNotificationService::initialize(std::function<void()> onPause, std::fu
     bind(&MediaControls::pauseRequested, std::move(onPause));
     bind(&MediaControls::playRequested, std::move(onPlay));
     bind(&MediaControls::stopRequested, std::move(onStop));
+    if (onVolume)
+        connect(m_controls.get(), &MediaControls::volumeRequested, this, std::move(onVolume));
     m_initialized = true;
 }
 
@@ -25,6 +28,11 @@ void MediaNotificationService::updateNotification(bool isPlaying, const QString&
     if (!m_initialized)
         return;
     m_controls->updateState(isPlaying, title, artist);
+}
+
+void MediaNotificationService::updateVolume(double volume) {
+    if (m_initialized)
+        m_controls->updateVolume(volume);
 }
 
 } // namespace tavrin

@@ -17,12 +17,15 @@ public:
     // controls may be null: the service then talks to nobody.
     explicit MediaNotificationService(std::unique_ptr<MediaControls> controls, QObject* parent = nullptr);
 
-    // Binds the callbacks and starts listening. Only the first call counts.
-    void initialize(std::function<void()> onPause, std::function<void()> onPlay,
-                    std::function<void()> onStop);
+    // Binds the callbacks and starts listening. Only the first call counts. onVolume takes the level the
+    // desktop's volume control asks for, 0 to 1.
+    void initialize(std::function<void()> onPause, std::function<void()> onPlay, std::function<void()> onStop,
+                    std::function<void(double)> onVolume = {});
 
     // Sends the mix's state; ignored until initialize() ran.
     void updateNotification(bool isPlaying, const QString& artist, const QString& title);
+    // Sends the mix's level as heard (0 while muted); ignored until initialize() ran.
+    void updateVolume(double volume);
 
     bool isInitialized() const { return m_initialized; }
 

@@ -69,12 +69,19 @@ const QByteArray& SoundAlertService::alarmWavBytes() {
 }
 
 QByteArray SoundAlertService::generateAlarmWav() {
+    // The mix usually plays around -30 dBFS: the chime ends up there (full-scale beeps would stand
+    // about 19 dB above it) and starts 10 dB lower, rising over its first five seconds.
+    constexpr double kLevel = 0.11;
+    constexpr int kRiseCycles = 5;
     QByteArray data;
     for (int cycle = 1; cycle <= 10; ++cycle) {
         const double chime = cycle <= 7 ? 1046.5 : 1174.66;
+        const double rise = std::pow(10.0, -0.5 * (1.0 - std::min(1.0, (cycle - 1.0) / (kRiseCycles - 1.0))));
+        const double beep = 0.75 * kLevel * rise;
+        const double high = 0.85 * kLevel * rise;
         for (const Step& step :
-             {Step{120, 880, 0.75}, Step{60, 0, 0}, Step{120, 880, 0.75}, Step{60, 0, 0},
-              Step{120, 880, 0.75}, Step{60, 0, 0}, Step{180, chime, 0.85}, Step{280, 0, 0}})
+             {Step{120, 880, beep}, Step{60, 0, 0}, Step{120, 880, beep}, Step{60, 0, 0},
+              Step{120, 880, beep}, Step{60, 0, 0}, Step{180, chime, high}, Step{280, 0, 0}})
             appendStep(data, step);
     }
 

@@ -10,6 +10,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusPendingReply>
+#include <QDBusVariant>
 #include <QEventLoop>
 #include <QStandardPaths>
 #include <QTest>
@@ -57,6 +58,8 @@ private Q_SLOTS:
     void nothingIsSentOrHeardBeforeInitialize();
     void secondInitializeKeepsTheFirstCallbacks();
     void onlyChangesAreAnnounced();
+    void volumeIsTheMixLevel_data();
+    void volumeIsTheMixLevel();
     void playerDescribesTheApp();
     void factoryFallsBackWithoutSessionBus();
 
@@ -71,6 +74,7 @@ private:
     int m_plays = 0;
     int m_pauses = 0;
     int m_stops = 0;
+    QList<double> m_volumes;
 };
 
 void TestMediaControls::initTestCase() {
@@ -94,6 +98,7 @@ void TestMediaControls::initTestCase() {
 
 void TestMediaControls::init() {
     m_plays = m_pauses = m_stops = 0;
+    m_volumes.clear();
     m_service = std::make_unique<MediaNotificationService>(makeMediaControls(QDBusConnection(u"app"_qs)));
 }
 
@@ -127,7 +132,8 @@ ProcessResult TestMediaControls::playerctl(const QStringList& arguments) {
 }
 
 void TestMediaControls::initializeService() {
-    m_service->initialize([this] { ++m_pauses; }, [this] { ++m_plays; }, [this] { ++m_stops; });
+    m_service->initialize([this] { ++m_pauses; }, [this] { ++m_plays; }, [this] { ++m_stops; },
+                          [this](double volume) { m_volumes.append(volume); });
 }
 
 void TestMediaControls::transportKeysRunTheCallbacks_data() {
@@ -229,6 +235,42 @@ void TestMediaControls::onlyChangesAreAnnounced() {
     QCOMPARE(metadata.value(u"xesam:artist"_qs).toStringList(), QStringList{u"Rain"_qs});
     QCOMPARE(m_recorder->changes.at(1).keys(), QStringList{u"PlaybackStatus"_qs});
     QCOMPARE(m_recorder->changes.at(1).value(u"PlaybackStatus"_qs).toString(), u"Paused"_qs);
+}
+
+void TestMediaControls::volumeIsTheMixLevel_data() {
+    QTest::addColumn<double>("asked");
+    QTest::addColumn<double>("passed");
+    QTest::newRow("a level") << 0.3 << 0.3;
+    QTest::newRow("silence") << 0.0 << 0.0;
+    QTest::newRow("above full") << 1.5 << 1.0;
+    QTest::newRow("below silence") << -0.2 << 0.0;
+}
+
+// A desktop volume slider reads the mix's level and moves it, held to what the master takes.
+void TestMediaControls::volumeIsTheMixLevel() {
+    QFETCH(double, asked);
+    QFETCH(double, passed);
+    initializeService();
+    m_service->updateVolume(0.4);
+    const ProcessResult shown = playerctl({u"volume"_qs});
+    QCOMPARE(shown.exitCode, 0);
+    QCOMPARE(shown.output.toDouble(), 0.4);
+    QTRY_VERIFY(!m_recorder->changes.isEmpty());
+    QCOMPARE(m_recorder->changes.constLast().value(u"Volume"_qs).toDouble(), 0.4);
+
+    // Set as a desktop shell sets it, straight through the properties interface.
+    QDBusMessage set =
+        QDBusMessage::createMethodCall(MprisMediaControls::kServiceName, MprisMediaControls::kObjectPath,
+                                       u"org.freedesktop.DBus.Properties"_qs, u"Set"_qs);
+    set << MprisMediaControls::kPlayerInterface << u"Volume"_qs << QVariant::fromValue(QDBusVariant(asked));
+    QDBusPendingCall reply = QDBusConnection(u"listener"_qs).asyncCall(set);
+    QTRY_VERIFY(reply.isFinished());
+    QVERIFY2(!reply.isError(), qPrintable(reply.error().message()));
+    QCOMPARE(m_volumes, QList<double>{passed});
+
+    // And with playerctl's own volume command.
+    QCOMPARE(playerctl({u"volume"_qs, u"0.7"_qs}).exitCode, 0);
+    QCOMPARE(m_volumes.constLast(), 0.7);
 }
 
 void TestMediaControls::playerDescribesTheApp() {

@@ -46,6 +46,16 @@ std::pair<float, float> renderPeaks(AudioMixer& mixer, int frames) {
     return {left, right};
 }
 
+// The level of what the mixer renders over that many frames, in dB below full scale (RMS of both sides).
+double renderLevel(AudioMixer& mixer, int frames) {
+    std::vector<float> buffer(size_t(frames) * 2);
+    mixer.render(buffer.data(), frames);
+    double sum = 0;
+    for (float value : buffer)
+        sum += double(value) * value;
+    return 20 * std::log10(std::sqrt(sum / double(buffer.size())) + 1e-12);
+}
+
 } // namespace
 
 class AmbientAudioEngineTest : public QObject {
@@ -375,10 +385,29 @@ private Q_SLOTS:
         int peak = 0;
         for (int i = 0; i < 44100; ++i)
             peak = std::max(peak, std::abs(int(sample(i))));
-        QVERIFY(peak > 0.6 * 32767 && peak <= 0.85 * 32767); // the chime's amplitude caps it
+        // The chime's amplitude caps it, ten dB below the level it rises to.
+        QVERIFY(peak > 0.02 * 32767 && peak <= 0.85 * 0.11 / std::sqrt(10.0) * 32767);
         // Every cycle is one second; the chime of the last three cycles is higher.
-        QCOMPARE(sample(44100 + 1000), sample(1000));
-        QVERIFY(sample(7 * 44100 + 3 * 7938 + 2000) != sample(3 * 7938 + 2000));
+        // Once risen, every cycle is the same second.
+        QCOMPARE(sample(6 * 44100 + 1000), sample(5 * 44100 + 1000));
+        QVERIFY(std::abs(sample(44100 + 1000)) < std::abs(sample(5 * 44100 + 1000)));
+        QVERIFY(sample(7 * 44100 + 3 * 7938 + 2000) != sample(5 * 44100 + 3 * 7938 + 2000));
+    }
+
+    // The alarm, rendered as it is heard: its first second well below the mix's usual level (about -30
+    // dBFS), rising to about that level, never a shock above it.
+    void alarmRisesToTheMixLevel() {
+        AudioMixer mixer(AudioMixer::Decoding::onRender);
+        SoundAlertService alert(&mixer);
+        alert.playTimerAlarm();
+        QList<double> seconds;
+        for (int second = 0; second < 10; ++second)
+            seconds.append(renderLevel(mixer, 48000));
+        qInfo() << "alarm level per second, dBFS:" << seconds;
+        QVERIFY2(seconds.first() < -36, qPrintable(QString::number(seconds.first())));
+        for (int second = 1; second < 10; ++second)
+            QVERIFY(seconds.at(second) >= seconds.at(second - 1) - 0.5);
+        QVERIFY2(seconds.last() > -34 && seconds.last() < -27, qPrintable(QString::number(seconds.last())));
     }
 
     void alarmRestartsAndStops() {
@@ -390,7 +419,7 @@ private Q_SLOTS:
         QCOMPARE(player->playerId(), u"tavrin_timer_alert"_qs);
         QCOMPARE(player->state(), PlayerState::playing);
         QCOMPARE(player->volume(), 1.0);
-        QVERIFY(renderPeaks(mixer, 9600).first > 0.3f);
+        QVERIFY(renderPeaks(mixer, 9600).first > 0.01f);
         alert.playTimerAlarm();
         QCOMPARE(alert.alarmPlayer(), player);
         QCOMPARE(player->state(), PlayerState::playing);

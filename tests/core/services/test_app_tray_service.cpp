@@ -1,7 +1,9 @@
 #include "core/services/app_tray_service.h"
 
 #include <QApplication>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -46,10 +48,53 @@ private Q_SLOTS:
 
         items[2]->trigger(); // "Show Tavrin"
         QVERIFY(window.isVisible());
+        // Back as it left: maximised.
+        QVERIFY(window.windowStates() & Qt::WindowMaximized);
 
         window.setWindowStates(Qt::WindowMinimized);
         tray.showWindow();
         QVERIFY(!(window.windowStates() & Qt::WindowMinimized));
+    }
+
+    // A window put back to normal comes back at its size and place from the tray and at the next start;
+    // a place off every screen gives way to the default.
+    void windowComesBackAsItLeft() {
+        QTemporaryDir dir;
+        QSettings settings(dir.filePath(u"prefs.ini"_qs), QSettings::IniFormat);
+        const QRect place(40, 30, 500, 400);
+        {
+            AppTrayService tray(
+                markIcon(), [] { return true; }, &settings);
+            QVERIFY(tray.initialize());
+            QWindow window;
+            tray.attachWindow(&window);
+            window.showNormal();
+            QSignalSpy resized(&window, &QWindow::widthChanged);
+            window.setGeometry(place);
+            QTRY_VERIFY(!resized.isEmpty()); // the platform answers later
+            QVERIFY(!window.close());
+            tray.showWindow();
+            QVERIFY(!(window.windowStates() & Qt::WindowMaximized));
+            QTRY_COMPARE(window.geometry(), place);
+            tray.saveWindowPlacement();
+        }
+        {
+            AppTrayService tray(
+                markIcon(), [] { return true; }, &settings);
+            QWindow window;
+            tray.attachWindow(&window);
+            QVERIFY(!(window.windowStates() & Qt::WindowMaximized));
+            QTRY_COMPARE(window.geometry(), place);
+        }
+        settings.setValue(tavrin::WindowPlacement::kGeometryKey, QRect(90000, 90000, 500, 400));
+        settings.setValue(tavrin::WindowPlacement::kMaximizedKey, false);
+        AppTrayService tray(
+            markIcon(), [] { return true; }, &settings);
+        QWindow window;
+        QTest::ignoreMessage(QtDebugMsg, "[WindowPlacement] The saved window geometry lies off every screen; "
+                                         "using the default");
+        tray.attachWindow(&window);
+        QVERIFY(window.windowStates() & Qt::WindowMaximized);
     }
 
     // "Exit" ends the program's event loop, also while the window is hidden in the tray.

@@ -164,6 +164,7 @@ private Q_SLOTS:
     void tilePressSwitchesTheSoundOn_data();
     void tilePressSwitchesTheSoundOn();
     void heartMarksFavouriteWithoutToggling();
+    void heartsStayPutUnderThePointer();
     void chipNarrowsTheGrid();
     void sliderSetsTheVolume_data();
     void sliderSetsTheVolume();
@@ -236,6 +237,37 @@ void TestAtmospherePage::heartMarksFavouriteWithoutToggling() {
     QCOMPARE(accessibleName(heart), u"Remove from favorites"_qs);
     press(heart);
     QVERIFY(!f.biome(u"owl"_qs).isFavorite());
+}
+
+// Two hearts clicked in a row mark the two sounds under them: nothing moves while the pointer is on the
+// grid, and the favourites lead once it has left.
+void TestAtmospherePage::heartsStayPutUnderThePointer() {
+    Fixture f(true, {1440, 900});
+    const QList<SoundBiomeItem> shown = f.vm.filteredBiomes();
+    // The second heart before the first: a first favourite moved to the front would push it along.
+    const QString first = shown.at(6).id();
+    const QString second = shown.at(5).id();
+    QQuickItem* firstHeart = findItem(f.item(u"tile_"_qs + first), u"favoriteButton"_qs);
+    f.reveal(firstHeart);
+    f.window->grabWindow();
+    const auto centre = [](QQuickItem* item) {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    };
+    const QPoint firstPoint = centre(firstHeart);
+    const QPoint secondPoint = centre(findItem(f.item(u"tile_"_qs + second), u"favoriteButton"_qs));
+
+    QTest::mouseMove(f.window.get(), firstPoint);
+    QTest::mouseClick(f.window.get(), Qt::LeftButton, Qt::NoModifier, firstPoint);
+    f.window->grabWindow();
+    QTest::mouseMove(f.window.get(), secondPoint);
+    QTest::mouseClick(f.window.get(), Qt::LeftButton, Qt::NoModifier, secondPoint);
+    QCOMPARE(f.vm.favoriteIds(), (QStringList{first, second}));
+    QCOMPARE(f.vm.filteredBiomes().at(6).id(), first);
+
+    // Off the grid, onto the header above it; the favourites lead in catalogue order.
+    QTest::mouseMove(f.window.get(), f.item(u"categoryHeader"_qs)->mapToScene(QPointF(4, 4)).toPoint());
+    QTRY_COMPARE(f.vm.filteredBiomes().constFirst().id(), second);
+    QCOMPARE(f.vm.filteredBiomes().at(1).id(), first);
 }
 
 void TestAtmospherePage::chipNarrowsTheGrid() {

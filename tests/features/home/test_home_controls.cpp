@@ -261,6 +261,17 @@ void TestHomeControls::dockTitleFollowsTheMix() {
     QCOMPARE(titles.count(), changes);
     vm.clearActiveMix();
     QCOMPARE(summary.title(), u"Silence in Focus"_qs);
+
+    // A saved mix goes by its own name until it is changed by hand.
+    PlaylistItem saved;
+    saved.id = u"custom-1"_qs;
+    saved.name = u"Stormy Night"_qs;
+    saved.biomeIds = {u"howling-wind"_qs, u"thunder"_qs};
+    saved.isCustom = true;
+    vm.loadPlaylistItem(saved);
+    QCOMPARE(summary.title(), u"Stormy Night"_qs);
+    vm.toggleBiomeActive(u"thunder"_qs);
+    QCOMPARE(summary.title(), u"Howling Wind Mix"_qs);
 }
 
 void TestHomeControls::soloIsTracked() {

@@ -54,6 +54,11 @@ Item {
         saveMixDialog.show()
     }
 
+    // A short message at the window's foot; with an action (a function), a button labelled actionLabel.
+    function notify(text, actionLabel, action) {
+        snackbar.show(text, actionLabel, action)
+    }
+
     // The active-mix panel's clear-mix prompt (the mixer page has its own).
     function confirmClearMix() {
         confirmPromptLoader.active = true
@@ -164,7 +169,16 @@ Item {
         sourceComponent: SaveMixDialog {
             viewModel: homeView.playlistViewModel
             activeBiomes: homeView.viewModel.activeBiomes
+            // The saved mix is now the one in force, under its name.
+            onSaved: homeView.notify(qsTr("Saved “%1”").arg(homeView.viewModel.activeMixName))
         }
     }
     // qmllint enable unqualified
+
+    // The window's one line of news at its foot.
+    TavrinSnackbar {
+        id: snackbar
+        objectName: "snackbar"
+        footInset: homeView.isDesktop ? 24 : 112
+    }
 }

@@ -1,21 +1,20 @@
 #include "features/home/ui/mix_summary.h"
 
+#include "mix/mix_queries.h"
+
 #include <algorithm>
 
 namespace tavrin {
 
-QString dockTitle(const QList<PresetItem>& presets, const QString& activePresetId,
-                  const QList<SoundBiomeItem>& activeBiomes) {
-    for (const PresetItem& preset : presets) {
-        if (!activePresetId.isEmpty() && preset.id == activePresetId)
-            return preset.name;
-    }
+QString dockTitle(const QString& mixName, const QList<SoundBiomeItem>& activeBiomes) {
+    if (!mixName.isEmpty())
+        return mixName;
     return activeBiomes.isEmpty() ? u"Silence in Focus"_qs : activeBiomes.constFirst().label() + u" Mix"_qs;
 }
 
 MixSummary::MixSummary(QObject* parent)
     : QObject(parent)
-    , m_title(dockTitle({}, {}, {})) {}
+    , m_title(dockTitle({}, {})) {}
 
 void MixSummary::setViewModel(HomeViewModel* viewModel) {
     if (m_viewModel == viewModel)
@@ -27,6 +26,7 @@ void MixSummary::setViewModel(HomeViewModel* viewModel) {
     m_viewModel = viewModel;
     if (viewModel) {
         connect(viewModel, &HomeViewModel::activePresetIdChanged, this, &MixSummary::refresh);
+        connect(viewModel, &HomeViewModel::activeMixNameChanged, this, &MixSummary::refresh);
         // The first layer and the solo flags change when layers come or go, and its label when the catalogue
         // is swapped.
         const SoundListModel* layers = viewModel->layersModel();
@@ -44,8 +44,10 @@ void MixSummary::refresh() {
     const QList<SoundBiomeItem> layers =
         m_viewModel ? m_viewModel->layersModel()->sounds() : QList<SoundBiomeItem>();
     const QString title = m_viewModel
-                              ? dockTitle(m_viewModel->presets(), m_viewModel->activePresetId(), layers)
-                              : dockTitle({}, {}, {});
+                              ? dockTitle(storedMixName(m_viewModel->presets(), m_viewModel->activePresetId(),
+                                                        m_viewModel->activeMixName()),
+                                          layers)
+                              : dockTitle({}, {});
     if (title != m_title) {
         m_title = title;
         Q_EMIT titleChanged();

@@ -16,10 +16,9 @@ class QJSEngine;
 
 namespace tavrin {
 
-// The dock's title: the stored name of the built-in preset in force, else the first layer's label
-// followed by " Mix", else "Silence in Focus". One form in every language.
-QString dockTitle(const QList<PresetItem>& presets, const QString& activePresetId,
-                  const QList<SoundBiomeItem>& activeBiomes);
+// The dock's title: the name of the mix in force (storedMixName), else the first layer's label followed
+// by " Mix", else "Silence in Focus". One form in every language.
+QString dockTitle(const QString& mixName, const QList<SoundBiomeItem>& activeBiomes);
 
 // What the dock and the active-mix panel show of the layers as a whole, kept up to date as they change:
 // the dock's title and whether any layer is soloed (which silences the others).

@@ -144,6 +144,48 @@ Item {
             // The new mix leads the grid and the saved-mix pill counts it.
             compare(cardIds(home)[0], stored[0].id)
             compare(findIn(home, "categoryPill_myMixes").badge, "1")
+            // The dialog's close says so, and the mix in force is the saved one, under its name.
+            const snackbar = findIn(home, "snackbar")
+            tryVerify(() => snackbar.opened)
+            compare(snackbar.text, "Saved “Night Desk”")
+            compare(home.viewModel.activePresetId, stored[0].id)
+            compare(home.viewModel.activeMixName, "Night Desk")
+            verify(findIn(findIn(home, "playlistCard_" + stored[0].id), "activeTag").visible)
+        }
+
+        // Applied from its card, a saved mix is named where a preset is: the hero, the header's chip and
+        // the dock; a change by hand names the mix after its first layer again.
+        function test_savedMixGoesByItsName_data() {
+            return [
+                { tag: "desktop", width: 1280, mode: "sidebarMode_soundscapes" },
+                { tag: "mobile", width: 420, mode: "navigationItem_soundscapes" }
+            ]
+        }
+
+        function test_savedMixGoesByItsName(data) {
+            PlaylistFiles.storeMixes(["Stormy Night"])
+            const home = showPlaylists(data.width)
+            tryCompare(home.playlistViewModel, "savedMixCount", 1)
+            mouseClick(findIn(home, "playlistCard_custom-1"))
+            mouseClick(findIn(home, data.mode))
+            compare(home.currentMode, StageMode.Soundscapes)
+            tryVerify(() => findChild(home, "heroTitle") !== null)
+            tryCompare(findIn(home, "heroTitle"), "text", "Stormy Night")
+            compare(findIn(home, "heroSubtitle").text, "Wind + Birds")
+            if (home.isDesktop) {
+                verify(findIn(home, "presetChip").visible)
+                compare(findIn(home, "presetChipText").text, "Stormy Night")
+            } else {
+                compare(findIn(home, "dockTitle").text, "Stormy Night")
+            }
+
+            home.viewModel.toggleBiomeActive("wind")
+            compare(home.viewModel.activeMixName, "")
+            tryCompare(findIn(home, "heroTitle"), "text", "Birds Mix")
+            if (home.isDesktop)
+                verify(!findIn(home, "presetChip").visible)
+            else
+                compare(findIn(home, "dockTitle").text, "Birds Mix")
         }
 
         // The active-mix panel's save button opens the same dialog over its layers, and the mix reaches

@@ -168,6 +168,11 @@ Flickable {
                 columns: gridMetrics.columns
                 spacing: gridMetrics.spacing
 
+                // Favourites marked here take the lead once the pointer has left the grid, not under it.
+                HoverHandler {
+                    onHoveredChanged: if (!hovered) page.viewModel.settleFavoriteOrder()
+                }
+
                 Repeater {
                     model: shownBiomes
                     // This file is not bound: its cards are made by Loaders (see .qmllint.ini).

@@ -20,7 +20,9 @@ Rectangle {
         const id = viewModel.activePresetId
         return viewModel.presets.find(preset => preset.id === id) || null
     }
-    readonly property bool showsPresetChip: currentMode === StageMode.Soundscapes && activePreset !== null
+    // The preset's name in the language in force, else a saved mix's own name.
+    readonly property string mixName: activePreset ? activePreset.name : viewModel.activeMixName
+    readonly property bool showsPresetChip: currentMode === StageMode.Soundscapes && mixName !== ""
 
     signal timerRequested
     signal settingsRequested
@@ -74,8 +76,9 @@ Rectangle {
                     color: AppTheme.accentTint
                     TavrinText {
                         id: chipText
+                        objectName: "presetChipText"
                         anchors.centerIn: parent
-                        text: header.activePreset ? header.activePreset.name : ""
+                        text: header.mixName
                         textStyle: AppTypography.adjusted(AppTypography.caption, 11, 600)
                         color: AppTheme.accent
                     }

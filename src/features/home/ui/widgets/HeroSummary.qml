@@ -18,10 +18,13 @@ QtObject {
         const id = viewModel.activePresetId
         return viewModel.presets.find(preset => preset.id === id) || null
     }
+    // A saved mix in force goes by its own name and subtitle.
     readonly property string title: activePreset ? activePreset.name
+                                                 : viewModel.activeMixName !== "" ? viewModel.activeMixName
                                                  : layerCount > 0 ? qsTr("%1 Mix").arg(viewModel.activeBiomes.firstLabel)
                                                                   : qsTr("Silence in Focus")
     readonly property string subtitle: activePreset ? activePreset.subtitle
+                                                    : viewModel.activeMixName !== "" ? viewModel.activeMixSubtitle
                                                     : layerCount > 0 ? layerCount + qsTr(" active sound elements orbiting")
                                                                      : qsTr("Select sounds or choose an atmosphere below")
 }
