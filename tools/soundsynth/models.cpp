@@ -11,6 +11,8 @@ namespace {
 using Grain = std::vector<float>;
 
 Grain grainOf(const Scene& scene, double seconds) {
+    // Not braces: they would make a list of these two values.
+    // NOLINTNEXTLINE(modernize-return-braced-init-list)
     return Grain(std::size_t(std::max(1.0, seconds * scene.rate())), 0.0f);
 }
 
