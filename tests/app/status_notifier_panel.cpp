@@ -49,11 +49,9 @@ public Q_SLOTS:
     void RegisterStatusNotifierHost(const QString&) {}
 
 Q_SIGNALS:
-    // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): the included moc file names them
-    // _t1
+    // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): moc names them _t1
     void StatusNotifierItemRegistered(const QString& service);
-    // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): the included moc file names them
-    // _t1
+    // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): moc names them _t1
     void StatusNotifierItemUnregistered(const QString& service);
     void StatusNotifierHostRegistered();
     void StatusNotifierHostUnregistered();

@@ -25,7 +25,7 @@ namespace {
 
 // Whether an item under root (root too) owns a drawer.
 bool holdsADrawer(QQuickItem* root) {
-    const auto owned = root->children();
+    const auto& owned = root->children();
     if (std::any_of(owned.cbegin(), owned.cend(),
                     [](QObject* object) { return object->inherits("QQuickDrawer"); }))
         return true;

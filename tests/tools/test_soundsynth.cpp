@@ -187,6 +187,8 @@ Figures measure(const Loop& loop) {
     Figures f;
     const auto levels = bandLevels(loop);
     const std::size_t n = levels.size(), window = 500; // 5 s
+    if (n == 0)
+        return f;
     for (std::size_t a = 0; a < n; a += window) {
         // Every third hop, then the hops either side of the best.
         double best = -1;

@@ -21,7 +21,7 @@ QByteArray makeWav(const std::vector<float>& samples, int channels, int sampleRa
     QByteArray wav(44, '\0');
     auto put32 = [&](int at, quint32 value) { qToLittleEndian(value, wav.data() + at); };
     auto put16 = [&](int at, quint16 value) { qToLittleEndian(value, wav.data() + at); };
-    const quint32 dataSize = quint32(samples.size() * 2);
+    const auto dataSize = quint32(samples.size() * 2);
     wav.replace(0, 4, "RIFF");
     put32(4, 36 + dataSize);
     wav.replace(8, 8, "WAVEfmt ");

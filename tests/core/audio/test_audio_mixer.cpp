@@ -236,7 +236,7 @@ private Q_SLOTS:
         // Skip the opening glide from silence.
         const auto left = channel(out, 0, 960);
 
-        const std::size_t firstSeam = std::size_t(kRate * 19 / 10);
+        const auto firstSeam = std::size_t(kRate * 19 / 10);
         const float ownStep = maxStep(left, 0, firstSeam - 2000);
         const float worstStep = maxStep(left);
         QVERIFY2(worstStep <= ownStep * 1.2f,
@@ -748,6 +748,7 @@ private Q_SLOTS:
         QVERIFY(second.playBytes(makeWav(tone, 2, kRate)));
         const auto out = renderFrames(mixer, kRate / 2);
         std::vector<float> toneRead;
+        toneRead.reserve(tone.size());
         for (float sample : tone)
             toneRead.push_back(float(std::lround(sample * 32768.0f)) / 32768.0f);
         // Past the opening glide: what the bus adds up, frame for frame, only later.

@@ -82,7 +82,7 @@ private:
     QTemporaryDir m_dir;
 
     QString noiseLoop(const QString& colour) {
-        const QString path = m_dir.filePath(colour + u".aac"_qs);
+        QString path = m_dir.filePath(colour + u".aac"_qs);
         if (!QFile::exists(path))
             makeFixture(
                 u"anoisesrc=c=%1:r=48000:a=0.4:d=24:s=5"_qs.arg(colour),

@@ -76,7 +76,7 @@ QByteArray pesStartAnnouncing(int audioLength, const QByteArray& audio) {
 }
 
 QByteArray audioBytes(int size, char fill) {
-    return QByteArray(size, fill);
+    return {size, fill};
 }
 
 QByteArray nullPackets(int count) {
@@ -207,6 +207,7 @@ void TestHls::demuxRules_data() {
         << whole + tsPacket(0x100, true, pesStart(0, c)) + tsPacket(0x200, false, b).left(100) << a + b
         << 0x100 << false << 1;
     QTest::newRow("header cut short")
+        // NOLINTNEXTLINE(modernize-raw-string-literal): a packet header's bytes, clearer in hex
         << whole + QByteArray("\x47\x41", 2) << QByteArray() << 0x100 << false << 1;
     QTest::newRow("truncated PAT") << patPacket(0x1000).left(10) << QByteArray() << 0x100 << false << 1;
 

@@ -36,7 +36,9 @@ public Q_SLOTS:
     void CloseNotification(uint id) { m_server->close(id); }
 
 Q_SIGNALS:
+    // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): moc names them _t1, _t2
     void ActionInvoked(uint id, const QString& actionKey);
+    // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): moc names them _t1, _t2
     void NotificationClosed(uint id, uint reason);
 
 private:

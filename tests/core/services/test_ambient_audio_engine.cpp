@@ -372,7 +372,7 @@ private Q_SLOTS:
         QCOMPARE(qFromLittleEndian<quint16>(wav.constData() + 22), quint16(1));
         QCOMPARE(qFromLittleEndian<quint32>(wav.constData() + 24), quint32(44100));
         QCOMPARE(qFromLittleEndian<quint32>(wav.constData() + 28), quint32(88200));
-        const quint32 dataSize = qFromLittleEndian<quint32>(wav.constData() + 40);
+        const auto dataSize = qFromLittleEndian<quint32>(wav.constData() + 40);
         QCOMPARE(dataSize, quint32(10 * 44100 * 2)); // exactly ten seconds
         QCOMPARE(qFromLittleEndian<quint32>(wav.constData() + 4), 36 + dataSize);
         QCOMPARE(wav.size(), qsizetype(44 + dataSize));

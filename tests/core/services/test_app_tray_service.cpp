@@ -15,7 +15,7 @@ namespace {
 QIcon markIcon() {
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::red);
-    return QIcon(pixmap);
+    return {pixmap};
 }
 
 } // namespace

@@ -667,7 +667,8 @@ void TestWidgets::auraFrame() {
 void TestWidgets::auraDependsOnlyOnPulseAndActive() {
     // Inactive, the glow holds still through the whole cycle, while active it breathes.
     QList<qreal> inactive, active;
-    for (qreal t = 0; t < 1; t += 0.125) {
+    for (int step = 0; step < 8; ++step) {
+        const qreal t = step / 8.0;
         inactive.append(tavrin::auraFrame(t, false).glowRadius);
         active.append(tavrin::auraFrame(t, true).glowRadius);
     }
