@@ -14,6 +14,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace tavrin::tool {
@@ -25,6 +26,7 @@ struct RenderLayer {
     double volume = 1.0;
     double pan = 0.0;
     double distance = 0.0;
+    Presence presence;
 };
 
 // PATH:VOLUME:PAN:DISTANCE, read from the right so that a path may hold colons.
@@ -83,17 +85,19 @@ int renderCommand(const QStringList& arguments) {
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QString usage = u"usage: tavrin-tool render --seconds S --out OUT.wav [--variation on|off] "
-                          u"[--drift on|off] [--seed N] PATH:VOLUME:PAN:DISTANCE..."_qs;
+                          u"[--drift on|off] [--seed N] [--sometimes FREQUENCY] PATH:VOLUME:PAN:DISTANCE...\n"
+                          u"  --sometimes: the next layer comes and goes, 0 rarely .. 1 frequently"_qs;
     double seconds = 0.0;
     QString outPath;
     // As the app starts: loops vary, levels hold still.
     LivingLoop living{.variation = true, .drift = false, .seed = 1};
     std::vector<RenderLayer> layers;
+    Presence nextPresence;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         const bool isSwitch = argument == u"--variation"_qs || argument == u"--drift"_qs;
-        if ((isSwitch || argument == u"--seconds"_qs || argument == u"--out"_qs ||
-             argument == u"--seed"_qs) &&
+        if ((isSwitch || argument == u"--seconds"_qs || argument == u"--out"_qs || argument == u"--seed"_qs ||
+             argument == u"--sometimes"_qs) &&
             i + 1 < arguments.size()) {
             const QString& value = arguments[++i];
             bool ok = true;
@@ -103,11 +107,14 @@ int renderCommand(const QStringList& arguments) {
                 seconds = value.toDouble(&ok);
             else if (argument == u"--seed"_qs)
                 living.seed = value.toULongLong(&ok);
+            else if (argument == u"--sometimes"_qs)
+                nextPresence = {.sometimes = true, .frequency = value.toDouble(&ok)};
             else if (value == u"on"_qs || value == u"off"_qs)
                 (argument == u"--drift"_qs ? living.drift : living.variation) = value == u"on"_qs;
             else
                 ok = false;
-            if (!ok) {
+            if (!ok || (nextPresence.sometimes &&
+                        !(nextPresence.frequency >= 0.0 && nextPresence.frequency <= 1.0))) {
                 err << u"%1: bad value \"%2\""_qs.arg(argument, value) << Qt::endl << usage << Qt::endl;
                 return 2;
             }
@@ -120,6 +127,7 @@ int renderCommand(const QStringList& arguments) {
             return 2;
         }
         layers.push_back(*layer);
+        layers.back().presence = std::exchange(nextPresence, {});
     }
     // The WAV header counts bytes in 32 bits.
     const double maxSeconds = double(std::numeric_limits<quint32>::max() - 36) /
@@ -136,6 +144,7 @@ int renderCommand(const QStringList& arguments) {
         player->setReleaseMode(ReleaseMode::loop);
         player->setVolume(effectiveGain(layer));
         player->setBalance(layer.pan);
+        player->setPresence(layer.presence);
         // Each layer wanders its own way.
         player->setLivingLoop({living.variation, living.drift, living.seed + players.size()});
         if (!player->playFile(layer.path)) {

@@ -74,6 +74,12 @@ void AudioPlayer::setLivingLoop(const LivingLoop& living) {
     m_voice->setVariation(living.variation, living.seed);
 }
 
+void AudioPlayer::setPresence(const Presence& presence) {
+    m_presence = presence;
+    if (m_voice)
+        m_voice->setPresence(presence);
+}
+
 bool AudioPlayer::setSourceFile(const QString& path) {
     if (!usable())
         return false;

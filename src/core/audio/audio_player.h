@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presence.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -57,6 +59,9 @@ public:
     LivingLoop livingLoop() const { return m_living; }
     // Also kept for every later source.
     void setLivingLoop(const LivingLoop& living);
+    Presence presence() const { return m_presence; }
+    // Plays throughout or comes and goes on its own, along the living loop's seed.
+    void setPresence(const Presence& presence);
 
     // Opens the source and prepares it at its start without playing (state `stopped`).
     // The content decides the format (ADTS AAC, MPEG-TS, WAV, ...), not the file name.
@@ -95,6 +100,7 @@ private:
     double m_volume = 1.0;
     double m_balance = 0.0;
     LivingLoop m_living;
+    Presence m_presence;
     bool m_hasSource = false;
     // A play-once voice reports its end through an atomic flag; this polls it on the UI thread.
     QTimer m_completionPoll;

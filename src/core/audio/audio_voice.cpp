@@ -72,10 +72,11 @@ bool AudioVoice::isSilent() const {
 }
 
 float AudioVoice::modulation(int frames) {
-    const std::uint64_t seed = m_driftSeed.load(std::memory_order_relaxed);
-    if (seed != m_seenDriftSeed) {
-        m_seenDriftSeed = seed;
+    const std::uint64_t seed = m_levelSeed.load(std::memory_order_relaxed);
+    if (seed != m_seenLevelSeed) {
+        m_seenLevelSeed = seed;
         m_drift = LevelDrift(seed);
+        m_presence = PresenceEnvelope(~seed);
     }
     // A new level every tenth of a second, glided to like any gain change: the glide then runs a tenth
     // of the time rather than in every piece, and a tenth of a second is a few thousandths of a dB.
@@ -86,7 +87,10 @@ float AudioVoice::modulation(int frames) {
             m_drift.advance(double(m_driftFrames) / rate, m_drifting.load(std::memory_order_relaxed));
         m_driftFrames = 0;
     }
-    return m_driftLevel;
+    // Fades of a coming-and-going layer last seconds: followed piece by piece.
+    const Presence presence{.sometimes = m_sometimes.load(std::memory_order_relaxed),
+                            .frequency = m_frequency.load(std::memory_order_relaxed)};
+    return m_driftLevel * m_presence.advance(double(frames) / rate, presence);
 }
 
 TAVRIN_VECTOR_CLONES void AudioVoice::mixInto(float* out, int frames) {
@@ -99,16 +103,20 @@ TAVRIN_VECTOR_CLONES void AudioVoice::mixInto(float* out, int frames) {
         m_rampFrames = std::max(1, m_sampleRate.load(std::memory_order_relaxed) / 100);
     }
     const bool running = m_running.load(std::memory_order_acquire);
-    const float gain = running ? m_gain.load(std::memory_order_relaxed) * modulation(frames) : 0.0f;
+    const float setGain = running ? m_gain.load(std::memory_order_relaxed) : 0.0f;
+    const float gain = running ? setGain * modulation(frames) : 0.0f;
     const float balance = m_balance.load(std::memory_order_relaxed);
     const float left = gain * (balance > 0.0f ? 1.0f - balance : 1.0f);
     const float right = gain * (balance < 0.0f ? 1.0f + balance : 1.0f);
     if (left != m_targetLeft || right != m_targetRight) {
+        const bool modulationOnly = setGain == m_setGain && balance == m_setBalance;
+        m_setGain = setGain;
+        m_setBalance = balance;
         m_targetLeft = left;
         m_targetRight = right;
-        m_rampLeft = m_rampFrames;
-        m_stepLeft = (left - m_left) / float(m_rampFrames);
-        m_stepRight = (right - m_right) / float(m_rampFrames);
+        m_rampLeft = modulationOnly ? std::max(m_rampFrames, frames) : m_rampFrames;
+        m_stepLeft = (left - m_left) / float(m_rampLeft);
+        m_stepRight = (right - m_right) / float(m_rampLeft);
     }
     // Paused and faded out: hold the position.
     if (m_rampLeft == 0 && m_left == 0.0f && m_right == 0.0f && !running)

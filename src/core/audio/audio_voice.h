@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level_drift.h"
+#include "presence.h"
 #include "sample_ring.h"
 
 #include <atomic>
@@ -31,10 +32,15 @@ public:
     void setGain(float gain) { m_gain.store(gain, std::memory_order_relaxed); }
     void setBalance(float balance) { m_balance.store(balance, std::memory_order_relaxed); }
     void setRunning(bool running) { m_running.store(running, std::memory_order_release); }
-    // Lets the level wander around the gain (level_drift.h), along the seed's own course.
+    // Lets the level wander around the gain (level_drift.h) and come and go (presence.h), along the
+    // seed's own course.
     void setDrift(bool on, std::uint64_t seed) {
-        m_driftSeed.store(seed, std::memory_order_relaxed);
+        m_levelSeed.store(seed, std::memory_order_relaxed);
         m_drifting.store(on, std::memory_order_relaxed);
+    }
+    void setPresence(const Presence& presence) {
+        m_frequency.store(float(presence.frequency), std::memory_order_relaxed);
+        m_sometimes.store(presence.sometimes, std::memory_order_relaxed);
     }
     bool isRunning() const { return m_running.load(std::memory_order_acquire); }
     // The rate of the frames in the ring: the mixer sums voices of one rate before converting.
@@ -68,7 +74,9 @@ private:
     std::atomic<float> m_balance{0.0f};
     std::atomic<bool> m_running{false};
     std::atomic<bool> m_drifting{false};
-    std::atomic<std::uint64_t> m_driftSeed{0};
+    std::atomic<bool> m_sometimes{false};
+    std::atomic<float> m_frequency{float(Presence::kDefaultFrequency)};
+    std::atomic<std::uint64_t> m_levelSeed{0};
     std::atomic<int> m_sampleRate{48000};
     std::atomic<std::uint64_t> m_staleBefore{0};
     // Counts rewinds and new sources: render() cuts the old sound instead of gliding over the new one.
@@ -88,9 +96,14 @@ private:
     int m_rampFrames = 480;
     unsigned m_seenRestarts = 0;
     LevelDrift m_drift{0};
-    std::uint64_t m_seenDriftSeed = 0;
+    PresenceEnvelope m_presence{0};
+    std::uint64_t m_seenLevelSeed = 0;
     float m_driftLevel = 1.0f;
     int m_driftFrames = 0;
+    // What the UI thread asked for when the targets were last set: a change of the modulation alone
+    // glides over the whole piece, so that fades come out as smooth lines rather than steps.
+    float m_setGain = 1.0f;
+    float m_setBalance = 0.0f;
 };
 
 } // namespace tavrin

@@ -1,5 +1,7 @@
 #include "level_drift.h"
 
+#include "seeded_draw.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -7,15 +9,10 @@
 namespace tavrin {
 
 LevelDrift::LevelDrift(std::uint64_t seed) {
-    // A small linear congruential sequence is plenty for three periods and three phases.
-    auto draw = [&seed] {
-        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
-        return double(seed >> 11) / double(1ull << 53);
-    };
+    SeededDraw draw(seed);
     for (std::size_t w = 0; w < kWaves; ++w) {
-        const double period = kShortestPeriod + draw() * (kLongestPeriod - kShortestPeriod);
-        m_step[w] = 2.0 * std::numbers::pi / period;
-        m_phase[w] = 2.0 * std::numbers::pi * draw();
+        m_step[w] = 2.0 * std::numbers::pi / draw.between(kShortestPeriod, kLongestPeriod);
+        m_phase[w] = 2.0 * std::numbers::pi * draw.next();
     }
 }
 

@@ -131,6 +131,7 @@ void AmbientAudioEngine::createAndStartPlayer(const EngineLayer& layer, bool isP
     player->setLivingLoop(livingLoopFor(id));
     player->setVolume(volume);
     player->setBalance(layer.pan);
+    player->setPresence(layer.presence);
     const auto entry = m_players.insert(id, Entry{.player = player,
                                                   .categoryId = layer.categoryId,
                                                   .isPlaying = isPlaying,
@@ -228,6 +229,7 @@ void AmbientAudioEngine::updatePlayerState(Entry& entry, const EngineLayer& laye
         return;
     player->setVolume(volume);
     player->setBalance(layer.pan);
+    player->setPresence(layer.presence);
     if (!entry.hasSource)
         return;
     const bool playing = player->state() == PlayerState::playing;

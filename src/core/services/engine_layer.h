@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/audio/presence.h"
+
 #include <QString>
 
 namespace tavrin {
@@ -18,6 +20,7 @@ struct EngineLayer {
     double pan = 0.0;
     // Distance from the listener, 0 at the centre to 1 at the outer ring.
     double distance = 0.0;
+    Presence presence;
 };
 
 } // namespace tavrin

@@ -1,9 +1,11 @@
 // A living mix, rendered offline through the real mixer: loops that wander through their cycle instead of
-// repeating it, levels that drift, and the whole mix sinking to silence at the end of a sleep timer.
+// repeating it, levels that drift, layers that come and go, and the whole mix sinking to silence at the
+// end of a sleep timer.
 #include "audio_fixtures.h"
 
 #include "core/audio/audio_mixer.h"
 #include "core/audio/audio_player.h"
+#include "core/audio/presence.h"
 #include "core/audio/splice_points.h"
 #include "support/loop_checks.h"
 
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 using namespace tavrin;
 using namespace tavrin::testing;
@@ -247,6 +250,83 @@ private Q_SLOTS:
         for (double level : settled)
             QVERIFY2(std::fabs(decibels(level / set)) < 0.001,
                      qPrintable(QString::number(decibels(level / set))));
+    }
+
+    // A coming-and-going layer's spans stay within the bounds of its frequency, and a frequent one is
+    // heard much more of the time than a rare one.
+    void sometimesFollowsItsFrequency() {
+        constexpr double kStep = 0.05;
+        const auto heardShare = [&](double frequency) -> std::optional<double> {
+            PresenceEnvelope envelope(5);
+            const Presence presence{.sometimes = true, .frequency = frequency};
+            double heard = 0.0, held = 0.0;
+            float last = 1.0f;
+            constexpr int kSteps = int(8 * 3600 / kStep);
+            for (int i = 0; i < kSteps; ++i) {
+                const float gain = envelope.advance(kStep, presence);
+                heard += gain > 0.5f ? kStep : 0.0;
+                if (gain == last && (gain == 0.0f || gain == 1.0f)) {
+                    held += kStep;
+                    continue;
+                }
+                // A span at either end ended: it lasted within its bounds (to a step).
+                if (held > 0.0 && (last == 0.0f || last == 1.0f)) {
+                    const bool wasHeard = last == 1.0f;
+                    const auto& shortest =
+                        wasHeard ? PresenceEnvelope::kShortestHeard : PresenceEnvelope::kShortestAway;
+                    const auto& longest =
+                        wasHeard ? PresenceEnvelope::kLongestHeard : PresenceEnvelope::kLongestAway;
+                    const double low = shortest[0] + (shortest[1] - shortest[0]) * frequency;
+                    const double high = longest[0] + (longest[1] - longest[0]) * frequency;
+                    if (held < low - 2 * kStep || held > high + 2 * kStep) {
+                        qWarning() << (wasHeard ? "heard" : "away") << held << "s, not" << low << ".."
+                                   << high;
+                        return std::nullopt;
+                    }
+                }
+                held = 0.0;
+                last = gain;
+            }
+            return heard / (kSteps * kStep);
+        };
+        const auto rare = heardShare(0.0);
+        const auto often = heardShare(1.0);
+        QVERIFY(rare && often);
+        qInfo().noquote() << u"heard %1 % of the time rarely, %2 % frequently"_qs.arg(*rare * 100, 0, 'f', 1)
+                                 .arg(*often * 100, 0, 'f', 1);
+        QVERIFY2(*rare > 0.1 && *rare < 0.3, qPrintable(QString::number(*rare)));
+        QVERIFY2(*often > 0.45 && *often < 0.75, qPrintable(QString::number(*often)));
+    }
+
+    // "Sometimes", rendered: the layer starts heard, fades away to silence and comes back, without a click;
+    // switched to "Always" while away it fades back in and stays. The volume stays the person's.
+    void sometimesComesAndGoesSmoothly() {
+        AudioMixer mixer(AudioMixer::Decoding::onRender);
+        AudioPlayer player(&mixer, u"steady"_qs);
+        QVERIFY(player.playBytes(makeWav(std::vector<float>(std::size_t(kRate) * 2, 0.25f), 2, kRate)));
+        player.setLivingLoop({.variation = false, .drift = false, .seed = 9});
+        player.setPresence({.sometimes = true, .frequency = 1.0});
+        const auto out = renderFrames(mixer, 200 * kRate);
+        const auto window = levels(out, kRate / 10);
+        QCOMPARE(player.volume(), 1.0);
+        // After the first glide from silence.
+        QVERIFY2(std::fabs(window[1] - 0.25) < 1e-6, qPrintable(QString::number(window[1])));
+        const auto away = std::find_if(window.cbegin(), window.cend(), [](double l) { return l < 1e-6; });
+        QVERIFY(away != window.cend());
+        const auto back = std::find_if(away, window.cend(), [](double l) { return l > 0.25 - 1e-6; });
+        QVERIFY(back != window.cend());
+        const float steepest = maxStep(left(out), kRate / 10);
+        QVERIFY2(steepest < 1e-5f, qPrintable(QString::number(steepest)));
+
+        // Render on until it is away again, then ask for "Always".
+        std::vector<double> tail;
+        for (int tries = 0; tries < 300 && (tail.empty() || tail.back() > 1e-6); ++tries)
+            tail = levels(renderFrames(mixer, kRate), kRate / 10);
+        QVERIFY(tail.back() < 1e-6);
+        player.setPresence({.sometimes = false, .frequency = 1.0});
+        renderFrames(mixer, int(PresenceEnvelope::kLongestFade + 1) * kRate);
+        for (double level : levels(renderFrames(mixer, 60 * kRate), kRate))
+            QVERIFY2(std::fabs(level - 0.25) < 1e-6, qPrintable(QString::number(level)));
     }
 
     // The mix sinks to silence over the fade, smoothly and never back up, then comes back at once.
