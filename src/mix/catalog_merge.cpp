@@ -19,7 +19,8 @@ QList<SoundBiomeItem> mergeCatalog(const QList<SoundBiomeItem>& current, const Q
                                             .isMuted = was->isMuted(),
                                             .isSolo = was->isSolo(),
                                             .position = was->position(),
-                                            .volume = was->volume()})
+                                            .volume = was->volume(),
+                                            .presence = was->presence()})
                           : fresh.copyWith({.isFavorite = favorite}));
     }
     return merged;

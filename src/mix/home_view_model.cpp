@@ -164,6 +164,12 @@ void HomeViewModel::setBiomePan(const QString& id, double pan) {
     changeSound(id, [pan](const SoundBiomeItem& b) { return mixEdit::withPan(b, pan); });
 }
 
+void HomeViewModel::setBiomePresence(const QString& id, bool sometimes, double frequency) {
+    changeSound(id, [&](const SoundBiomeItem& b) {
+        return mixEdit::withPresence(b, {.sometimes = sometimes, .frequency = frequency});
+    });
+}
+
 void HomeViewModel::retryBiome(const QString& id) {
     if (m_services.engine)
         m_services.engine->retry(id);

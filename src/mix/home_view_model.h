@@ -102,6 +102,8 @@ public:
     Q_INVOKABLE void setBiomeVolume(const QString& id, double volume);
     Q_INVOKABLE void updateBiomePosition(const QString& id, double x, double y);
     Q_INVOKABLE void setBiomePan(const QString& id, double pan);
+    // "Always" or "Sometimes", at a frequency from 0 (rarely) to 1 (frequently).
+    Q_INVOKABLE void setBiomePresence(const QString& id, bool sometimes, double frequency);
     // Asks again for the file of a layer that could not be made audible.
     Q_INVOKABLE void retryBiome(const QString& id);
 

@@ -8,9 +8,20 @@
 namespace tavrin::mixEdit {
 namespace {
 
-// No longer a layer: mute and solo go with it, the volume and place stay for its return.
+// Heard throughout, keeping the frequency for the next "Sometimes".
+Presence always(const SoundBiomeItem& sound) {
+    return {.sometimes = false, .frequency = sound.presence().frequency};
+}
+
+// No longer a layer: mute, solo and "Sometimes" go with it, the volume and place stay for its return.
 SoundBiomeItem switchedOff(const SoundBiomeItem& sound) {
-    return sound.copyWith({.isActive = false, .isMuted = false, .isSolo = false});
+    return sound.copyWith({.isActive = false, .isMuted = false, .isSolo = false, .presence = always(sound)});
+}
+
+Presence heldPresence(const Presence& presence) {
+    const double frequency =
+        std::isfinite(presence.frequency) ? presence.frequency : Presence::kDefaultFrequency;
+    return {.sometimes = presence.sometimes, .frequency = std::clamp(frequency, 0.0, 1.0)};
 }
 
 SoundList editAll(const SoundList& sounds, const SoundEdit& edit) {
@@ -29,7 +40,8 @@ SoundList presetLayers(const SoundList& sounds, const PresetItem& preset,
         return sound.copyWith({.isActive = listed,
                                .isMuted = false,
                                .isSolo = false,
-                               .volume = preset.volumeFor(sound.id(), fallback(sound, listed))});
+                               .volume = preset.volumeFor(sound.id(), fallback(sound, listed)),
+                               .presence = always(sound)});
     });
 }
 
@@ -57,6 +69,10 @@ SoundBiomeItem withPosition(const SoundBiomeItem& sound, QPointF position) {
 
 SoundBiomeItem withPan(const SoundBiomeItem& sound, double pan) {
     return sound.copyWith({.pan = pan});
+}
+
+SoundBiomeItem withPresence(const SoundBiomeItem& sound, const Presence& presence) {
+    return sound.copyWith({.presence = heldPresence(presence)});
 }
 
 std::optional<EditedSound> editSound(const SoundList& sounds, const QString& id, const SoundEdit& edit) {
@@ -88,6 +104,7 @@ SoundList withSavedMix(const SoundList& sounds, const PlaylistItem& mix) {
             return switchedOff(sound);
         const auto position = find(mix.positions, sound.id());
         const auto volume = find(mix.volumes, sound.id());
+        const auto sometimes = find(mix.sometimes, sound.id());
         // The saved-mix file may hold any number; a layer is never louder than full.
         const bool hasVolume = volume != mix.volumes.cend() && std::isfinite(volume->second);
         return sound.copyWith(
@@ -95,7 +112,10 @@ SoundList withSavedMix(const SoundList& sounds, const PlaylistItem& mix) {
              .isMuted = false,
              .isSolo = false,
              .position = position != mix.positions.cend() ? position->second : sound.position(),
-             .volume = hasVolume ? std::clamp(volume->second, 0.0, 1.0) : sound.volume()});
+             .volume = hasVolume ? std::clamp(volume->second, 0.0, 1.0) : sound.volume(),
+             .presence = sometimes != mix.sometimes.cend()
+                             ? heldPresence({.sometimes = true, .frequency = sometimes->second})
+                             : always(sound)});
     });
 }
 
@@ -109,7 +129,8 @@ SoundList restored(const SoundList& sounds, const MixState& mix) {
                                .isMuted = layer->isMuted,
                                .isSolo = layer->isSolo,
                                .position = layer->position,
-                               .volume = std::clamp(layer->volume, 0.0, 1.0)});
+                               .volume = std::clamp(layer->volume, 0.0, 1.0),
+                               .presence = heldPresence(layer->presence)});
     });
 }
 
@@ -122,7 +143,8 @@ SoundList cleared(const SoundList& sounds) {
 SoundList reset(const SoundList& sounds, const PresetItem* preset) {
     return editAll(sounds, [preset](const SoundBiomeItem& sound) {
         const double volume = preset ? preset->volumeFor(sound.id(), kDefaultVolume) : kDefaultVolume;
-        return sound.copyWith({.isMuted = false, .isSolo = false, .pan = 0.0, .volume = volume});
+        return sound.copyWith(
+            {.isMuted = false, .isSolo = false, .pan = 0.0, .volume = volume, .presence = always(sound)});
     });
 }
 
@@ -152,7 +174,8 @@ SoundList randomized(const SoundList& sounds, QRandomGenerator& random) {
                                      .isMuted = false,
                                      .isSolo = false,
                                      .position = position,
-                                     .volume = (35 + step) / 100.0}));
+                                     .volume = (35 + step) / 100.0,
+                                     .presence = always(sound)}));
     }
     return mixed;
 }

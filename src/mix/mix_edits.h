@@ -33,6 +33,8 @@ SoundBiomeItem toggledMute(const SoundBiomeItem& sound);
 SoundBiomeItem withVolume(const SoundBiomeItem& sound, double volume);
 SoundBiomeItem withPosition(const SoundBiomeItem& sound, QPointF position);
 SoundBiomeItem withPan(const SoundBiomeItem& sound, double pan);
+// The frequency held to 0..1.
+SoundBiomeItem withPresence(const SoundBiomeItem& sound, const Presence& presence);
 
 using SoundEdit = std::function<SoundBiomeItem(const SoundBiomeItem&)>;
 struct EditedSound {
@@ -43,18 +45,19 @@ struct EditedSound {
 // The list with the sound of that id edited; none when the list lacks it.
 std::optional<EditedSound> editSound(const SoundList& sounds, const QString& id, const SoundEdit& edit);
 
-// ---- The whole mix: every edit leaves no sound muted or soloed unless it says otherwise ----
+// ---- The whole mix: every edit leaves no sound muted, soloed or coming and going unless it says
+// otherwise; a sound keeps its frequency for the next "Sometimes" ----
 
 // The preset's sounds become the layers at its volumes; the others go, keeping their volume.
 SoundList withPreset(const SoundList& sounds, const PresetItem& preset);
 // The mix a first start prepares: the preset's sounds at its volumes (0.6 where it names none), the
 // others at the default volume.
 SoundList withStartupPreset(const SoundList& sounds, const PresetItem& preset);
-// A saved mix's sounds become the layers, at its places and volumes (held to 0..1) where it has them;
-// ids the catalogue lacks are skipped.
+// A saved mix's sounds become the layers, at its places, volumes and frequencies (held to 0..1) where it
+// has them; ids the catalogue lacks are skipped.
 SoundList withSavedMix(const SoundList& sounds, const PlaylistItem& mix);
-// The layers of a mix brought back, with their mute, solo, place and volume (held to 0..1); ids the
-// catalogue lacks are skipped. The master is MasterVolume's.
+// The layers of a mix brought back, with their mute, solo, place, presence and volume (held to 0..1);
+// ids the catalogue lacks are skipped. The master is MasterVolume's.
 SoundList restored(const SoundList& sounds, const MixState& mix);
 // No layer, every volume back to the default; places stay.
 SoundList cleared(const SoundList& sounds);

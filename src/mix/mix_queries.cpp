@@ -44,7 +44,8 @@ QList<EngineLayer> engineLayersOf(const QList<SoundBiomeItem>& sounds) {
                            .isMuted = sound.isMuted(),
                            .isSolo = sound.isSolo(),
                            .pan = sound.calculatedPan(),
-                           .distance = sound.distanceFromCenter()});
+                           .distance = sound.distanceFromCenter(),
+                           .presence = sound.presence()});
     }
     return layers;
 }
@@ -53,8 +54,8 @@ MixState mixStateOf(const QList<SoundBiomeItem>& sounds, const MasterVolume& mas
     MixState mix{.layers = {}, .masterVolume = master.audible()};
     for (const SoundBiomeItem& sound : sounds) {
         if (sound.isActive())
-            mix.layers.append(
-                {sound.id(), sound.volume(), sound.isMuted(), sound.isSolo(), sound.position()});
+            mix.layers.append({sound.id(), sound.volume(), sound.isMuted(), sound.isSolo(), sound.position(),
+                               sound.presence()});
     }
     return mix;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/audio/presence.h"
+
 #include <QList>
 #include <QPointF>
 #include <QString>
@@ -13,6 +15,7 @@ struct LayerState {
     bool isMuted = false;
     bool isSolo = false;
     QPointF position;
+    Presence presence;
 
     bool operator==(const LayerState&) const = default;
 };

@@ -154,6 +154,8 @@ std::optional<PlaylistItem> PlaylistViewModel::saveMix(const QList<MixLayer>& la
         item.biomeIds.append(layer.soundId);
         item.volumes.append({layer.soundId, layer.volume});
         item.positions.append({layer.soundId, layer.position});
+        if (layer.sometimes)
+            item.sometimes.append({layer.soundId, *layer.sometimes});
     }
     item.isCustom = true;
     item.createdAt = now;
@@ -183,8 +185,10 @@ QString PlaylistViewModel::saveMix(const QVariantList& layers, const QString& na
             qDebug().noquote() << u"[PlaylistViewModel] Skipped a layer without an id"_qs;
             continue;
         }
-        mixLayers.append(
-            {soundId, fields.value(u"volume"_qs).toDouble(), fields.value(u"position"_qs).toPointF()});
+        const QVariant sometimes = fields.value(u"sometimes"_qs);
+        mixLayers.append({soundId, fields.value(u"volume"_qs).toDouble(),
+                          fields.value(u"position"_qs).toPointF(),
+                          sometimes.isValid() ? std::optional(sometimes.toDouble()) : std::nullopt});
     }
     const std::optional<PlaylistItem> saved = saveMix(mixLayers, name, subtitle, icon);
     return saved ? saved->id : QString();

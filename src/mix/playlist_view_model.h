@@ -24,6 +24,8 @@ struct MixLayer {
     QString soundId;
     double volume = 0.0;
     QPointF position;
+    // Comes and goes at this frequency; none: plays throughout.
+    std::optional<double> sometimes = std::nullopt;
 };
 
 // The state behind the playlists screen and the save-mix dialog: curated presets, saved mixes, the chosen

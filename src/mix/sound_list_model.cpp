@@ -81,6 +81,10 @@ QVariant SoundListModel::data(const QModelIndex& index, int role) const {
         return sound.isSolo();
     case IsFavoriteRole:
         return sound.isFavorite();
+    case IsSometimesRole:
+        return sound.presence().sometimes;
+    case FrequencyRole:
+        return sound.presence().frequency;
     case IsUnavailableRole:
         return m_unavailableIds.contains(sound.id());
     default:
@@ -104,6 +108,8 @@ QHash<int, QByteArray> SoundListModel::roleNames() const {
         {IsMutedRole, "isMuted"},
         {IsSoloRole, "isSolo"},
         {IsFavoriteRole, "isFavorite"},
+        {IsSometimesRole, "isSometimes"},
+        {FrequencyRole, "frequency"},
         {IsUnavailableRole, "isUnavailable"},
     };
 }

@@ -32,6 +32,8 @@ public:
         IsMutedRole,
         IsSoloRole,
         IsFavoriteRole,
+        IsSometimesRole,
+        FrequencyRole,
         // The engine could not get or open its file: silent until retried.
         IsUnavailableRole,
     };

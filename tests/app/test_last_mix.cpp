@@ -66,7 +66,7 @@ private Q_SLOTS:
         QCOMPARE(second.home->activePresetId(), u"rainy-cabin"_qs);
     }
 
-    // Layers, their volumes, mute, solo and places, and the master volume come back, paused.
+    // Layers, their volumes, mute, solo, places and presence, and the master volume come back, paused.
     void mixComesBackPaused() {
         MixState before;
         {
@@ -78,6 +78,7 @@ private Q_SLOTS:
             home->updateBiomePosition(u"thunder"_qs, -0.6, 0.2);
             home->toggleBiomeMute(u"birds"_qs);
             home->toggleBiomeSolo(u"campfire"_qs);
+            home->setBiomePresence(u"birds"_qs, true, 0.2);
             home->setMasterVolume(0.4);
             QVERIFY(home->isPlaying());
             before = home->mixState();
@@ -92,7 +93,8 @@ private Q_SLOTS:
         QCOMPARE(second.home->masterVolume(), 0.4);
     }
 
-    // A muted master comes back at the level it had; sounds the catalogue lost are left out.
+    // A muted master comes back at the level it had; sounds the catalogue lost are left out, and a layer
+    // whose presence is unreadable plays throughout.
     void mutedMasterAndUnknownSounds() {
         {
             Run first(m_settings.get());
@@ -104,13 +106,16 @@ private Q_SLOTS:
         const QString saved = m_settings->value(LastMixStore::kMixKey).toString();
         m_settings->setValue(
             LastMixStore::kMixKey,
-            QString(saved).replace(u"\"layers\":["_qs,
-                                   u"\"layers\":[{\"id\":\"gone\",\"volume\":0.5,\"muted\":false,"
-                                   u"\"solo\":false,\"x\":0,\"y\":0},"_qs));
+            QString(saved).replace(
+                u"\"layers\":["_qs,
+                u"\"layers\":[{\"id\":\"gone\",\"volume\":0.5,\"muted\":false,"
+                u"\"solo\":false,\"x\":0,\"y\":0},{\"id\":\"thunder\",\"volume\":0.5,"
+                u"\"muted\":false,\"solo\":false,\"x\":0,\"y\":0,\"sometimes\":\"often\"},"_qs));
         Run second(m_settings.get());
         QVERIFY(!second.home->isMasterMuted());
         QCOMPARE(second.home->masterVolume(), 0.6);
-        QCOMPARE(second.home->activeBiomeCount(), 3);
+        QCOMPARE(second.home->activeBiomeCount(), 4);
+        QVERIFY(!second.home->mixState().layers.first().presence.sometimes);
     }
 
     void turningItOffForgetsTheMix() {

@@ -12,7 +12,8 @@ using namespace tavrin;
 
 namespace {
 
-// A small catalogue: a and b rain, c nature, d noise; a plays muted and soloed, off the centre.
+// A small catalogue: a and b rain, c nature, d noise; a plays muted and soloed, off the centre, and comes
+// and goes.
 SoundList catalogue() {
     const auto sound = [](const char* id, SoundCategory category) {
         SoundBiomeItem::Fields fields;
@@ -22,7 +23,11 @@ SoundList catalogue() {
         return SoundBiomeItem(fields);
     };
     return {sound("a", SoundCategory::rain)
-                .copyWith({.isActive = true, .isMuted = true, .isSolo = true, .position = QPointF(0.3, 0.4)}),
+                .copyWith({.isActive = true,
+                           .isMuted = true,
+                           .isSolo = true,
+                           .position = QPointF(0.3, 0.4),
+                           .presence = Presence{.sometimes = true, .frequency = 0.3}}),
             sound("b", SoundCategory::rain), sound("c", SoundCategory::nature),
             sound("d", SoundCategory::noise).copyWith({.volume = 0.2})};
 }
@@ -42,11 +47,12 @@ QStringList ids(const SoundList& sounds) {
     return list;
 }
 
-// One sound's state as one comparable line: active, muted, soloed, volume, place.
+// One sound's state as one comparable line: active, muted, soloed, coming and going, volume, place.
 QString state(const SoundBiomeItem& s) {
-    return u"%1%2%3 %4 (%5, %6)"_qs
+    return u"%1%2%3%4 %5 (%6, %7)"_qs
         .arg(s.isActive() ? u"on"_qs : u"off"_qs, s.isMuted() ? u" muted"_qs : QString(),
-             s.isSolo() ? u" solo"_qs : QString())
+             s.isSolo() ? u" solo"_qs : QString(),
+             s.presence().sometimes ? u" sometimes@%1"_qs.arg(s.presence().frequency) : QString())
         .arg(s.volume())
         .arg(s.position().x())
         .arg(s.position().y());
@@ -74,18 +80,21 @@ private Q_SLOTS:
             return SoundEdit([value](const SoundBiomeItem& s) { return mixEdit::toggledActive(s, value); });
         };
         QTest::newRow("switched on") << u"b"_qs << on(std::nullopt) << u"on 0.5 (0, 0)"_qs;
-        QTest::newRow("switched off") << u"a"_qs << on(std::nullopt) << u"off muted solo 0.5 (0.3, 0.4)"_qs;
-        QTest::newRow("on, asked on") << u"a"_qs << on(true) << u"on muted solo 0.5 (0.3, 0.4)"_qs;
+        QTest::newRow("switched off")
+            << u"a"_qs << on(std::nullopt) << u"off muted solo sometimes@0.3 0.5 (0.3, 0.4)"_qs;
+        QTest::newRow("on, asked on")
+            << u"a"_qs << on(true) << u"on muted solo sometimes@0.3 0.5 (0.3, 0.4)"_qs;
         QTest::newRow("off, asked off") << u"b"_qs << on(false) << u"off 0.5 (0, 0)"_qs;
         QTest::newRow("solo off") << u"a"_qs << SoundEdit(mixEdit::toggledSolo)
-                                  << u"on muted 0.5 (0.3, 0.4)"_qs;
+                                  << u"on muted sometimes@0.3 0.5 (0.3, 0.4)"_qs;
         QTest::newRow("solo on") << u"b"_qs << SoundEdit(mixEdit::toggledSolo) << u"off solo 0.5 (0, 0)"_qs;
         QTest::newRow("mute off") << u"a"_qs << SoundEdit(mixEdit::toggledMute)
-                                  << u"on solo 0.5 (0.3, 0.4)"_qs;
+                                  << u"on solo sometimes@0.3 0.5 (0.3, 0.4)"_qs;
         const auto volume = [](double level) {
             return SoundEdit([level](const SoundBiomeItem& s) { return mixEdit::withVolume(s, level); });
         };
-        QTest::newRow("volume unmutes") << u"a"_qs << volume(0.3) << u"on solo 0.3 (0.3, 0.4)"_qs;
+        QTest::newRow("volume unmutes")
+            << u"a"_qs << volume(0.3) << u"on solo sometimes@0.3 0.3 (0.3, 0.4)"_qs;
         QTest::newRow("volume held to full") << u"b"_qs << volume(1.4) << u"off 1 (0, 0)"_qs;
         QTest::newRow("volume held to zero") << u"b"_qs << volume(-0.2) << u"off 0 (0, 0)"_qs;
         QTest::newRow("place, as given") << u"b"_qs << SoundEdit([](const SoundBiomeItem& s) {
@@ -93,7 +102,21 @@ private Q_SLOTS:
         }) << u"off 0.5 (2, -0.5)"_qs;
         QTest::newRow("balance keeps the depth, held to the edge")
             << u"a"_qs << SoundEdit([](const SoundBiomeItem& s) { return mixEdit::withPan(s, 1.7); })
-            << u"on muted solo 0.5 (1, 0.4)"_qs;
+            << u"on muted solo sometimes@0.3 0.5 (1, 0.4)"_qs;
+        const auto presence = [](bool sometimes, double frequency) {
+            return SoundEdit([=](const SoundBiomeItem& s) {
+                return mixEdit::withPresence(s, {.sometimes = sometimes, .frequency = frequency});
+            });
+        };
+        QTest::newRow("comes and goes")
+            << u"b"_qs << presence(true, 0.8) << u"off sometimes@0.8 0.5 (0, 0)"_qs;
+        QTest::newRow("frequency held to full")
+            << u"b"_qs << presence(true, 1.5) << u"off sometimes@1 0.5 (0, 0)"_qs;
+        QTest::newRow("no frequency: the default")
+            << u"b"_qs << presence(true, std::numeric_limits<double>::quiet_NaN())
+            << u"off sometimes@0.5 0.5 (0, 0)"_qs;
+        QTest::newRow("always again")
+            << u"a"_qs << presence(false, 0.3) << u"on muted solo 0.5 (0.3, 0.4)"_qs;
     }
 
     void oneSound() {
@@ -120,7 +143,9 @@ private Q_SLOTS:
         preset.volumes = {{u"b"_qs, 0.3}};
         const SoundList applied = mixEdit::withPreset(catalogue(), preset);
         QCOMPARE(ids(layersOf(applied)), (QStringList{u"b"_qs, u"c"_qs}));
-        QCOMPARE(state(find(applied, u"a"_qs)), u"off 0.5 (0.3, 0.4)"_qs); // mute and solo go with it
+        // Mute, solo and "Sometimes" go with it; the frequency stays for the next time.
+        QCOMPARE(state(find(applied, u"a"_qs)), u"off 0.5 (0.3, 0.4)"_qs);
+        QCOMPARE(find(applied, u"a"_qs).presence(), (Presence{.sometimes = false, .frequency = 0.3}));
         QCOMPARE(state(find(applied, u"b"_qs)), u"on 0.3 (0, 0)"_qs);
         QCOMPARE(state(find(applied, u"d"_qs)), u"off 0.2 (0, 0)"_qs); // keeps its volume for later
 
@@ -140,26 +165,31 @@ private Q_SLOTS:
         mix.biomeIds = {u"gone"_qs, u"c"_qs, u"b"_qs, u"d"_qs};
         mix.positions = {{u"b"_qs, QPointF(0.1, 0.2)}, {u"gone"_qs, QPointF(1, 1)}};
         mix.volumes = {{u"b"_qs, 3.0}, {u"c"_qs, std::numeric_limits<double>::quiet_NaN()}, {u"d"_qs, -1.0}};
+        mix.sometimes = {{u"d"_qs, 0.2}, {u"gone"_qs, 0.9}, {u"c"_qs, 7.0}};
         const SoundList loaded = mixEdit::withSavedMix(catalogue(), mix);
         QCOMPARE(ids(loaded), ids(catalogue()));
         QCOMPARE(ids(layersOf(loaded)), (QStringList{u"b"_qs, u"c"_qs, u"d"_qs})); // catalogue order
         QCOMPARE(state(find(loaded, u"a"_qs)), u"off 0.5 (0.3, 0.4)"_qs);
         QCOMPARE(state(find(loaded, u"b"_qs)), u"on 1 (0.1, 0.2)"_qs);
-        QCOMPARE(state(find(loaded, u"c"_qs)), u"on 0.5 (0, 0)"_qs);
-        QCOMPARE(state(find(loaded, u"d"_qs)), u"on 0 (0, 0)"_qs);
+        QCOMPARE(state(find(loaded, u"c"_qs)), u"on sometimes@1 0.5 (0, 0)"_qs);
+        QCOMPARE(state(find(loaded, u"d"_qs)), u"on sometimes@0.2 0 (0, 0)"_qs);
+        // A mix saved before "Sometimes" existed plays every layer throughout.
+        mix.sometimes.clear();
+        QCOMPARE(state(find(mixEdit::withSavedMix(catalogue(), mix), u"d"_qs)), u"on 0 (0, 0)"_qs);
     }
 
     void restoringTheLastMixSkipsUnknownIds() {
         const MixState last{.layers = {{u"gone"_qs, 0.4, false, false, QPointF()},
-                                       {u"c"_qs, 2.0, true, true, QPointF(-0.5, 0.5)}},
+                                       {u"c"_qs, 2.0, true, true, QPointF(-0.5, 0.5), {true, 0.6}}},
                             .masterVolume = 0.3};
         const SoundList restored = mixEdit::restored(catalogue(), last);
         QCOMPARE(ids(layersOf(restored)), QStringList{u"c"_qs});
-        QCOMPARE(state(find(restored, u"c"_qs)), u"on muted solo 1 (-0.5, 0.5)"_qs);
+        QCOMPARE(state(find(restored, u"c"_qs)), u"on muted solo sometimes@0.6 1 (-0.5, 0.5)"_qs);
         QCOMPARE(state(find(restored, u"a"_qs)), u"off 0.5 (0.3, 0.4)"_qs);
         // What is saved at the end comes back the same.
         const MixState saved = mixStateOf(restored, MasterVolume::restored(last.masterVolume));
-        QCOMPARE(saved.layers, (QList<LayerState>{{u"c"_qs, 1.0, true, true, QPointF(-0.5, 0.5)}}));
+        QCOMPARE(saved.layers,
+                 (QList<LayerState>{{u"c"_qs, 1.0, true, true, QPointF(-0.5, 0.5), {true, 0.6}}}));
         QCOMPARE(saved.masterVolume, 0.3);
     }
 
@@ -172,7 +202,8 @@ private Q_SLOTS:
         PresetItem preset;
         preset.volumes = {{u"a"_qs, 0.8}};
         const SoundList reset = mixEdit::reset(catalogue(), &preset);
-        QCOMPARE(state(find(reset, u"a"_qs)), u"on 0.8 (0, 0.4)"_qs); // still a layer, centred left-right
+        // Still a layer, centred left-right, and heard throughout.
+        QCOMPARE(state(find(reset, u"a"_qs)), u"on 0.8 (0, 0.4)"_qs);
         QCOMPARE(find(reset, u"d"_qs).volume(), 0.5);
         QCOMPARE(find(mixEdit::reset(catalogue(), nullptr), u"a"_qs).volume(), 0.5);
     }
@@ -187,7 +218,7 @@ private Q_SLOTS:
             QVERIFY2(layers.size() >= 2 && layers.size() <= 4, qPrintable(QString::number(layers.size())));
             choices.insert(ids(layers));
             for (const SoundBiomeItem& s : mixed) {
-                QVERIFY(!s.isMuted() && !s.isSolo());
+                QVERIFY(!s.isMuted() && !s.isSolo() && !s.presence().sometimes);
                 if (!s.isActive())
                     continue;
                 QVERIFY(s.volume() >= 0.35 - 1e-9 && s.volume() <= 0.85 + 1e-9);
@@ -269,7 +300,7 @@ private Q_SLOTS:
         const SoundList merged = mergeCatalog(current, {newE, newA, newB}, {u"e"_qs, u"gone"_qs});
         QCOMPARE(ids(merged), (QStringList{u"e"_qs, u"a"_qs, u"b"_qs}));
         QCOMPARE(find(merged, u"a"_qs).label(), u"Rain, new"_qs);
-        QCOMPARE(state(find(merged, u"a"_qs)), u"on muted solo 0.5 (0.3, 0.4)"_qs);
+        QCOMPARE(state(find(merged, u"a"_qs)), u"on muted solo sometimes@0.3 0.5 (0.3, 0.4)"_qs);
         QCOMPARE(state(find(merged, u"b"_qs)), u"off 0.9 (0, 0)"_qs);
         QVERIFY(find(merged, u"b"_qs).isFavorite()); // marked on screen
         QVERIFY(find(merged, u"e"_qs).isFavorite()); // marked in the store before it was listed
@@ -305,6 +336,7 @@ private Q_SLOTS:
         QCOMPARE(layers[0].pan, 0.3);
         QCOMPARE(layers[0].distance, 0.5);
         QVERIFY(layers[0].isMuted && layers[0].isSolo);
+        QCOMPARE(layers[0].presence, (Presence{.sometimes = true, .frequency = 0.3}));
         QCOMPARE(mixStateOf(sounds, {.volume = 0, .lastAudible = 0.4, .isMuted = true}).masterVolume, 0.4);
     }
 

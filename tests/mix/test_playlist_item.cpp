@@ -208,6 +208,11 @@ private Q_SLOTS:
             });
         accepted("volumes and positions not objects", R"({"id":"a","volumes":[0.5],"positions":"left"})",
                  keep);
+        accepted("sounds that come and go", R"({"id":"a","sometimes":{"birds":0.25,"owl":"often","fire":1}})",
+                 [](PlaylistItem& item) {
+                     item.sometimes = {{u"birds"_qs, 0.25}, {u"fire"_qs, 1.0}};
+                 });
+        accepted("sometimes not an object", R"({"id":"a","sometimes":["birds"]})", keep);
         accepted("unparseable createdAt", R"({"id":"a","createdAt":"last Tuesday"})", keep);
 
         rejected("no id", R"({"name":"N"})");
@@ -236,6 +241,7 @@ private Q_SLOTS:
         for (int icon : PlaylistItem::kKnownIcons) {
             PlaylistItem item = savedMix();
             item.icon = icon;
+            item.sometimes = {{u"cafe"_qs, 0.75}};
             const PlaylistItem back = PlaylistItem::fromJson(Json::parse(item.toJson().dump()));
             QCOMPARE(back, item);
         }

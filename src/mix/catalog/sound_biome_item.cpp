@@ -29,6 +29,7 @@ SoundBiomeItem SoundBiomeItem::copyWith(const Changes& changes) const {
     fields.isMuted = changes.isMuted.value_or(m_fields.isMuted);
     fields.isSolo = changes.isSolo.value_or(m_fields.isSolo);
     fields.isFavorite = changes.isFavorite.value_or(m_fields.isFavorite);
+    fields.presence = changes.presence.value_or(m_fields.presence);
     return SoundBiomeItem(std::move(fields));
 }
 
@@ -39,7 +40,7 @@ bool SoundBiomeItem::operator==(const SoundBiomeItem& other) const {
            a.file == b.file && a.url == b.url && a.size == b.size && a.format == b.format &&
            a.isActive == b.isActive && a.volume == b.volume && a.position == b.position &&
            a.isMuted == b.isMuted && a.isSolo == b.isSolo && a.isFavorite == b.isFavorite &&
-           a.description == b.description;
+           a.description == b.description && a.presence == b.presence;
 }
 
 } // namespace tavrin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/audio/presence.h"
 #include "mix/catalog/sound_category.h"
 
 #include <QList>
@@ -29,6 +30,7 @@ public:
         bool isSolo = false;
         bool isFavorite = false;
         QString description;
+        Presence presence;
     };
 
     // What copyWith may change; unset members keep their value.
@@ -40,6 +42,7 @@ public:
         std::optional<double> pan = std::nullopt;
         std::optional<QPointF> position = std::nullopt;
         std::optional<double> volume = std::nullopt;
+        std::optional<Presence> presence = std::nullopt;
     };
 
     explicit SoundBiomeItem(Fields fields);
@@ -59,6 +62,8 @@ public:
     bool isSolo() const { return m_fields.isSolo; }
     bool isFavorite() const { return m_fields.isFavorite; }
     const QString& description() const { return m_fields.description; }
+    // Plays throughout or comes and goes on its own.
+    const Presence& presence() const { return m_fields.presence; }
 
     // Stereo balance: the horizontal place, -1 (left) to +1 (right).
     double calculatedPan() const;

@@ -16,7 +16,7 @@ void log(const QString& line) {
     qDebug().noquote() << u"[LastMixStore] "_qs + line;
 }
 
-bool isVolume(const QJsonValue& value) {
+bool isFraction(const QJsonValue& value) {
     return value.isDouble() && value.toDouble() >= 0 && value.toDouble() <= 1;
 }
 
@@ -34,7 +34,7 @@ std::optional<MixState> parse(const QString& text, QString* error) {
         return std::nullopt;
     }
     const QJsonObject root = document.object();
-    if (!isVolume(root.value(u"masterVolume"))) {
+    if (!isFraction(root.value(u"masterVolume"))) {
         *error = u"no master volume"_qs;
         return std::nullopt;
     }
@@ -51,15 +51,19 @@ std::optional<MixState> parse(const QString& text, QString* error) {
     for (const auto& value : layers.toArray()) {
         const QJsonObject layer = value.toObject();
         const QString id = layer.value(u"id").toString();
-        if (id.isEmpty() || !isVolume(layer.value(u"volume")) || !layer.value(u"muted").isBool() ||
+        if (id.isEmpty() || !isFraction(layer.value(u"volume")) || !layer.value(u"muted").isBool() ||
             !layer.value(u"solo").isBool() || !isCoordinate(layer.value(u"x")) ||
             !isCoordinate(layer.value(u"y"))) {
             *error = u"a layer is incomplete"_qs;
             return std::nullopt;
         }
+        // Written only for a layer that comes and goes; anything but a frequency reads as "Always".
+        const QJsonValue sometimes = layer.value(u"sometimes");
+        const Presence presence{.sometimes = isFraction(sometimes),
+                                .frequency = sometimes.toDouble(Presence::kDefaultFrequency)};
         mix.layers.append({id, layer.value(u"volume").toDouble(), layer.value(u"muted").toBool(),
                            layer.value(u"solo").toBool(),
-                           QPointF(layer.value(u"x").toDouble(), layer.value(u"y").toDouble())});
+                           QPointF(layer.value(u"x").toDouble(), layer.value(u"y").toDouble()), presence});
     }
     return mix;
 }
@@ -97,12 +101,12 @@ void LastMixStore::save(const MixState& mix) {
         return;
     QJsonArray layers;
     for (const LayerState& layer : mix.layers) {
-        layers.append(QJsonObject{{u"id"_qs, layer.id},
-                                  {u"volume"_qs, layer.volume},
-                                  {u"muted"_qs, layer.isMuted},
-                                  {u"solo"_qs, layer.isSolo},
-                                  {u"x"_qs, layer.position.x()},
-                                  {u"y"_qs, layer.position.y()}});
+        QJsonObject fields{{u"id"_qs, layer.id},          {u"volume"_qs, layer.volume},
+                           {u"muted"_qs, layer.isMuted},  {u"solo"_qs, layer.isSolo},
+                           {u"x"_qs, layer.position.x()}, {u"y"_qs, layer.position.y()}};
+        if (layer.presence.sometimes)
+            fields.insert(u"sometimes"_qs, layer.presence.frequency);
+        layers.append(fields);
     }
     const QJsonObject root{{u"masterVolume"_qs, mix.masterVolume}, {u"layers"_qs, layers}};
     m_settings->setValue(kMixKey, QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Compact)));

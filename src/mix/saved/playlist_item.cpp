@@ -72,17 +72,18 @@ QStringList biomeIdsOf(const Json& object) {
     return ids;
 }
 
-PlaylistItem::Volumes volumesOf(const Json& object) {
-    PlaylistItem::Volumes volumes;
-    const Json* value = member(object, "volumes");
+// A number per sound id (volumes, frequencies); entries that are not numbers are left out.
+QList<QPair<QString, double>> numbersOf(const Json& object, const char* key) {
+    QList<QPair<QString, double>> numbers;
+    const Json* value = member(object, key);
     if (!value || !value->is_object())
-        return volumes;
-    checkLayerCount(*value, "volumes");
-    for (const auto& [id, volume] : value->items()) {
-        if (volume.is_number())
-            volumes.append({toQString(id, "volumes"), volume.get<double>()});
+        return numbers;
+    checkLayerCount(*value, key);
+    for (const auto& [id, number] : value->items()) {
+        if (number.is_number())
+            numbers.append({toQString(id, key), number.get<double>()});
     }
-    return volumes;
+    return numbers;
 }
 
 PlaylistItem::Positions positionsOf(const Json& object) {
@@ -201,9 +202,12 @@ int PlaylistItem::iconFromCodePoint(qint64 codePoint) {
 }
 
 nlohmann::ordered_json PlaylistItem::toJson() const {
-    Json volumeObject = Json::object();
-    for (const auto& [soundId, volume] : volumes)
-        volumeObject[soundId.toStdString()] = volume;
+    const auto numberObject = [](const QList<QPair<QString, double>>& numbers) {
+        Json object = Json::object();
+        for (const auto& [soundId, number] : numbers)
+            object[soundId.toStdString()] = number;
+        return object;
+    };
     Json positionObject = Json::object();
     for (const auto& [soundId, point] : positions)
         positionObject[soundId.toStdString()] = Json{{"dx", point.x()}, {"dy", point.y()}};
@@ -221,8 +225,11 @@ nlohmann::ordered_json PlaylistItem::toJson() const {
     // The icon font is compiled into the app, not taken from a package.
     json["iconFontPackage"] = nullptr;
     json["biomeIds"] = std::move(ids);
-    json["volumes"] = std::move(volumeObject);
+    json["volumes"] = numberObject(volumes);
     json["positions"] = std::move(positionObject);
+    // Only where a sound comes and goes: a mix without any reads the same as before.
+    if (!sometimes.isEmpty())
+        json["sometimes"] = numberObject(sometimes);
     json["isCustom"] = isCustom;
     json["createdAt"] = createdAt ? Json(isoDateTime::formatLocal(*createdAt).toStdString()) : Json(nullptr);
     return json;
@@ -242,8 +249,9 @@ PlaylistItem PlaylistItem::fromJson(const nlohmann::ordered_json& json) {
     item.category = categoryOf(json);
     item.icon = iconOf(json);
     item.biomeIds = biomeIdsOf(json);
-    item.volumes = volumesOf(json);
+    item.volumes = numbersOf(json, "volumes");
     item.positions = positionsOf(json);
+    item.sometimes = numbersOf(json, "sometimes");
     item.isCustom = isCustomOf(json);
     item.createdAt = createdAtOf(json);
     return item;

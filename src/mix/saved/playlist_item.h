@@ -22,6 +22,8 @@ struct PlaylistItem {
     // Per sound id, in the order the item was made or read; kept ordered so a saved file keeps its order.
     using Volumes = QList<QPair<QString, double>>;
     using Positions = QList<QPair<QString, QPointF>>;
+    // The sounds that come and go, with their frequency; the others play throughout.
+    using Frequencies = QList<QPair<QString, double>>;
 
     // The glyphs a playlist item may carry (Tabler Icons code points); the first 16 are offered when
     // saving a mix.
@@ -42,6 +44,7 @@ struct PlaylistItem {
     QStringList biomeIds;
     Volumes volumes;
     Positions positions;
+    Frequencies sometimes;
     bool isCustom = false;
     std::optional<Timestamp> createdAt;
 

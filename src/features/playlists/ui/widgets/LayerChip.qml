@@ -13,6 +13,8 @@ Rectangle {
     required property double volume
     required property double positionX
     required property double positionY
+    required property bool isSometimes
+    required property double frequency
 
     objectName: "layerChip_" + biomeId
     implicitWidth: row.implicitWidth + 20

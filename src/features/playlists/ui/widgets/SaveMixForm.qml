@@ -34,7 +34,8 @@ ColumnLayout {
         const labels = []
         for (let i = 0; i < layers.count; ++i) {
             const layer = layers.itemAt(i) as LayerChip
-            saved.push({ id: layer.biomeId, volume: layer.volume, position: Qt.point(layer.positionX, layer.positionY) })
+            saved.push({ id: layer.biomeId, volume: layer.volume, position: Qt.point(layer.positionX, layer.positionY),
+                         sometimes: layer.isSometimes ? layer.frequency : undefined })
             labels.push(layer.label)
         }
         const subtitle = subtitleField.text.trim()
