@@ -709,6 +709,40 @@
         <source>Tap to activate</source>
         <translation>Ketuk untuk aktifkan</translation>
     </message>
+    <message>
+        <source>comes and goes</source>
+        <translation>datang dan pergi</translation>
+    </message>
+</context>
+<context>
+    <name>FrequencyRow</name>
+    <message>
+        <source>How often %1 comes back</source>
+        <translation>Seberapa sering %1 kembali</translation>
+    </message>
+    <message>
+        <source>Often</source>
+        <translation>Sering</translation>
+    </message>
+    <message>
+        <source>Rarely</source>
+        <translation>Jarang</translation>
+    </message>
+</context>
+<context>
+    <name>PresenceButton</name>
+    <message>
+        <source>%1 comes and goes. Play it always</source>
+        <translation>%1 datang dan pergi. Putar terus-menerus</translation>
+    </message>
+    <message>
+        <source>Let %1 come and go</source>
+        <translation>Biarkan %1 datang dan pergi</translation>
+    </message>
+    <message>
+        <source>Sometimes: %1</source>
+        <translation>Kadang-kadang: %1</translation>
+    </message>
 </context>
 <context>
     <name>LayerCard</name>

@@ -6,8 +6,8 @@ import Tavrin.Home
 import Tavrin.Breathing
 
 // The real home view with the real view models, on a chosen workspace, scrolled and with a modal open,
-// over the start-up mix as asked (playing, a sound soloed or muted, a sound category selected) and a
-// running timer.
+// over the start-up mix as asked (playing, a sound soloed, muted or coming and going, a sound category
+// selected) and a running timer.
 Window {
     id: scene
 
@@ -20,6 +20,7 @@ Window {
     property bool play: false
     property string solo: ""
     property string mute: ""
+    property string sometimes: ""
     property string category: ""
     property string search: ""
     property string presetCategory: ""
@@ -50,6 +51,8 @@ Window {
             vm.toggleBiomeSolo(scene.solo)
         if (scene.mute !== "")
             vm.toggleBiomeMute(scene.mute)
+        if (scene.sometimes !== "")
+            vm.setBiomePresence(scene.sometimes, true, 0.5)
         if (scene.category !== "")
             vm.selectCategory(scene.category)
         for (const place of scene.places)

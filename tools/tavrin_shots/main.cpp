@@ -168,6 +168,7 @@ int main(int argc, char* argv[]) {
                            {u"play"_qs, options.play},
                            {u"solo"_qs, options.solo},
                            {u"mute"_qs, options.mute},
+                           {u"sometimes"_qs, options.sometimes},
                            {u"category"_qs, options.category},
                            {u"search"_qs, options.search},
                            {u"presetCategory"_qs, options.presetCategory},

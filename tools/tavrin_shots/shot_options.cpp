@@ -97,6 +97,8 @@ ParseResult parseShotOptions(const QStringList& arguments) {
     const QCommandLineOption play(u"play"_qs, u"Play the mix"_qs);
     const QCommandLineOption solo(u"solo"_qs, u"Solo this sound of the mix"_qs, u"id"_qs);
     const QCommandLineOption mute(u"mute"_qs, u"Mute this sound of the mix"_qs, u"id"_qs);
+    const QCommandLineOption sometimes(u"sometimes"_qs, u"Let this sound of the mix come and go"_qs,
+                                       u"id"_qs);
     const QCommandLineOption category(u"category"_qs,
                                       u"Select a sound category: "_qs + categoryIds().join(u", "), u"id"_qs);
     const QCommandLineOption search(u"search"_qs, u"Text typed into the presets and mixes search"_qs,
@@ -109,27 +111,10 @@ ParseResult parseShotOptions(const QStringList& arguments) {
     const QCommandLineOption place(u"place"_qs, u"Put a sound of the mix on the stage (repeatable)"_qs,
                                    u"id=x,y"_qs);
     const QCommandLineOption select(u"select"_qs, u"Select this sound on the stage"_qs, u"id"_qs);
-    parser.addOptions({size,
-                       out,
-                       language,
-                       sheet,
-                       workspace,
-                       modal,
-                       tab,
-                       scroll,
-                       timer,
-                       play,
-                       solo,
-                       mute,
-                       category,
-                       pattern,
-                       phase,
-                       search,
-                       presetCategoryOption,
-                       savedMixes,
-                       mix,
-                       place,
-                       select});
+    parser.addOptions({size,       out,      language, sheet, workspace, modal,
+                       tab,        scroll,   timer,    play,  solo,      mute,
+                       sometimes,  category, pattern,  phase, search,    presetCategoryOption,
+                       savedMixes, mix,      place,    select});
     parser.addHelpOption();
     if (!parser.parse(arguments))
         return {std::nullopt, parser.errorText()};
@@ -166,6 +151,7 @@ ParseResult parseShotOptions(const QStringList& arguments) {
     options.play = parser.isSet(play);
     options.solo = parser.value(solo);
     options.mute = parser.value(mute);
+    options.sometimes = parser.value(sometimes);
     options.category = parser.value(category);
     if (!options.category.isEmpty() && !categoryIds().contains(options.category))
         return {std::nullopt, u"--category must be one of: "_qs + categoryIds().join(u", ")};

@@ -36,7 +36,8 @@ struct ShotOptions {
     bool play = false;
     QString solo; // sound ids
     QString mute;
-    QString category; // a sound category's id, selected on the atmosphere page
+    QString sometimes; // comes and goes, at the default frequency
+    QString category;  // a sound category's id, selected on the atmosphere page
     // Set: the breathing exercise in the shot stands in the middle of this phase of this pattern.
     std::optional<BreathingPattern::Value> breathingPattern;
     BreathingPhase::Value breathingPhase = BreathingPhase::Inhale;

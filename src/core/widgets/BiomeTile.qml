@@ -15,6 +15,8 @@ Item {
     property bool isActive: false
     property bool isMuted: false
     property bool isFavorite: false
+    // Comes and goes on its own rather than playing throughout.
+    property bool isSometimes: false
     // Active, but its sound could not be loaded: it stays silent until retried.
     property bool isUnavailable: false
     property real volume: 0
@@ -41,7 +43,7 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: label + ", " + categoryLabel + ", " + (isActive ? "active" : "inactive")
-                     + (isFavorite ? ", favorite" : "")
+                     + (isFavorite ? ", favorite" : "") + (isActive && isSometimes ? ", " + qsTr("comes and goes") : "")
     Accessible.selectable: true
     Accessible.selected: isActive
     Accessible.focusable: true
@@ -198,6 +200,23 @@ Item {
             label: qsTr("Retry")
             semanticLabel: qsTr("Retry %1").arg(tile.label)
             onClicked: tile.retry()
+        }
+        // qmllint enable unqualified
+    }
+
+    // A layer that comes and goes is marked beside the heart.
+    Loader {
+        anchors.right: heart.left
+        anchors.rightMargin: 4
+        anchors.verticalCenter: heart.verticalCenter
+        active: tile.isActive && tile.isSometimes && !tile.isUnavailable
+        // A Loader makes this, and on Qt 6.4 it cannot make a bound component (see .qmllint.ini).
+        // qmllint disable unqualified
+        sourceComponent: TavrinGlyph {
+            objectName: "sometimesMark"
+            glyph: Glyphs.waveSquare
+            size: 16
+            color: AppTheme.accent
         }
         // qmllint enable unqualified
     }

@@ -42,5 +42,6 @@ QtObject {
     readonly property int volume3: 60240
     readonly property int volumeOff: 61891
     readonly property int waveSine: 60628
+    readonly property int waveSquare: 60629
     readonly property int x: 60245
 }

@@ -186,6 +186,41 @@ private Q_SLOTS:
         QCOMPARE(qRound((sound(kBirds).calculatedPan() - before) * 100), 0);
     }
 
+    // "Sometimes" on a strip, without a mouse: toggled by keyboard and by screen reader, its frequency
+    // stepped by arrow keys and a screen reader's steps; the engine's player follows, and a screen reader
+    // hears the choice as a check box.
+    void sometimesWithoutAMouse() {
+        threeLayers();
+        QQuickItem* presence = find(u"presence_"_qs + kBirds);
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(presence);
+        QCOMPARE(button->text(QAccessible::Name), u"Sometimes: Birds"_qs);
+        QVERIFY(button->state().checkable && !button->state().checked);
+        press(presence, u"Space"_qs);
+        QVERIFY(sound(kBirds).presence().sometimes);
+        QTRY_VERIFY(QAccessible::queryAccessibleInterface(presence)->state().checked);
+        QCOMPARE(m_mix.engine().player(kBirds)->presence(), (Presence{.sometimes = true, .frequency = 0.5}));
+
+        QQuickItem* frequency = nullptr;
+        QTRY_VERIFY((frequency = find(u"frequency_"_qs + kBirds)) && frequency->isVisible());
+        auto* slider = frequency->findChild<QQuickItem*>(u"frequencySlider"_qs);
+        QCOMPARE(QAccessible::queryAccessibleInterface(slider)->text(QAccessible::Name),
+                 u"How often Birds comes back"_qs);
+        QVERIFY(tabTo(slider));
+        QTest::keyClick(window(), Qt::Key_Right);
+        QCOMPARE(qRound(sound(kBirds).presence().frequency * 10), 6);
+        QAccessible::queryAccessibleInterface(slider)->actionInterface()->doAction(
+            QAccessibleActionInterface::decreaseAction());
+        QAccessible::queryAccessibleInterface(slider)->actionInterface()->doAction(
+            QAccessibleActionInterface::decreaseAction());
+        QCOMPARE(qRound(sound(kBirds).presence().frequency * 10), 4);
+        QCOMPARE(qRound(m_mix.engine().player(kBirds)->presence().frequency * 10), 4);
+
+        press(presence, u"screen reader"_qs);
+        QVERIFY(!sound(kBirds).presence().sometimes);
+        QVERIFY(!m_mix.engine().player(kBirds)->presence().sometimes);
+        QTRY_VERIFY(!frequency->isVisible());
+    }
+
     // "Reset Mix", "Clear" and the prompt's answer, all through a screen reader's press.
     void resetAndClearWithAScreenReader() {
         threeLayers();

@@ -42,6 +42,7 @@ Flickable {
             onPanMoved: (id, p) => page.viewModel.setBiomePan(id, p)
             onMuteToggled: id => page.viewModel.toggleBiomeMute(id)
             onSoloToggled: id => page.viewModel.toggleBiomeSolo(id)
+            onPresenceChosen: (id, sometimes, frequency) => page.viewModel.setBiomePresence(id, sometimes, frequency)
             onResetRequested: page.viewModel.resetMix()
             onClearConfirmed: page.viewModel.clearActiveMix()
         }

@@ -4,8 +4,8 @@ import Tavrin.Theme
 import Tavrin.Controls
 import Tavrin.Mixer
 
-// One channel of the console: the sound with its solo and mute buttons, then its volume and pan
-// faders. A silenced channel (muted, or left out by another's solo) shows no volume, but its pan still
+// One channel of the console: the sound with its "Sometimes", solo and mute buttons, then its volume and
+// pan faders and, while it comes and goes, how often. A silenced channel (muted, or left out by another's solo) shows no volume, but its pan still
 // moves.
 TavrinCard {
     id: strip
@@ -19,6 +19,8 @@ TavrinCard {
     required property double pan
     required property bool isMuted
     required property bool isSolo
+    required property bool isSometimes
+    required property double frequency
 
     readonly property bool silenced: mix.isSilenced(isMuted, isSolo, mix.anySolo)
     readonly property double shownPan: Math.max(-1, Math.min(1, pan))
@@ -28,6 +30,7 @@ TavrinCard {
     signal panMoved(real pan)
     signal muteToggled()
     signal soloToggled()
+    signal presenceChosen(bool sometimes, real frequency)
 
     horizontalPadding: 14
     verticalPadding: 12
@@ -88,9 +91,18 @@ TavrinCard {
                     maximumLineCount: 1
                 }
             }
+            PresenceButton {
+                objectName: "presence_" + strip.biomeId
+                Layout.leftMargin: 6
+                side: 26
+                iconSize: 14
+                layerLabel: strip.label
+                isSometimes: strip.isSometimes
+                onClicked: strip.presenceChosen(!strip.isSometimes, strip.frequency)
+            }
             TavrinIconButton {
                 objectName: "solo_" + strip.biomeId
-                Layout.leftMargin: 6
+                Layout.leftMargin: 4
                 side: 26
                 variant: strip.isSolo ? ButtonVariant.DefaultStyle : ButtonVariant.Outline
                 tooltip: "Solo " + strip.label
@@ -135,7 +147,7 @@ TavrinCard {
                     size: 14
                     color: strip.silenced ? AppTheme.mutedInk : AppTheme.ink
                 }
-                ConsoleSlider {
+                TavrinSlider {
                     objectName: "volume_" + strip.biomeId
                     Layout.fillWidth: true
                     Layout.preferredHeight: parent.height
@@ -176,14 +188,14 @@ TavrinCard {
                     text: "L"
                     textStyle: AppTypography.adjusted(AppTypography.caption, 9.5, 600)
                 }
-                ConsoleSlider {
+                TavrinSlider {
                     objectName: "pan_" + strip.biomeId
                     Layout.fillWidth: true
                     Layout.preferredHeight: parent.height
                     from: -1
                     to: 1
                     stepSize: 0.05
-                    snapMode: ConsoleSlider.SnapAlways
+                    snapMode: TavrinSlider.SnapAlways
                     shownValue: strip.shownPan
                     trackHeight: 3
                     thumbRadius: 6
@@ -210,6 +222,14 @@ TavrinCard {
                     }
                 }
             }
+        }
+        FrequencyRow {
+            objectName: "frequency_" + strip.biomeId
+            visible: strip.isSometimes
+            Layout.fillWidth: true
+            layerLabel: strip.label
+            frequency: strip.frequency
+            onMoved: f => strip.presenceChosen(true, f)
         }
     }
 }

@@ -20,6 +20,7 @@ Item {
     signal panMoved(string biomeId, real pan)
     signal muteToggled(string biomeId)
     signal soloToggled(string biomeId)
+    signal presenceChosen(string biomeId, bool sometimes, real frequency)
     signal resetRequested()
     signal clearConfirmed()
 
@@ -120,6 +121,7 @@ Item {
                     onPanMoved: p => studio.panMoved(biomeId, p)
                     onMuteToggled: studio.muteToggled(biomeId)
                     onSoloToggled: studio.soloToggled(biomeId)
+                    onPresenceChosen: (sometimes, frequency) => studio.presenceChosen(biomeId, sometimes, frequency)
                 }
             }
         }

@@ -114,6 +114,29 @@ Item {
             verify(!findIn(h, "layerCard_rain-on-window").silenced)
         }
 
+        // "Sometimes" on a card: the layer comes and goes, how often follows the slider under the pointer,
+        // and the tile in the grid shows it; pressed again it plays always, keeping its frequency.
+        function test_panelSometimes() {
+            const h = makeHome(1440)
+            const birds = findIn(h, "layerCard_birds")
+            const row = findIn(birds, "frequencyRow")
+            verify(!row.visible)
+            mouseClick(findIn(birds, "presenceButton"))
+            verify(birds.isSometimes)
+            tryCompare(row, "visible", true)
+            compare(birds.frequency, 0.5)
+            const slider = findIn(row, "frequencySlider")
+            mouseClick(slider, slider.width - 8, slider.height / 2)
+            tryCompare(birds, "frequency", 1)
+            verify(findIn(h, "tile_birds").isSometimes)
+            // A person sees the card drawn before clicking again.
+            waitForRendering(birds)
+            mouseClick(findIn(birds, "presenceButton"))
+            verify(!birds.isSometimes)
+            tryCompare(row, "visible", false)
+            compare(birds.frequency, 1)
+        }
+
         function test_clearAll_data() {
             return [
                 { tag: "confirmed", button: "confirmButton", layers: 0 },

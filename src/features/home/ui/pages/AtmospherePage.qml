@@ -186,6 +186,7 @@ Flickable {
                         required isActive
                         required isMuted
                         required isFavorite
+                        required isSometimes
                         required isUnavailable
                         required volume
 

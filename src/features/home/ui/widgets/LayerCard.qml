@@ -5,8 +5,8 @@ import Tavrin.Controls
 import Tavrin.Types
 import Tavrin.Home
 
-// One layer of the active mix: its icon, name and level, solo, mute and remove, and its own volume
-// waveform. A soloed layer's card is tinted and glows; a silenced layer's level and waveform go quiet; a
+// One layer of the active mix: its icon, name and level, "Sometimes", solo, mute and remove, its own
+// volume waveform and, while it comes and goes, how often. A soloed layer's card is tinted and glows; a silenced layer's level and waveform go quiet; a
 // layer whose sound could not be loaded says so and offers to try again.
 TavrinCard {
     id: card
@@ -18,6 +18,8 @@ TavrinCard {
     required property double volume
     required property bool isMuted
     required property bool isSolo
+    required property bool isSometimes
+    required property double frequency
     // Its sound could not be loaded: silent until retried.
     required property bool isUnavailable
     // Some layer is soloed, so every layer that is not is silenced.
@@ -114,6 +116,14 @@ TavrinCard {
                     tooltip: qsTr("Retry %1").arg(card.label)
                     onClicked: card.viewModel.retryBiome(card.biomeId)
                 }
+                PresenceButton {
+                    objectName: "presenceButton"
+                    side: 24
+                    iconSize: 13
+                    layerLabel: card.label
+                    isSometimes: card.isSometimes
+                    onClicked: card.viewModel.setBiomePresence(card.biomeId, !card.isSometimes, card.frequency)
+                }
                 LetterButton {
                     objectName: "soloButton"
                     letter: "S"
@@ -150,6 +160,14 @@ TavrinCard {
             seed: LayerSeed.of(card.label)
             isAnimating: card.viewModel.isPlaying && !card.silenced
             onMoved: v => card.viewModel.setBiomeVolume(card.biomeId, v)
+        }
+        FrequencyRow {
+            objectName: "frequencyRow"
+            visible: card.isSometimes
+            Layout.fillWidth: true
+            layerLabel: card.label
+            frequency: card.frequency
+            onMoved: f => card.viewModel.setBiomePresence(card.biomeId, true, f)
         }
     }
 }

@@ -3,8 +3,9 @@ import QtQuick.Templates as T
 import Tavrin.Theme
 import Tavrin.Controls
 
-// A channel strip's fader. It shows the host's `shownValue` and reports every change, by pointer,
-// keyboard or assistive technology, through `valueMoved`; the host passes the new value back.
+// A slider (a channel strip's fader, a layer's frequency). It shows the host's `shownValue` and reports
+// every change, by pointer, keyboard or assistive technology, through `valueMoved`; the host passes the
+// new value back.
 T.Slider {
     id: control
 
