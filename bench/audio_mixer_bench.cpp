@@ -93,6 +93,7 @@ std::vector<std::unique_ptr<AudioPlayer>> playLayers(AudioMixer& mixer, int coun
         player->setVolume(0.5);
         player->setBalance(double(i % 5 - 2) / 2.0);
         player->setLivingLoop({.variation = living, .drift = living, .seed = std::uint64_t(i)});
+        player->setPresence({.sometimes = living, .frequency = 1.0});
         player->playFile(Layers::instance().path(i));
         players.push_back(std::move(player));
     }
@@ -101,7 +102,7 @@ std::vector<std::unique_ptr<AudioPlayer>> playLayers(AudioMixer& mixer, int coun
 
 // Decode and mix looping layers for 60 s of sound, offline, on this thread; the counter is the speed in
 // real time. CPU time counts: the machine may be shared. 16 and 32 layers give the cost per added layer;
-// the second argument turns variation and drift on in every layer.
+// the second argument turns variation, drift and "Sometimes" on in every layer.
 void BM_OfflineLayers60s(benchmark::State& state) {
     const int layers = int(state.range(0));
     const bool living = state.range(1) != 0;

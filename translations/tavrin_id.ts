@@ -728,16 +728,20 @@
         <source>Rarely</source>
         <translation>Jarang</translation>
     </message>
+    <message>
+        <source>Sometimes</source>
+        <translation>Kadang-kadang</translation>
+    </message>
 </context>
 <context>
     <name>PresenceButton</name>
     <message>
-        <source>%1 comes and goes. Play it always</source>
-        <translation>%1 datang dan pergi. Putar terus-menerus</translation>
+        <source>Always: %1 plays throughout. Press for Sometimes</source>
+        <translation>Selalu: %1 diputar terus. Tekan untuk Kadang-kadang</translation>
     </message>
     <message>
-        <source>Let %1 come and go</source>
-        <translation>Biarkan %1 datang dan pergi</translation>
+        <source>Sometimes: %1 comes and goes. Press for Always</source>
+        <translation>Kadang-kadang: %1 datang dan pergi. Tekan untuk Selalu</translation>
     </message>
     <message>
         <source>Sometimes: %1</source>

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Tavrin.Theme
 import Tavrin.Controls
 
-// How often a layer that comes and goes is heard, from rarely to often. Reports through `moved`; the host
+// "Sometimes", and how often a layer that comes and goes is heard, from rarely to often. Reports through `moved`; the host
 // passes the new frequency back.
 RowLayout {
     id: row
@@ -22,6 +22,11 @@ RowLayout {
     }
 
     Caption {
+        text: qsTr("Sometimes")
+        color: AppTheme.accent
+    }
+    Caption {
+        Layout.leftMargin: 4
         text: qsTr("Rarely")
     }
     TavrinSlider {

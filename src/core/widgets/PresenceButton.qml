@@ -12,7 +12,7 @@ TavrinIconButton {
     isOn: isSometimes
     glyph: Glyphs.waveSquare
     variant: isSometimes ? ButtonVariant.DefaultStyle : ButtonVariant.Outline
-    tooltip: isSometimes ? qsTr("%1 comes and goes. Play it always").arg(layerLabel)
-                         : qsTr("Let %1 come and go").arg(layerLabel)
+    tooltip: isSometimes ? qsTr("Sometimes: %1 comes and goes. Press for Always").arg(layerLabel)
+                         : qsTr("Always: %1 plays throughout. Press for Sometimes").arg(layerLabel)
     semanticLabel: qsTr("Sometimes: %1").arg(layerLabel)
 }
