@@ -98,7 +98,7 @@ TAVRIN_VECTOR_CLONES void AudioVoice::mixInto(float* out, int frames) {
     const unsigned restarts = m_restarts.load(std::memory_order_acquire);
     if (restarts != m_seenRestarts) {
         m_seenRestarts = restarts;
-        m_left = m_right = m_targetLeft = m_targetRight = 0.0f;
+        m_left = m_right = m_targetLeft = m_targetRight = m_setGain = 0.0f;
         m_rampLeft = 0;
         m_rampFrames = std::max(1, m_sampleRate.load(std::memory_order_relaxed) / 100);
     }

@@ -102,7 +102,7 @@ private:
     int m_driftFrames = 0;
     // What the UI thread asked for when the targets were last set: a change of the modulation alone
     // glides over the whole piece, so that fades come out as smooth lines rather than steps.
-    float m_setGain = 1.0f;
+    float m_setGain = 0.0f;
     float m_setBalance = 0.0f;
 };
 
