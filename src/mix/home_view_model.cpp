@@ -67,6 +67,7 @@ HomeViewModel::HomeViewModel(Services services, TickSource* tick, QObject* paren
                     self->setMasterVolume(volume);
             });
     }
+    m_undo.settle(mixState());
     commit();
     // The playlists screen may name another mix (a save, a delete): the title and the screens follow.
     connect(&m_activeMix, &ActiveMixId::changed, this, [this] {
@@ -239,8 +240,7 @@ void HomeViewModel::randomizeMix() {
     if (m_sounds.isEmpty())
         return;
     QRandomGenerator random = QRandomGenerator::securelySeeded();
-    m_sounds = mixEdit::randomized(m_sounds, random);
-    playFrom({});
+    replaceMix(mixEdit::randomized(m_sounds, random), {});
 }
 
 void HomeViewModel::applyPreset(const QString& presetId) {
@@ -249,21 +249,40 @@ void HomeViewModel::applyPreset(const QString& presetId) {
 }
 
 void HomeViewModel::applyPreset(const PresetItem& preset) {
-    m_sounds = mixEdit::withPreset(m_sounds, preset);
-    playFrom(preset.id);
+    replaceMix(mixEdit::withPreset(m_sounds, preset), preset.id);
 }
 
 void HomeViewModel::loadPlaylistItem(const PlaylistItem& mix) {
-    m_sounds = mixEdit::withSavedMix(m_sounds, mix);
-    playFrom(mix.id, mix.name, mix.subtitle);
+    replaceMix(mixEdit::withSavedMix(m_sounds, mix), mix.id, mix.name, mix.subtitle);
 }
 
-void HomeViewModel::playFrom(const QString& origin, const QString& name, const QString& subtitle) {
+void HomeViewModel::replaceMix(const QList<SoundBiomeItem>& sounds, const QString& origin,
+                               const QString& name, const QString& subtitle) {
+    const bool kept =
+        m_undo.keepBefore({mixState(), m_activeMix.id(), m_activeMix.name(), m_activeMix.subtitle()});
+    m_sounds = sounds;
     m_isPlaying = true;
     m_master = m_master.unmuted();
+    m_undo.settle(mixState());
     // Last, when the rest is in place: a new id notifies at once.
     m_activeMix.setMix(origin, name, subtitle);
     commit();
+    if (kept)
+        Q_EMIT undoOffered();
+}
+
+void HomeViewModel::undoMixChange() {
+    const std::optional<MixUndo::Kept> kept = m_undo.take();
+    if (!kept)
+        return;
+    m_sounds = mixEdit::restored(m_sounds, kept->mix);
+    m_master = MasterVolume::restored(kept->mix.masterVolume);
+    m_activeMix.setMix(kept->originId, kept->originName, kept->originSubtitle);
+    commit();
+}
+
+void HomeViewModel::settleSavedMix() {
+    m_undo.settle(mixState());
 }
 
 // ---- Engine, media, catalogue ---------------------------------------------------------------------
@@ -308,6 +327,11 @@ void HomeViewModel::notify() {
     m_filteredSoundsModel.setSounds(filteredBiomes());
     m_layersModel.setSounds(activeBiomes());
     m_notifier.notify();
+}
+
+void HomeViewModel::retranslate() {
+    for (SoundListModel* model : {&m_soundsModel, &m_filteredSoundsModel, &m_layersModel})
+        model->retranslate();
 }
 
 void HomeViewModel::dispose() {
