@@ -332,6 +332,7 @@ void HomeViewModel::notify() {
 void HomeViewModel::retranslate() {
     for (SoundListModel* model : {&m_soundsModel, &m_filteredSoundsModel, &m_layersModel})
         model->retranslate();
+    m_timers.retranslate();
 }
 
 void HomeViewModel::dispose() {

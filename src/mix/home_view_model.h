@@ -137,7 +137,7 @@ public:
     void dispose();
 
 public Q_SLOTS:
-    // The language changed: the sounds' labels read differently now.
+    // The language changed: the sounds' labels and the timer's texts read differently now.
     void retranslate();
 
 Q_SIGNALS:
