@@ -348,7 +348,10 @@ private Q_SLOTS:
     // and the speaker beside it is struck through then, and only then.
     void masterToTheLeftMutes() {
         threeLayers();
-        const auto speaker = [this] { return find(u"masterSpeaker"_qs)->property("glyph").toInt(); };
+        const auto speaker = [this] {
+            const QQuickItem* glyph = find(u"masterSpeaker"_qs);
+            return glyph ? glyph->property("glyph").toInt() : -1;
+        };
         QCOMPARE(speaker(), 60241);
         QQuickItem* scrubber = find(u"masterScrubber"_qs);
         const QPointF from = scrubber->mapToScene(QPointF(scrubber->width() / 2, scrubber->height() / 2));
