@@ -38,13 +38,15 @@ HomeViewModel::HomeViewModel(Services services, TickSource* tick, QObject* paren
         connect(&m_timers, &TimerViewModel::sleepFadeEnded, m_services.engine, &MixEngine::cancelFade);
     }
 
-    // The start-up mix, prepared but paused: the last one when asked for, else the preset's layers.
+    // The start-up mix, prepared but paused: the last one when asked for, else the preset's layers. The
+    // last one may be the person's own, never saved: only the preset starts as applied.
     if (m_services.lastMix) {
         m_sounds = mixEdit::restored(m_sounds, *m_services.lastMix);
         m_master = MasterVolume::restored(m_services.lastMix->masterVolume);
     } else {
         m_activeMix.setId(u"rainy-cabin"_qs);
         m_sounds = mixEdit::withStartupPreset(m_sounds, *findPreset(m_presets, m_activeMix.id()));
+        m_undo.settle(mixState());
     }
 
     if (m_services.media) {
@@ -67,7 +69,6 @@ HomeViewModel::HomeViewModel(Services services, TickSource* tick, QObject* paren
                     self->setMasterVolume(volume);
             });
     }
-    m_undo.settle(mixState());
     commit();
     // The playlists screen may name another mix (a save, a delete): the title and the screens follow.
     connect(&m_activeMix, &ActiveMixId::changed, this, [this] {
