@@ -1051,5 +1051,98 @@
         <source>Saved “%1”</source>
         <translation>“%1” tersimpan</translation>
     </message>
+    <message>
+        <source>Your mix was replaced</source>
+        <translation>Campuran Anda diganti</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Urungkan</translation>
+    </message>
+</context>
+<context>
+    <name>TimerMode</name>
+    <message>
+        <source>Sleep Timer</source>
+        <translation>Pengatur Waktu Tidur</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>Fokus</translation>
+    </message>
+    <message>
+        <source>Short Break</source>
+        <translation>Istirahat Singkat</translation>
+    </message>
+    <message>
+        <source>Long Break</source>
+        <translation>Istirahat Panjang</translation>
+    </message>
+</context>
+<context>
+    <name>TimerViewModel</name>
+    <message>
+        <source>Off (Tap to set)</source>
+        <translation>Mati (Ketuk untuk atur)</translation>
+    </message>
+    <message>
+        <source>%1 (Round %2/%3) • %4 remaining</source>
+        <translation>%1 (Putaran %2/%3) • %4 tersisa</translation>
+    </message>
+    <message>
+        <source>%1 remaining</source>
+        <translation>%1 tersisa</translation>
+    </message>
+</context>
+<context>
+    <name>SoundLabel</name>
+    <message>
+        <source>Campfire</source>
+        <translation>Api Unggun</translation>
+    </message>
+    <message>
+        <source>Rain On Window</source>
+        <translation>Hujan di Jendela</translation>
+    </message>
+    <message>
+        <source>Birds</source>
+        <translation>Burung</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Angin</translation>
+    </message>
+    <message>
+        <source>Thunder</source>
+        <translation>Petir</translation>
+    </message>
+    <message>
+        <source>Cafe</source>
+        <translation>Kafe</translation>
+    </message>
+    <message>
+        <source>Waves</source>
+        <translation>Ombak</translation>
+    </message>
+    <message>
+        <source>Seagulls</source>
+        <translation>Burung Camar</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Perpustakaan</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Jam Dinding</translation>
+    </message>
+    <message>
+        <source>Pink Noise</source>
+        <translation>Derau Pink</translation>
+    </message>
+    <message>
+        <source>Brown Noise</source>
+        <translation>Derau Cokelat</translation>
+    </message>
 </context>
 </TS>

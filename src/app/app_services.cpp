@@ -79,6 +79,8 @@ HomeViewModel* AppServices::createHomeViewModel(QObject* owner) {
     connect(home, &HomeViewModel::isPlayingChanged, &m_trayService,
             [this, home] { m_trayService.setPlaying(home->isPlaying()); });
     m_trayService.setPlaying(home->isPlaying());
+    // Sound labels come from C++, which the engine's retranslate does not reach.
+    connect(&m_localizations, &l10n::AppLocalizations::languageChanged, home, &HomeViewModel::retranslate);
     linkViewModels(owner);
     return home;
 }

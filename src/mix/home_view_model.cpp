@@ -38,13 +38,15 @@ HomeViewModel::HomeViewModel(Services services, TickSource* tick, QObject* paren
         connect(&m_timers, &TimerViewModel::sleepFadeEnded, m_services.engine, &MixEngine::cancelFade);
     }
 
-    // The start-up mix, prepared but paused: the last one when asked for, else the preset's layers.
+    // The start-up mix, prepared but paused: the last one when asked for, else the preset's layers. The
+    // last one may be the person's own, never saved: only the preset starts as applied.
     if (m_services.lastMix) {
         m_sounds = mixEdit::restored(m_sounds, *m_services.lastMix);
         m_master = MasterVolume::restored(m_services.lastMix->masterVolume);
     } else {
         m_activeMix.setId(u"rainy-cabin"_qs);
         m_sounds = mixEdit::withStartupPreset(m_sounds, *findPreset(m_presets, m_activeMix.id()));
+        m_undo.settle(mixState());
     }
 
     if (m_services.media) {
@@ -245,8 +247,7 @@ void HomeViewModel::randomizeMix() {
     if (m_sounds.isEmpty())
         return;
     QRandomGenerator random = QRandomGenerator::securelySeeded();
-    m_sounds = mixEdit::randomized(m_sounds, random);
-    playFrom({});
+    replaceMix(mixEdit::randomized(m_sounds, random), {});
 }
 
 void HomeViewModel::applyPreset(const QString& presetId) {
@@ -255,21 +256,40 @@ void HomeViewModel::applyPreset(const QString& presetId) {
 }
 
 void HomeViewModel::applyPreset(const PresetItem& preset) {
-    m_sounds = mixEdit::withPreset(m_sounds, preset);
-    playFrom(preset.id);
+    replaceMix(mixEdit::withPreset(m_sounds, preset), preset.id);
 }
 
 void HomeViewModel::loadPlaylistItem(const PlaylistItem& mix) {
-    m_sounds = mixEdit::withSavedMix(m_sounds, mix);
-    playFrom(mix.id, mix.name, mix.subtitle);
+    replaceMix(mixEdit::withSavedMix(m_sounds, mix), mix.id, mix.name, mix.subtitle);
 }
 
-void HomeViewModel::playFrom(const QString& origin, const QString& name, const QString& subtitle) {
+void HomeViewModel::replaceMix(const QList<SoundBiomeItem>& sounds, const QString& origin,
+                               const QString& name, const QString& subtitle) {
+    const bool kept =
+        m_undo.keepBefore({mixState(), m_activeMix.id(), m_activeMix.name(), m_activeMix.subtitle()});
+    m_sounds = sounds;
     m_isPlaying = true;
     m_master = m_master.unmuted();
+    m_undo.settle(mixState());
     // Last, when the rest is in place: a new id notifies at once.
     m_activeMix.setMix(origin, name, subtitle);
     commit();
+    if (kept)
+        Q_EMIT undoOffered();
+}
+
+void HomeViewModel::undoMixChange() {
+    const std::optional<MixUndo::Kept> kept = m_undo.take();
+    if (!kept)
+        return;
+    m_sounds = mixEdit::restored(m_sounds, kept->mix);
+    m_master = MasterVolume::restored(kept->mix.masterVolume);
+    m_activeMix.setMix(kept->originId, kept->originName, kept->originSubtitle);
+    commit();
+}
+
+void HomeViewModel::settleSavedMix() {
+    m_undo.settle(mixState());
 }
 
 // ---- Engine, media, catalogue ---------------------------------------------------------------------
@@ -314,6 +334,12 @@ void HomeViewModel::notify() {
     m_filteredSoundsModel.setSounds(filteredBiomes());
     m_layersModel.setSounds(activeBiomes());
     m_notifier.notify();
+}
+
+void HomeViewModel::retranslate() {
+    for (SoundListModel* model : {&m_soundsModel, &m_filteredSoundsModel, &m_layersModel})
+        model->retranslate();
+    m_timers.retranslate();
 }
 
 void HomeViewModel::dispose() {

@@ -7,6 +7,7 @@
 #include "mix/master_volume.h"
 #include "mix/mix_edits.h"
 #include "mix/mix_state.h"
+#include "mix/mix_undo.h"
 #include "mix/property_notifier.h"
 #include "mix/saved/playlist_item.h"
 #include "mix/sound_list_model.h"
@@ -126,11 +127,20 @@ public:
     void applyPreset(const PresetItem& preset);
     // A saved mix or curated preset becomes the mix and plays; sounds the catalogue lacks are skipped.
     void loadPlaylistItem(const PlaylistItem& mix);
+    // Brings back the mix the last preset, saved mix or random mix replaced, when it was the person's
+    // own (undoOffered said so); once.
+    Q_INVOKABLE void undoMixChange();
+    // The mix in force was just saved: from now on only later changes are the person's own.
+    void settleSavedMix();
     // The layers with their settings and the master volume: what lastMix brings back at the next start.
     MixState mixState() const;
 
     // Cancels the timer, silences the alarm and releases every player.
     void dispose();
+
+public Q_SLOTS:
+    // The language changed: the sounds' labels and the timer's texts read differently now.
+    void retranslate();
 
 Q_SIGNALS:
     void activePresetIdChanged();
@@ -143,15 +153,19 @@ Q_SIGNALS:
     void masterVolumeChanged();
     void isMasterMutedChanged();
     void activeBiomeCountChanged();
+    // A preset, saved mix or random mix replaced a mix the person had changed: undoMixChange brings it back.
+    void undoOffered();
 
 private:
     // For the setters: edits, then commits only when the element really changed.
     void changeSound(const QString& id, const mixEdit::SoundEdit& edit);
     // What the play button, the media keys and the sleep timer ask for.
     void setPlaying(bool playing);
-    // A preset, saved mix or random mix took over: it plays, heard, and names the mix (none: empty); a
-    // saved mix with its own name and subtitle.
-    void playFrom(const QString& origin, const QString& name = {}, const QString& subtitle = {});
+    // A preset, saved mix or random mix takes over: it plays, heard, and names the mix (none: empty); a
+    // saved mix with its own name and subtitle. The mix it replaces is kept for an undo when it was
+    // changed by hand.
+    void replaceMix(const QList<SoundBiomeItem>& sounds, const QString& origin, const QString& name = {},
+                    const QString& subtitle = {});
     // After each change of what should be heard: the engine, the media controls, then the screens.
     void commit();
     // The desktop's media controls: the play state, the title, the artist line and the level of the mix.
@@ -174,6 +188,7 @@ private:
     QString m_selectedSpatialBiomeId;
     bool m_isPlaying = false;
     MasterVolume m_master;
+    MixUndo m_undo;
 
     SoundListModel m_soundsModel;
     SoundListModel m_filteredSoundsModel;

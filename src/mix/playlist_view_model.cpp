@@ -170,6 +170,8 @@ std::optional<PlaylistItem> PlaylistViewModel::saveMix(const QList<MixLayer>& la
     refreshPlaylists();
     // The mix on screen is the one just saved, and goes by its name.
     activeMix().setMix(item.id, item.name, item.subtitle);
+    if (m_home)
+        m_home->settleSavedMix();
     Q_EMIT savedMixesChanged();
     Q_EMIT changed();
     return item;

@@ -43,6 +43,13 @@ void SoundListModel::setUnavailableIds(const QSet<QString>& ids) {
     }
 }
 
+void SoundListModel::retranslate() {
+    if (m_sounds.isEmpty())
+        return;
+    Q_EMIT dataChanged(index(0), index(int(m_sounds.size()) - 1), {LabelRole});
+    Q_EMIT firstLabelChanged();
+}
+
 int SoundListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(m_sounds.size());
 }
@@ -56,7 +63,7 @@ QVariant SoundListModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return sound.id();
     case LabelRole:
-        return sound.label();
+        return sound.localizedLabel();
     case CategoryIdRole:
         return soundCategory::id(sound.category());
     case IconRole:

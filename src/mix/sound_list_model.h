@@ -13,7 +13,8 @@ namespace tavrin {
 class SoundListModel : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
-    // The first element's label, empty when there is none: what names a mix after its first layer.
+    // The first element's label in the language in force, empty when there is none: what names a mix after
+    // its first layer.
     Q_PROPERTY(QString firstLabel READ firstLabel NOTIFY firstLabelChanged)
 
 public:
@@ -44,7 +45,11 @@ public:
     const QList<SoundBiomeItem>& sounds() const { return m_sounds; }
     // The sounds the engine could not make audible; only rows whose state changes are signalled.
     void setUnavailableIds(const QSet<QString>& ids);
-    QString firstLabel() const { return m_sounds.isEmpty() ? QString() : m_sounds.constFirst().label(); }
+    QString firstLabel() const {
+        return m_sounds.isEmpty() ? QString() : m_sounds.constFirst().localizedLabel();
+    }
+    // The language changed: the labels read differently now.
+    void retranslate();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

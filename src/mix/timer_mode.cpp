@@ -1,5 +1,7 @@
 #include "mix/timer_mode.h"
 
+#include <QCoreApplication>
+
 namespace tavrin {
 namespace {
 
@@ -29,6 +31,10 @@ QString timerTypeTitle(TavrinTimerType type) {
 
 QString pomodoroPhaseLabel(PomodoroPhase phase) {
     return kPomodoroPhaseTexts.at(std::size_t(phase)).title.toString();
+}
+
+QString localizedTimerText(const QString& englishText) {
+    return QCoreApplication::translate("TimerMode", englishText.toUtf8().constData());
 }
 
 QString timerTypeName(TavrinTimerType type) {

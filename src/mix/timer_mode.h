@@ -14,8 +14,12 @@ using std::chrono::seconds;
 enum class TavrinTimerType { customCountdown, predefinedCountdown, sleepTimer, pomodoro };
 enum class PomodoroPhase { focus, shortBreak, longBreak };
 
+// In English, as the notifications say them.
 QString timerTypeTitle(TavrinTimerType type);
 QString pomodoroPhaseLabel(PomodoroPhase phase);
+// A title or label above in the language in force, for the screens; "Pomodoro" and the countdowns' titles
+// have one form.
+QString localizedTimerText(const QString& englishText);
 // The values' own names, as QML compares them: "sleepTimer", "shortBreak", ...
 QString timerTypeName(TavrinTimerType type);
 QString pomodoroPhaseName(PomodoroPhase phase);

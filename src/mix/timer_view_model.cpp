@@ -4,6 +4,8 @@
 #include "core/services/sound_alert_service.h"
 #include "mix/tick_source.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace tavrin {
@@ -55,20 +57,27 @@ QString TimerViewModel::sleepTimerFormatted() const {
 }
 
 QString TimerViewModel::activeTimerTitle() const {
-    return !m_activeTimerType || m_timerRemainingSeconds < 1 ? u"Sleep Timer"_qs
-                                                             : timerTypeTitle(*m_activeTimerType);
+    return localizedTimerText(!m_activeTimerType || m_timerRemainingSeconds < 1
+                                  ? timerTypeTitle(TavrinTimerType::sleepTimer)
+                                  : timerTypeTitle(*m_activeTimerType));
 }
 
 QString TimerViewModel::activeTimerSubtitle() const {
     if (!m_activeTimerType || m_timerRemainingSeconds < 1)
-        return u"Off (Tap to set)"_qs;
+        return QCoreApplication::translate("TimerViewModel", "Off (Tap to set)");
     if (*m_activeTimerType == TavrinTimerType::pomodoro) {
-        return u"%1 (Round %2/%3) • %4 remaining"_qs.arg(pomodoroPhaseLabel(m_pomodoroPhase))
+        return QCoreApplication::translate("TimerViewModel", "%1 (Round %2/%3) • %4 remaining")
+            .arg(localizedTimerText(pomodoroPhaseLabel(m_pomodoroPhase)))
             .arg(m_pomodoroCurrentRound)
             .arg(m_pomodoroTotalRounds)
             .arg(timerFormatted());
     }
-    return timerFormatted() + u" remaining"_qs;
+    return QCoreApplication::translate("TimerViewModel", "%1 remaining").arg(timerFormatted());
+}
+
+void TimerViewModel::retranslate() {
+    Q_EMIT activeTimerTitleChanged();
+    Q_EMIT activeTimerSubtitleChanged();
 }
 
 // ---- Starting and ending --------------------------------------------------------------------------

@@ -56,6 +56,7 @@ public:
     double timerProgress() const;
     QString timerFormatted() const;
     QString sleepTimerFormatted() const;
+    // In the language in force: the screens show them, and the notifications have texts of their own.
     QString activeTimerTitle() const;
     QString activeTimerSubtitle() const;
 
@@ -67,6 +68,8 @@ public:
 
     // Cancels the tick and silences the alarm; no end action runs after it.
     void dispose();
+    // The language changed: the running timer's title and subtitle read differently now.
+    void retranslate();
 
 Q_SIGNALS:
     // The sleep timer ran out: the mix is to pause.

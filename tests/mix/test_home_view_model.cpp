@@ -644,6 +644,31 @@ private Q_SLOTS:
         QCOMPARE(f.controls->lastArtist, u"Birds • Campfire • Rain On Window"_qs);
     }
 
+    // The mix brought back at start may be the person's own and never saved: a preset over it can be undone,
+    // while one over the start-up preset as it came offers nothing.
+    void aMixBroughtBackAtStartCanComeBack() {
+        MixState last;
+        last.layers.append(LayerState{.id = u"owl"_qs,
+                                      .volume = 0.3,
+                                      .isMuted = true,
+                                      .isSolo = false,
+                                      .position = QPointF(0.2, -0.6)});
+        last.masterVolume = 0.5;
+        HomeViewModel::Services services;
+        services.lastMix = last;
+        HomeViewModel restored(services);
+        QSignalSpy offered(&restored, &HomeViewModel::undoOffered);
+        restored.applyPreset(u"ocean-drift"_qs);
+        QCOMPARE(offered.count(), 1);
+        restored.undoMixChange();
+        QCOMPARE(restored.mixState(), last);
+
+        HomeViewModel fresh((HomeViewModel::Services()));
+        QSignalSpy freshOffered(&fresh, &HomeViewModel::undoOffered);
+        fresh.applyPreset(u"ocean-drift"_qs);
+        QCOMPARE(freshOffered.count(), 0);
+    }
+
     void disposeReleasesTheEngineOnce() {
         FakeFixture f;
         f.vm.dispose();

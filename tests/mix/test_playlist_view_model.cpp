@@ -531,6 +531,56 @@ private Q_SLOTS:
         expect(QString());
     }
 
+    // A mix changed by hand survives whatever replaces it: a saved mix, a preset or a random mix offers to
+    // bring it back whole, under the name it went by. A mix as saved or applied has nothing to lose.
+    void aHandMadeMixCanComeBack() {
+        storeMixes({storedMix(u"custom-1"_qs, u"Quiet Desk"_qs)});
+        LinkedScreens s(m_root.path());
+        QSignalSpy offered(&s.home, &HomeViewModel::undoOffered);
+        // The start-up preset as it came: replaced without an offer.
+        s.playlists.applyMix(u"custom-1"_qs);
+        QCOMPARE(offered.count(), 0);
+
+        s.home.setBiomeVolume(u"wind"_qs, 0.3);
+        s.home.toggleBiomeActive(u"cafe"_qs);
+        s.home.toggleBiomeSolo(u"cafe"_qs);
+        s.home.setMasterVolume(0.4);
+        const MixState mine = s.home.mixState();
+        const auto replacements = std::to_array<std::function<void()>>({
+            [&] { s.playlists.applyMix(u"deep-slumber"_qs); },
+            [&] { s.home.applyPreset(u"ocean-drift"_qs); },
+            [&] { s.home.randomizeMix(); },
+        });
+        for (const std::function<void()>& replace : replacements) {
+            offered.clear();
+            replace();
+            QCOMPARE(offered.count(), 1);
+            QVERIFY(s.home.mixState() != mine);
+            s.home.undoMixChange();
+            QCOMPARE(s.home.mixState(), mine);
+            // A sound added by hand had made it a mix of no name; back, it is still the person's own.
+            QCOMPARE(s.playlists.activePlaylistId(), QString());
+        }
+
+        // Saved, it is no longer the person's work at risk.
+        QVERIFY(
+            s.playlists.saveMix(QList<MixLayer>{{u"cafe"_qs, 0.5, QPointF()}}, u"Mine"_qs, QString(), 59962));
+        offered.clear();
+        s.home.applyPreset(u"ocean-drift"_qs);
+        QCOMPARE(offered.count(), 0);
+        s.home.undoMixChange();
+        QCOMPARE(s.home.activePresetId(), u"ocean-drift"_qs);
+
+        // A saved mix changed by hand comes back under its own name.
+        s.playlists.applyMix(u"custom-1"_qs);
+        s.home.setBiomeVolume(s.layerIds().constFirst(), 0.05);
+        s.home.applyPreset(u"ocean-drift"_qs);
+        QCOMPARE(offered.count(), 1);
+        s.home.undoMixChange();
+        QCOMPARE(s.playlists.activePlaylistId(), u"custom-1"_qs);
+        QCOMPARE(s.home.activeMixName(), u"Quiet Desk"_qs);
+    }
+
     // Linked late, the screen reads the home's id from then on and says so.
     void linkingReadsTheHomesId() {
         PlaylistViewModel playlists(PlaylistStorageService(m_root.path(), QString()), &fixedNow);

@@ -63,6 +63,25 @@ private Q_SLOTS:
         QCOMPARE(soundCategory::shortLabel(SoundCategory::binaural), u"Binaural"_qs);
     }
 
+    // A sound whose name the presets give in Indonesian reads so in Indonesian, and only on screen; the
+    // others keep their one name.
+    void labelsFollowTheLanguage() {
+        const auto sound = [](const QString& id) {
+            const QList<SoundBiomeItem> all = SoundManifestService::defaultBiomes();
+            return *std::find_if(all.cbegin(), all.cend(),
+                                 [&id](const SoundBiomeItem& s) { return s.id() == id; });
+        };
+        l10n::AppLocalizations localizations;
+        localizations.load(u"id"_qs);
+        QCOMPARE(sound(u"birds"_qs).localizedLabel(), u"Burung"_qs);
+        QCOMPARE(sound(u"rain-on-window"_qs).localizedLabel(), u"Hujan di Jendela"_qs);
+        QCOMPARE(sound(u"campfire"_qs).localizedLabel(), u"Api Unggun"_qs);
+        QCOMPARE(sound(u"owl"_qs).localizedLabel(), u"Owl"_qs);
+        QCOMPARE(sound(u"birds"_qs).label(), u"Birds"_qs);
+        localizations.load(u"en"_qs);
+        QCOMPARE(sound(u"birds"_qs).localizedLabel(), u"Birds"_qs);
+    }
+
     void copyWithPlacesTheSound_data() {
         QTest::addColumn<QPointF>("start");
         QTest::addColumn<std::optional<double>>("pan");

@@ -80,7 +80,13 @@ Window {
         else if (scene.modal === "delete-mix")
             confirmDeleteFirstMix()
         else if (scene.modal === "snackbar")
-            home.notify("Saved “Night Desk”", "Undo", () => {})
+            replaceHandMadeMix(vm)
+    }
+
+    // A preset over a mix changed by hand: the window offers to undo it.
+    function replaceHandMadeMix(vm) {
+        vm.toggleBiomeActive("owl")
+        vm.applyPreset("ocean-drift")
     }
 
     // The playlists page's own prompt for its first card, which is the newest saved mix.

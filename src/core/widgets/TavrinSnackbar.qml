@@ -19,11 +19,12 @@ T.Popup {
     property int duration: 4000
     property var action: null
 
-    // Shows the text for `duration`; an action (a function) adds a button labelled actionLabel. A new
-    // message replaces the one shown.
-    function show(text, actionLabel, action) {
+    // Shows the text for `duration`; an action (a function) adds a button labelled actionLabel, also run
+    // by the key sequence actionShortcut when one is given. A new message replaces the one shown.
+    function show(text, actionLabel, action, actionShortcut) {
         snackbar.text = text
         snackbar.actionLabel = action ? actionLabel : ""
+        snackbar.actionShortcut = action && actionShortcut ? actionShortcut : ""
         snackbar.action = action || null
         snackbar.open()
         if (!hover.hovered)

@@ -1,5 +1,6 @@
 #include "mix/catalog/sound_biome_item.h"
 
+#include <QCoreApplication>
 #include <QtMath>
 
 #include <algorithm>
@@ -8,6 +9,11 @@ namespace tavrin {
 
 SoundBiomeItem::SoundBiomeItem(Fields fields)
     : m_fields(std::move(fields)) {}
+
+QString SoundBiomeItem::localizedLabel() const {
+    // Translated by the label itself, so a manifest's sound under a known label reads the same.
+    return QCoreApplication::translate("SoundLabel", m_fields.label.toUtf8().constData());
+}
 
 double SoundBiomeItem::calculatedPan() const {
     return std::clamp(m_fields.position.x(), -1.0, 1.0);

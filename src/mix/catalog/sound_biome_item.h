@@ -49,6 +49,9 @@ public:
 
     const QString& id() const { return m_fields.id; }
     const QString& label() const { return m_fields.label; }
+    // The label in the language in force, for the screens; the label itself where it has no translation.
+    // The media controls and the log keep the label.
+    QString localizedLabel() const;
     SoundCategory category() const { return m_fields.category; }
     int icon() const { return m_fields.icon; }
     const QString& file() const { return m_fields.file; }

@@ -150,6 +150,29 @@ QString accessibleName(QQuickItem* item) {
     return accessible(item)->text(QAccessible::Name);
 }
 
+// The nearest ancestor (or the item itself) that is a Flickable.
+QQuickItem* flickableOf(QQuickItem* item) {
+    while (item && !item->inherits("QQuickFlickable"))
+        item = item->parentItem();
+    return item;
+}
+
+// The item lies wholly inside the other's box, as the window shows them.
+bool shownWithin(QQuickItem* item, QQuickItem* view) {
+    const QRectF box(view->mapToScene({0, 0}), view->size());
+    const QRectF shown(item->mapToScene({0, 0}), item->size());
+    return box.contains(shown);
+}
+
+// The object name of the focused item or the nearest named ancestor.
+QString focusedName(QQuickWindow* window) {
+    for (QQuickItem* at = window->activeFocusItem(); at; at = at->parentItem()) {
+        if (!at->objectName().isEmpty())
+            return at->objectName();
+    }
+    return {};
+}
+
 void press(QQuickItem* item) {
     accessible(item)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
@@ -175,6 +198,8 @@ private Q_SLOTS:
     void deckAppliesPresetsAndLeadsToPresets();
     void sanctuaryOpensTheBreathingPage();
     void narrowCardsSitInsetAndApart();
+    void tabReachesTheHeroAndChipsBeforeTheTiles();
+    void focusScrollsChipsAndCardsIntoView();
 };
 
 void TestAtmospherePage::initTestCase() {
@@ -502,6 +527,51 @@ void TestAtmospherePage::narrowCardsSitInsetAndApart() {
                                 .arg(shown.left())
                                 .arg(shown.right())
                                 .arg(rowRect.right())));
+    }
+}
+
+// From the top of the page, Tab meets the hero's controls and the chips before any of the 89 tiles, in the
+// order the screen shows them.
+void TestAtmospherePage::tabReachesTheHeroAndChipsBeforeTheTiles() {
+    Fixture f(true, {1440, 900});
+    f.window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QStringList reached;
+    for (int presses = 0; presses < 200 && !reached.value(reached.size() - 1).startsWith(u"tile_"_qs);
+         ++presses) {
+        QTest::keyClick(f.window.get(), Qt::Key_Tab);
+        reached << focusedName(f.window.get());
+    }
+    // The loop stops at the first tile.
+    const qsizetype firstTile =
+        reached.isEmpty() || !reached.constLast().startsWith(u"tile_"_qs) ? -1 : reached.size() - 1;
+    QVERIFY2(firstTile >= 0, qPrintable(reached.join(u", "_qs)));
+    const QStringList beforeTiles = reached.first(firstTile);
+    const QStringList expected{u"transportButton"_qs,  u"masterMuteButton"_qs,
+                               u"masterScrubber"_qs,   u"presetCard_rainy-cabin"_qs,
+                               u"categoryChip_all"_qs, u"categoryChip_binaural"_qs};
+    qsizetype last = -1;
+    for (const QString& name : expected) {
+        const qsizetype at = beforeTiles.indexOf(name);
+        QVERIFY2(at > last, qPrintable(name + u" in "_qs + beforeTiles.join(u", "_qs)));
+        last = at;
+    }
+    QVERIFY2(firstTile < 40, qPrintable(QString::number(firstTile)));
+}
+
+// Wherever the page and its rows stand, a chip or card the keyboard lands on is brought wholly into view.
+void TestAtmospherePage::focusScrollsChipsAndCardsIntoView() {
+    Fixture f(false, {420, 860});
+    f.window->grabWindow();
+    for (const QString& name : {u"categoryChip_binaural"_qs, u"presetCard_library-focus"_qs,
+                                u"categoryChip_all"_qs, u"presetCard_rainy-cabin"_qs}) {
+        QQuickItem* item = f.item(name);
+        QVERIFY2(item, qPrintable(name));
+        f.page->setProperty("contentY", f.page->property("contentHeight").toReal() - f.page->height());
+        item->forceActiveFocus(Qt::TabFocusReason);
+        f.window->grabWindow();
+        QVERIFY2(shownWithin(item, flickableOf(item)), qPrintable(name));
+        QVERIFY2(shownWithin(item, f.page), qPrintable(name));
     }
 }
 

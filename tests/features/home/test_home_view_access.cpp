@@ -1,5 +1,6 @@
 #include "app/app_services.h"
 #include "app/font_library.h"
+#include "mix/home_view_model.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -46,6 +47,8 @@ private Q_SLOTS:
     void workspacesAreChosenByPress_data();
     void workspacesAreChosenByPress();
     void languageIsChosenAndSettingsClosed();
+    void undoBringsBackTheMixAPresetReplaced_data();
+    void undoBringsBackTheMixAPresetReplaced();
 
 private:
     QObject* showHome(int width);
@@ -190,6 +193,45 @@ void TestHomeViewAccess::languageIsChosenAndSettingsClosed() {
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
     QTRY_VERIFY_WITH_TIMEOUT(!settings->property("visible").toBool(), 10000);
+}
+
+void TestHomeViewAccess::undoBringsBackTheMixAPresetReplaced_data() {
+    QTest::addColumn<bool>("byKeys");
+    QTest::newRow("screen reader") << false;
+    QTest::newRow("Ctrl+Z") << true;
+}
+
+// A preset pressed over a mix the person built: the window offers "Undo", which a screen reader finds and
+// presses, or the keyboard gives, and the whole mix is back.
+void TestHomeViewAccess::undoBringsBackTheMixAPresetReplaced() {
+    QFETCH(bool, byKeys);
+    QVERIFY(showHome(1280));
+    m_window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    auto* mix = qobject_cast<HomeViewModel*>(viewModel());
+    QVERIFY(mix);
+    mix->toggleBiomeActive(u"owl"_qs);
+    mix->setBiomeVolume(u"birds"_qs, 0.9);
+    mix->toggleBiomeMute(u"campfire"_qs);
+    const MixState mine = mix->mixState();
+
+    QAccessibleInterface* ocean = only(QAccessible::Button, u"Ocean Drift, Ocean Waves + Wind + Seagulls"_qs);
+    QVERIFY(ocean);
+    ocean->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(mix->activePresetId(), u"ocean-drift"_qs);
+
+    auto* snackbar = m_home->findChild<QObject*>(u"snackbar"_qs);
+    QTRY_VERIFY(snackbar->property("opened").toBool());
+    QCOMPARE(snackbar->property("text").toString(), u"Your mix was replaced"_qs);
+    QAccessibleInterface* undo = only(QAccessible::Button, u"Undo"_qs);
+    QVERIFY(undo);
+    if (byKeys)
+        QTest::keyClick(m_window.get(), Qt::Key_Z, Qt::ControlModifier);
+    else
+        undo->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(mix->mixState(), mine);
+    QVERIFY(mix->activePresetId().isEmpty());
+    QTRY_VERIFY(!snackbar->property("visible").toBool());
 }
 
 int main(int argc, char* argv[]) {

@@ -379,16 +379,27 @@ private Q_SLOTS:
         m_page->setVisible(true);
     }
 
-    // The master scrubber dragged past its left end: master volume 0, which the view model counts as muted.
+    // The master scrubber dragged past its left end: master volume 0, which the view model counts as muted,
+    // and the speaker beside it is struck through then, and only then.
     void masterToTheLeftMutes() {
         threeLayers();
+        const auto speaker = [this] {
+            const QQuickItem* glyph = find(u"masterSpeaker"_qs);
+            return glyph ? glyph->property("glyph").toInt() : -1;
+        };
+        QCOMPARE(speaker(), 60241);
         QQuickItem* scrubber = find(u"masterScrubber"_qs);
         const QPointF from = scrubber->mapToScene(QPointF(scrubber->width() / 2, scrubber->height() / 2));
         m_mix.drag(from, from - QPointF(scrubber->width(), 0));
         QCOMPARE(viewModel().masterVolume(), 0.0);
         QVERIFY(viewModel().isMasterMuted());
         QCOMPARE(text(u"masterPercent"_qs), u"0%"_qs);
+        QCOMPARE(speaker(), 60240);
         viewModel().setMasterVolume(0.75);
+        QCOMPARE(speaker(), 60241);
+        viewModel().toggleMasterMute();
+        QCOMPARE(speaker(), 60240);
+        viewModel().toggleMasterMute();
     }
 };
 

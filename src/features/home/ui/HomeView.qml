@@ -54,9 +54,10 @@ Item {
         saveMixDialog.show()
     }
 
-    // A short message at the window's foot; with an action (a function), a button labelled actionLabel.
-    function notify(text, actionLabel, action) {
-        snackbar.show(text, actionLabel, action)
+    // A short message at the window's foot; with an action (a function), a button labelled actionLabel,
+    // also run by the key sequence actionShortcut when one is given.
+    function notify(text, actionLabel, action, actionShortcut) {
+        snackbar.show(text, actionLabel, action, actionShortcut)
     }
 
     // The active-mix panel's clear-mix prompt (the mixer page has its own).
@@ -174,6 +175,15 @@ Item {
         }
     }
     // qmllint enable unqualified
+
+    // A preset, saved mix or random mix took the place of the person's own mix: it can come back.
+    Connections {
+        target: homeView.viewModel
+        function onUndoOffered() {
+            homeView.notify(qsTr("Your mix was replaced"), qsTr("Undo"), () => homeView.viewModel.undoMixChange(),
+                            "Ctrl+Z")
+        }
+    }
 
     // The window's one line of news at its foot.
     TavrinSnackbar {

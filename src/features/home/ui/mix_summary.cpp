@@ -9,7 +9,8 @@ namespace tavrin {
 QString dockTitle(const QString& mixName, const QList<SoundBiomeItem>& activeBiomes) {
     if (!mixName.isEmpty())
         return mixName;
-    return activeBiomes.isEmpty() ? u"Silence in Focus"_qs : activeBiomes.constFirst().label() + u" Mix"_qs;
+    return activeBiomes.isEmpty() ? u"Silence in Focus"_qs
+                                  : activeBiomes.constFirst().localizedLabel() + u" Mix"_qs;
 }
 
 MixSummary::MixSummary(QObject* parent)

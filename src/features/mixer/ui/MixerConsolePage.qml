@@ -37,6 +37,7 @@ Flickable {
             width: card.width
             layers: page.viewModel.activeBiomes
             masterVolume: page.viewModel.masterVolume
+            isMasterMuted: page.viewModel.isMasterMuted
             onMasterVolumeMoved: v => page.viewModel.setMasterVolume(v)
             onVolumeMoved: (id, v) => page.viewModel.setBiomeVolume(id, v)
             onPanMoved: (id, p) => page.viewModel.setBiomePan(id, p)

@@ -3,11 +3,13 @@ import QtQuick.Layouts
 import Tavrin.Theme
 import Tavrin.Controls
 
-// The console's master bus: the master volume as a number and as a waveform scrubber.
+// The console's master bus: the master volume as a number and as a waveform scrubber, beside a speaker
+// that is struck through while the master is silent.
 Rectangle {
     id: panel
 
     required property real masterVolume
+    property bool isMuted: false
     property bool isAnimating: true
 
     signal masterVolumeMoved(real volume)
@@ -69,7 +71,8 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 10
             TavrinGlyph {
-                glyph: Glyphs.volume3
+                objectName: "masterSpeaker"
+                glyph: panel.isMuted || panel.masterVolume === 0 ? Glyphs.volume3 : Glyphs.volume
                 size: 20
                 color: AppTheme.ink
             }

@@ -14,6 +14,7 @@ Item {
     // The layers of the mix, in catalogue order.
     required property SoundListModel layers
     required property real masterVolume
+    property bool isMasterMuted: false
 
     signal masterVolumeMoved(real volume)
     signal volumeMoved(string biomeId, real volume)
@@ -53,6 +54,7 @@ Item {
         MasterBusPanel {
             Layout.fillWidth: true
             masterVolume: studio.masterVolume
+            isMuted: studio.isMasterMuted
             isAnimating: studio.shown
             onMasterVolumeMoved: v => studio.masterVolumeMoved(v)
         }

@@ -68,6 +68,49 @@ Item {
             compare(findIn(home, "workspaceLabel").text, "Atmosfer")
             compare(findIn(home, "statusPill").text, "JEDA")
             verify(home.settingsModal.opened)
+            // The sounds the presets name in Indonesian go by that name wherever they show.
+            tryCompare(findIn(findIn(home, "layerChip_birds"), "layerChipText"), "text", "Burung 40%")
+            compare(findIn(home, "tile_birds").label, "Burung")
+            compare(findIn(home, "tile_owl").label, "Owl")
+        }
+
+        // A running timer's texts follow the language where they have an Indonesian form.
+        function test_runningTimersSpeakTheLanguage() {
+            const home = makeHome(1280)
+            home.viewModel.timers.startPomodoro(25 * 60, 5 * 60, 15 * 60, 4)
+            TestServices.localeService.languageMode = LocaleService.Id
+            tryCompare(findIn(home, "pomodoroChipText"), "text", "Fokus (1/4)")
+            compare(findIn(home, "timerCardTitle").text, "Pomodoro")
+            home.viewModel.timers.startSleepTimer(600)
+            compare(findIn(home, "timerCardTitle").text, "Pengatur Waktu Tidur")
+            home.showTimerDialog()
+            tryCompare(home.timerDialog, "opened", true)
+            compare(findIn(home.timerDialog.content, "bannerSubtitle").text, "10:00 tersisa")
+            home.timerDialog.close()
+            home.viewModel.timers.clearTimer()
+        }
+
+        // The language option chosen by the keyboard keeps the focus while everything around it changes
+        // language.
+        function test_languageSwitchKeepsTheFocus() {
+            const home = makeHome(1280)
+            home.Window.window.requestActivate()
+            tryVerify(() => home.Window.window.active)
+            const panel = openSettings(home)
+            const indonesian = findIn(panel, "languageOption_id")
+            indonesian.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            compare(TestServices.localeService.languageMode, LocaleService.Id)
+            tryCompare(findIn(panel, "languageOption_system"), "title", "Default Sistem")
+            verify(findIn(panel, "languageOption_id").activeFocus)
+        }
+
+        // The timer dialog opens with the keyboard on its tab in force.
+        function test_timerDialogFocusesItsFirstControl() {
+            const home = makeHome(1280)
+            home.showTimerDialog()
+            tryCompare(home.timerDialog, "opened", true)
+            tryVerify(() => findIn(home.timerDialog.content, "timerTab_predefined").activeFocus)
         }
 
         function test_settingsCloses_data() {
@@ -140,6 +183,28 @@ Item {
             compare(timer.label, "25:00")
             compare(timer.capsuleVariant, CapsuleButtonVariant.Subtle)
             home.viewModel.timers.clearTimer()
+        }
+
+        // Randomize over the start-up preset as it came offers nothing; over a mix changed by hand it
+        // offers "Undo", whose click brings that mix back.
+        function test_undoAfterRandomize() {
+            const home = makeHome(1280)
+            const snackbar = findIn(home, "snackbar")
+            mouseClick(findIn(home, "randomizeButton"))
+            verify(!snackbar.visible)
+
+            home.viewModel.applyPreset("rainy-cabin")
+            home.viewModel.toggleBiomeActive("owl")
+            mouseClick(findIn(home, "randomizeButton"))
+            tryVerify(() => snackbar.opened)
+            compare(snackbar.text, "Your mix was replaced")
+            const undo = findIn(snackbar.contentItem, "snackbarAction")
+            compare(undo.label, "Undo")
+            mouseClick(undo)
+            compare(home.viewModel.activeBiomeCount, 4)
+            for (const id of ["owl", "birds", "campfire", "rain-on-window"])
+                verify(findIn(home, "tile_" + id).isActive, id)
+            tryVerify(() => !snackbar.visible)
         }
 
         function test_panelBreakpoint_data() {

@@ -5,6 +5,7 @@ import Tavrin.Controls
 import Tavrin.Types
 import Tavrin.Home
 import Tavrin.Breathing
+import Tavrin.Playlists
 
 // Where the mix is built by hand: the hero, the presets deck, the category filter pinned once
 // scrolled to, and one tile per sound element that passes the filter, favourites first. The desktop
@@ -27,14 +28,27 @@ Flickable {
 
     signal viewAllPresets
 
-    // Scrolls just enough for the item to show below the pinned headers (keyboard focus follows).
-    function reveal(item) {
+    // Keyboard focus brings what it reaches into view, below what is pinned above it: the hero, and for
+    // the tiles the chips too. The pinned parts are in view already.
+    readonly property Item focusedItem: Window.activeFocusItem
+    onFocusedItemChanged: revealFocused()
+
+    function revealFocused() {
+        const item = focusedItem
+        if (!item || !isWithin(item, content) || (categoryHeaderPinned && isWithin(item, categoryHeader)))
+            return
         const top = item.mapToItem(contentItem, 0, 0).y
-        const covered = pinnedHeroHeight + chipSlot.height
-        if (top < contentY + covered)
-            contentY = Math.max(0, top - covered - 8)
-        else if (top + item.height > contentY + height)
-            contentY = Math.min(contentHeight - height, top + item.height - height + 8)
+        const covered = pinnedHeroHeight + (top >= chipSlot.y + chipSlot.height ? chipSlot.height : 0)
+        contentY = Math.max(0, RevealScroll.offsetFor(contentY + covered, height - covered, top, top + item.height,
+                                                      8, contentHeight) - covered)
+    }
+
+    function isWithin(item, ancestor) {
+        for (let at = item; at; at = at.parent) {
+            if (at === ancestor)
+                return true
+        }
+        return false
     }
 
     contentWidth: width
@@ -72,6 +86,18 @@ Flickable {
         id: buildRemainingTiles
         interval: 0
         onTriggered: page.allTilesBuilt = true
+    }
+
+    // The pinned desktop hero, above everything. Tab visits items in the order they are declared, so
+    // it comes before the page's content: the hero, the presets, the chips, then the tiles, as on screen.
+    Loader {
+        active: page.isDesktop
+        visible: active
+        z: 3
+        width: page.width
+        y: Math.max(0, page.contentY)
+        height: active ? heroCollapse.extent : 0
+        sourceComponent: desktopHeroComponent
     }
 
     Column {
@@ -114,11 +140,24 @@ Flickable {
             sourceComponent: sanctuaryComponent
         }
 
-        // The category header's own place; the header itself is drawn pinned, above the content.
+        // The category header's place, which it leaves to stay pinned below the hero, over the tiles.
         Item {
             id: chipSlot
+            z: 2
             width: parent.width
             height: 52
+
+            DesktopStickyCategoryHeaderDelegate {
+                id: categoryHeader
+                objectName: "categoryHeader"
+                width: page.width
+                height: 52
+                y: Math.max(0, page.contentY + page.pinnedHeroHeight - chipSlot.y)
+                viewModel: page.viewModel
+                categories: categories
+                inset: page.inset
+                overlapsContent: page.categoryHeaderPinned
+            }
         }
 
         Item {
@@ -200,7 +239,6 @@ Flickable {
                         width: gridMetrics.tileWidth
                         height: 140
                         opacity: nearView ? 1 : 0
-                        onActiveFocusChanged: if (activeFocus) page.reveal(tile)
                         soundId: biomeId
                         glyph: icon
                         categoryLabel: categories.byId[categoryId].shortLabel
@@ -214,30 +252,6 @@ Flickable {
                 }
             }
         }
-    }
-
-    DesktopStickyCategoryHeaderDelegate {
-        objectName: "categoryHeader"
-        parent: page.contentItem
-        z: 2
-        width: page.width
-        height: 52
-        y: Math.max(chipSlot.y, page.contentY + page.pinnedHeroHeight)
-        viewModel: page.viewModel
-        categories: categories
-        inset: page.inset
-        overlapsContent: page.categoryHeaderPinned
-    }
-
-    Loader {
-        active: page.isDesktop
-        visible: active
-        parent: page.contentItem
-        z: 3
-        width: page.width
-        y: Math.max(0, page.contentY)
-        height: active ? heroCollapse.extent : 0
-        sourceComponent: desktopHeroComponent
     }
 
     ZenBreathingPage {

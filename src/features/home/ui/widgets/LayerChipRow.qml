@@ -57,6 +57,7 @@ Flickable {
                     }
                     TavrinText {
                         anchors.verticalCenter: parent.verticalCenter
+                        objectName: "layerChipText"
                         text: chip.label + " " + Math.round(chip.volume * 100) + "%"
                         textStyle: AppTypography.adjusted(AppTypography.caption, row.textSize, 600)
                         color: AppTheme.ink

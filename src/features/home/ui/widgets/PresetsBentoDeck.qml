@@ -5,6 +5,7 @@ import Tavrin.Theme
 import Tavrin.Controls
 import Tavrin.Types
 import Tavrin.Home
+import Tavrin.Playlists
 
 // The built-in presets as a sideways deck of cards: a tap applies one, the current one is tinted and
 // marked "ON", and the deck ends with a card that leads to the Presets & Mixes workspace, as does
@@ -91,6 +92,14 @@ ColumnLayout {
         contentHeight: height
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.DragAndOvershootBounds
+
+        // A card the keyboard reaches scrolls into view.
+        readonly property Item focusedItem: Window.activeFocusItem
+        onFocusedItemChanged: {
+            if (focusedItem && focusedItem.parent === row)
+                contentX = RevealScroll.offsetFor(contentX, width, row.x + focusedItem.x,
+                                                  row.x + focusedItem.x + focusedItem.width, row.x, contentWidth)
+        }
 
         Row {
             id: row

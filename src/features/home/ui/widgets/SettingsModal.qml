@@ -177,10 +177,13 @@ T.Popup {
                     Layout.fillWidth: true
                     Layout.topMargin: 12
                     spacing: 8
+                    // The list holds no translated text: made again by a change of language, its tiles
+                    // would take the keyboard focus away from the one just chosen.
                     Repeater {
                         model: [
                             { mode: LocaleService.System, glyph: Glyphs.deviceDesktop, code: "", name: "system",
-                              title: qsTr("System Default"), subtitle: qsTr("Follow device operating system language") },
+                              title: QT_TR_NOOP("System Default"),
+                              subtitle: QT_TR_NOOP("Follow device operating system language") },
                             { mode: LocaleService.En, glyph: 0, code: "EN", name: "en",
                               title: "English", subtitle: "English (United States)" },
                             { mode: LocaleService.Id, glyph: 0, code: "ID", name: "id",
@@ -192,8 +195,8 @@ T.Popup {
                             Layout.fillWidth: true
                             glyph: modelData.glyph
                             code: modelData.code
-                            title: modelData.title
-                            subtitle: modelData.subtitle
+                            title: qsTr(modelData.title)
+                            subtitle: qsTr(modelData.subtitle)
                             selected: modal.localeService.languageMode === modelData.mode
                             onClicked: modal.localeService.languageMode = modelData.mode
                         }

@@ -139,8 +139,9 @@ TavrinCard {
                     color: AppTheme.accentTint
                     TavrinText {
                         id: chipText
+                        objectName: "pomodoroChipText"
                         anchors.centerIn: parent
-                        text: TimerChoices.phaseLabel(card.timers.pomodoroPhase) + " ("
+                        text: qsTranslate("TimerMode", TimerChoices.phaseLabel(card.timers.pomodoroPhase)) + " ("
                               + card.timers.pomodoroCurrentRound + "/" + card.timers.pomodoroTotalRounds + ")"
                         textStyle: AppTypography.adjusted(AppTypography.caption, 10, 600)
                         color: AppTheme.accent

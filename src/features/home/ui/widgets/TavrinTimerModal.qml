@@ -66,6 +66,8 @@ Item {
 
         T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.35) }
 
+        onOpened: modal.dialogItem?.focusFirstControl()
+
         enter: Transition {
             NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150; easing.type: Easing.OutCubic }
             NumberAnimation { property: "scale"; from: 0.95; to: 1; duration: 150; easing.type: Easing.OutCubic }
@@ -151,6 +153,7 @@ Item {
         id: sheet
         title: qsTr("Timer Sanctuary")
         subtitle: qsTr("Choose your desired timer flow")
+        onOpened: modal.sheetItem?.focusFirstControl()
 
         Item {
             width: parent ? parent.width : 0

@@ -30,6 +30,11 @@ ColumnLayout {
     // A timer was started: the modal closes.
     signal started()
 
+    // Where the keyboard starts once the modal is open: the tab in force, not the close button.
+    function focusFirstControl() {
+        tabs.focusSelected()
+    }
+
     spacing: 0
 
     // Opened over a running timer, the modal shows that timer's tab, whether or not time is left.
@@ -43,6 +48,7 @@ ColumnLayout {
         timers: content.timers
     }
     TimerTabs {
+        id: tabs
         Layout.fillWidth: true
         currentIndex: content.selectedTabIndex
         onTabSelected: index => content.selectedTabIndex = index

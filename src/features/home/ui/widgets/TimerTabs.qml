@@ -12,6 +12,10 @@ Rectangle {
 
     signal tabSelected(int index)
 
+    function focusSelected() {
+        tabs.itemAt(bar.currentIndex)?.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     implicitHeight: row.implicitHeight + 8
     radius: 14
     color: Qt.rgba(AppTheme.sand.r, AppTheme.sand.g, AppTheme.sand.b, 0.5)
@@ -23,6 +27,7 @@ Rectangle {
         spacing: 0
 
         Repeater {
+            id: tabs
             model: [
                 { glyph: Glyphs.clockHour4, text: qsTr("Predefined"), name: "predefined" },
                 { glyph: Glyphs.adjustments, text: qsTr("Custom"), name: "custom" },
