@@ -7,22 +7,16 @@ import Tavrin.Home
 
 // "All" and then one chip per sound category, in the filter's order; the selected one is filled.
 // Pressing the selected category's chip clears the filter. Scrolls sideways.
-Flickable {
+TavrinOverflowRow {
     id: chips
 
     required property HomeViewModel viewModel
     required property SoundCategories categories
     property real inset: 20
 
-    implicitHeight: row.implicitHeight
-    contentWidth: row.implicitWidth + 2 * inset
-    contentHeight: height
-    flickableDirection: Flickable.HorizontalFlick
-    boundsBehavior: Flickable.DragAndOvershootBounds
+    contentInsets: inset
 
     Row {
-        id: row
-        x: chips.inset
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
 
