@@ -129,5 +129,67 @@ Item {
             verify(first.activeFocus)
             tryVerify(() => fullyShown(row, first))
         }
+
+        // Each named text that is shown, whole: neither elided nor cut to fewer lines.
+        function verifyWhole(item, names, where) {
+            for (const name of names) {
+                const text = findIn(item, name)
+                if (text.visible)
+                    tryVerify(() => !text.truncated, 1000, name + " is cut " + where + ": " + text.text)
+            }
+        }
+
+        // The timer button's clock changes width as it counts; it is never cut while it does.
+        function test_timerClockIsNeverCut() {
+            const home = makeHome(1280, StageMode.Soundscapes)
+            const label = findIn(findIn(home, "timerButton"), "buttonLabel")
+            home.viewModel.timers.startPredefinedCountdown(5 * 60)
+            const shown = []
+            for (let sample = 0; sample < 50; ++sample) {
+                if (shown[shown.length - 1] !== label.text)
+                    shown.push(label.text)
+                verify(!label.truncated, "cut at " + label.text)
+                wait(50)
+            }
+            verify(shown.length >= 3, "the clock did not run: " + shown)
+            home.viewModel.timers.clearTimer()
+        }
+
+        function test_textsFitWhole_data() {
+            const rows = []
+            for (const width of [420, 1100, 1280, 1920]) {
+                for (const language of ["en", "id"])
+                    rows.push({ tag: width + " " + language, width: width, language: language })
+            }
+            return rows
+        }
+        // The header of every workspace, the timer button with its longest clock, the presets page's
+        // heading and the running timer's banner, at phone and desk widths, in both languages.
+        function test_textsFitWhole(data) {
+            TestServices.localeService.languageMode = data.language === "id" ? LocaleService.Id : LocaleService.En
+            const home = makeHome(data.width, StageMode.Soundscapes)
+            const timers = home.viewModel.timers
+            timers.startCustomCountdown(10 * 3600)
+            home.viewModel.togglePlayPause()
+            const header = home.isDesktop ? ["workspaceLabel", "workspaceDescription", "presetChipText"]
+                                          : ["mobileTitle", "mobileTagline"]
+            for (const mode of [StageMode.Soundscapes, StageMode.Playlists, StageMode.SpatialStage,
+                                StageMode.MixerConsole, StageMode.ZenBreathing]) {
+                home.selectMode(mode, false)
+                waitForRendering(home)
+                verifyWhole(home, header, "on workspace " + mode)
+                verifyWhole(findIn(home, "timerButton"), ["buttonLabel"], "on workspace " + mode)
+            }
+            home.selectMode(StageMode.Playlists, false)
+            tryVerify(() => findChild(home, "playlistsDescription") !== null)
+            verifyWhole(home, ["playlistsTitle", "playlistsDescription"], "on the presets page")
+
+            timers.startPomodoro(25 * 60, 5 * 60, 15 * 60, 4)
+            home.showTimerDialog()
+            tryVerify(() => home.timerDialog.opened)
+            const banner = findIn(home.timerDialog.content, "activeTimerBanner")
+            verifyWhole(banner, ["bannerTitle", "bannerSubtitle", "buttonLabel"], "in the banner")
+            timers.clearTimer()
+        }
     }
 }
