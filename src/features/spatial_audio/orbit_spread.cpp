@@ -82,7 +82,7 @@ QList<QPointF> spreadCentres(const QList<NodeFootprint>& nodes, qreal side, int 
 } // namespace orbitStage
 
 namespace {
-// What a tag measures before QML has laid it out: as wide as a node may draw it, one caption line high.
+// What a tag is taken to measure until QML has laid it out: a long name on one caption line.
 constexpr QSizeF kDefaultTagSize(80, 17);
 } // namespace
 

@@ -111,15 +111,15 @@ private Q_SLOTS:
     // and a drag starts from where it is drawn.
     void crowdedNodesAreSpreadApart() {
         viewModel().clearActiveMix();
-        QStringList ids;
-        // A copy: each change replaces the view model's list.
-        const QList<SoundBiomeItem> catalogue = viewModel().biomes();
-        for (const SoundBiomeItem& sound : catalogue) {
-            if (ids.size() == 15)
-                break;
-            viewModel().toggleBiomeActive(sound.id());
-            viewModel().updateBiomePosition(sound.id(), 0.3, 0.2);
-            ids.append(sound.id());
+        // A long name among them, and the catalogue's first sounds.
+        QStringList ids{kRain};
+        for (const SoundBiomeItem& sound : viewModel().biomes()) {
+            if (ids.size() < 15 && sound.id() != kRain)
+                ids.append(sound.id());
+        }
+        for (const QString& id : ids) {
+            viewModel().toggleBiomeActive(id);
+            viewModel().updateBiomePosition(id, 0.3, 0.2);
         }
         QCOMPARE(viewModel().activeBiomeCount(), 15);
         for (const QString& id : ids)

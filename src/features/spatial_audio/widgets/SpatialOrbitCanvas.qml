@@ -143,19 +143,24 @@ Item {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 0
+            // On a phone, two lines each rather than a cut.
             TavrinText {
+                objectName: "stageTitle"
                 Layout.fillWidth: true
                 text: qsTr("2D Spatial Orbit Stage")
                 textStyle: AppTypography.titleMedium
+                wrapMode: Text.WordWrap
                 elide: Text.ElideRight
-                maximumLineCount: 1
+                maximumLineCount: 2
             }
             TavrinText {
+                objectName: "stageSubtitle"
                 Layout.fillWidth: true
                 text: qsTr("Drag nodes to adjust binaural distance & pan")
                 textStyle: AppTypography.caption
+                wrapMode: Text.WordWrap
                 elide: Text.ElideRight
-                maximumLineCount: 1
+                maximumLineCount: 2
             }
         }
         Rectangle {

@@ -95,7 +95,8 @@ Item {
         objectName: "nodeTag"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 32 + 3
-        width: Math.min(80, name.implicitWidth + 12)
+        // The whole name: the stage keeps tags apart, so none needs cutting.
+        width: Math.ceil(name.implicitWidth) + 12
         height: name.implicitHeight + 4
 
         BoxShadow {
@@ -116,11 +117,9 @@ Item {
             id: name
             objectName: "nodeName"
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, tag.width - 12)
             text: node.label
             textStyle: AppTypography.adjusted(AppTypography.caption, 9.5, node.highlighted ? 700 : 500)
             color: node.isMuted ? AppTheme.mutedInk : node.highlighted ? AppTheme.accent : AppTheme.ink
-            elide: Text.ElideRight
             maximumLineCount: 1
         }
     }

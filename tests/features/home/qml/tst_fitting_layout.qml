@@ -163,8 +163,9 @@ Item {
             }
             return rows
         }
-        // The header of every workspace, the timer button with its longest clock, the presets page's
-        // heading and the running timer's banner, at phone and desk widths, in both languages.
+        // The header of every workspace, the timer button with its longest clock, the headings of the
+        // presets page and the spatial stage, and the running timer's banner, at phone and desk widths,
+        // in both languages.
         function test_textsFitWhole(data) {
             TestServices.localeService.languageMode = data.language === "id" ? LocaleService.Id : LocaleService.En
             const home = makeHome(data.width, StageMode.Soundscapes)
@@ -183,6 +184,9 @@ Item {
             home.selectMode(StageMode.Playlists, false)
             tryVerify(() => findChild(home, "playlistsDescription") !== null)
             verifyWhole(home, ["playlistsTitle", "playlistsDescription"], "on the presets page")
+            home.selectMode(StageMode.SpatialStage, false)
+            tryVerify(() => findChild(home, "stageSubtitle") !== null)
+            verifyWhole(home, ["stageTitle", "stageSubtitle"], "on the spatial stage")
 
             timers.startPomodoro(25 * 60, 5 * 60, 15 * 60, 4)
             home.showTimerDialog()
