@@ -43,6 +43,13 @@ public:
     // The sounds the engine could not make audible; only rows whose state changes are signalled.
     void setUnavailableIds(const QSet<QString>& ids);
     QString firstLabel() const { return m_sounds.isEmpty() ? QString() : m_sounds.constFirst().label(); }
+    // Calls `slot` whenever sounds come or go, or the whole list is replaced.
+    template <typename Receiver>
+    void onRowsChanged(Receiver* receiver, void (Receiver::*slot)()) {
+        connect(this, &QAbstractItemModel::modelReset, receiver, slot);
+        connect(this, &QAbstractItemModel::rowsInserted, receiver, slot);
+        connect(this, &QAbstractItemModel::rowsRemoved, receiver, slot);
+    }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -28,7 +28,9 @@ bool clearOf(const QRectF& candidate, const QList<QRectF>& placed) {
 // The nearest spot around `place` where the node fits inside the stage and clear of the others.
 std::optional<QPointF> nearestFreeSpot(QPointF place, QSizeF tag, qreal side, const QList<QRectF>& placed) {
     const QRectF stage(0, 0, side, side);
-    for (qreal ring = kSearchStep; ring <= 2 * side; ring += kSearchStep) {
+    const int rings = int(2 * side / kSearchStep);
+    for (int r = 1; r <= rings; ++r) {
+        const qreal ring = r * kSearchStep;
         const int spots = std::max(8, int(std::ceil(2 * M_PI * ring / kSearchStep)));
         for (int i = 0; i < spots; ++i) {
             // From straight below, the way a tag hangs, round both ways alike.
@@ -96,9 +98,7 @@ void OrbitSpread::setSounds(SoundListModel* sounds) {
         m_sounds->disconnect(this);
     m_sounds = sounds;
     if (m_sounds) {
-        connect(m_sounds, &QAbstractItemModel::modelReset, this, &OrbitSpread::invalidate);
-        connect(m_sounds, &QAbstractItemModel::rowsInserted, this, &OrbitSpread::invalidate);
-        connect(m_sounds, &QAbstractItemModel::rowsRemoved, this, &OrbitSpread::invalidate);
+        m_sounds->onRowsChanged(this, &OrbitSpread::invalidate);
         connect(m_sounds, &QAbstractItemModel::dataChanged, this,
                 [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
                     if (roles.isEmpty() || roles.contains(SoundListModel::PositionXRole) ||
