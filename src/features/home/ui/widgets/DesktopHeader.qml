@@ -30,7 +30,8 @@ Rectangle {
     // Beside the status pill at full length, the title and the description need this much room; short
     // of it the pill shows its short form and the description runs on under the buttons, on two lines
     // if it must. The preset chip shows where the title leaves it room.
-    readonly property real besideRoom: width - 2 * 28 - icon.width - 2 * 16 - buttons.implicitWidth - 10
+    readonly property real besideRoom: grid.width - icon.width - 2 * grid.columnSpacing - buttons.implicitWidth
+                                       - status.spacing
     readonly property bool compact: besideRoom - statusPill.fullWidth < Math.max(Math.ceil(title.implicitWidth),
                                                                                  description.implicitWidth)
     readonly property bool chipFits: besideRoom - (compact ? statusPill.compactWidth : statusPill.fullWidth)
