@@ -801,6 +801,17 @@
     </message>
 </context>
 <context>
+    <name>TavrinOverflowRow</name>
+    <message>
+        <source>Scroll right</source>
+        <translation>Gulir ke kanan</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>Gulir ke kiri</translation>
+    </message>
+</context>
+<context>
     <name>HeroStatusPill</name>
     <message>
         <source> LAYERS PLAYING</source>

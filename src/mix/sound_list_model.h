@@ -50,6 +50,13 @@ public:
     }
     // The language changed: the labels read differently now.
     void retranslate();
+    // Calls `slot` whenever sounds come or go, or the whole list is replaced.
+    template <typename Receiver>
+    void onRowsChanged(Receiver* receiver, void (Receiver::*slot)()) {
+        connect(this, &QAbstractItemModel::modelReset, receiver, slot);
+        connect(this, &QAbstractItemModel::rowsInserted, receiver, slot);
+        connect(this, &QAbstractItemModel::rowsRemoved, receiver, slot);
+    }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -50,6 +50,7 @@ Item {
         }
         TavrinText {
             id: labelText
+            objectName: "buttonLabel"
             anchors.verticalCenter: parent.verticalCenter
             visible: content.label !== "" && !content.buttonStyle.iconOnly
             text: content.label

@@ -12,6 +12,7 @@ QtObject {
     readonly property int bookmark: 59962
     readonly property int bookmarkOff: 60653
     readonly property int check: 59998
+    readonly property int chevronLeft: 60000
     readonly property int chevronRight: 60001
     readonly property int clock: 60016
     readonly property int clockHour4: 62233

@@ -17,6 +17,9 @@ TavrinPressable {
     property string shortcut: ""
     property size customSize: Qt.size(0, 0)
     property Component child: null
+    // A new label or badge eases the width; a label that changes by itself all the time (a running
+    // clock) takes its width at once, as an eased one would cut it for a moment at every change.
+    property bool easesWidth: true
     property real iconSize: buttonStyle.iconSize
     property color iconColor: buttonStyle.content
     readonly property ButtonStyle buttonStyle: ButtonStyle {
@@ -45,7 +48,7 @@ TavrinPressable {
     ToolTip.delay: 500
 
     Behavior on implicitWidth {
-        enabled: control.visible
+        enabled: control.visible && control.easesWidth
         NumberAnimation { duration: 200; easing.type: Easing.OutCubic }
     }
     Behavior on implicitHeight {

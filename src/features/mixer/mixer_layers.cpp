@@ -62,9 +62,7 @@ void MixerLayers::setLayers(SoundListModel* layers) {
     m_layers = layers;
     if (m_layers) {
         connect(m_layers, &QAbstractItemModel::dataChanged, this, &MixerLayers::refresh);
-        connect(m_layers, &QAbstractItemModel::modelReset, this, &MixerLayers::refresh);
-        connect(m_layers, &QAbstractItemModel::rowsInserted, this, &MixerLayers::refresh);
-        connect(m_layers, &QAbstractItemModel::rowsRemoved, this, &MixerLayers::refresh);
+        m_layers->onRowsChanged(this, &MixerLayers::refresh);
     }
     refresh();
     Q_EMIT layersChanged();

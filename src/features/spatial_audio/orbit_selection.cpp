@@ -14,11 +14,8 @@ void OrbitSelection::setSounds(SoundListModel* sounds) {
         m_sounds->disconnect(this);
     m_sounds = sounds;
     // Rows only change their ids through a reset or an insertion or removal.
-    if (m_sounds) {
-        connect(m_sounds, &QAbstractItemModel::modelReset, this, &OrbitSelection::resolve);
-        connect(m_sounds, &QAbstractItemModel::rowsInserted, this, &OrbitSelection::resolve);
-        connect(m_sounds, &QAbstractItemModel::rowsRemoved, this, &OrbitSelection::resolve);
-    }
+    if (m_sounds)
+        m_sounds->onRowsChanged(this, &OrbitSelection::resolve);
     resolve();
     Q_EMIT soundsChanged();
 }

@@ -1,6 +1,6 @@
+#include "core/widgets/reveal_scroll.h"
 #include "features/playlists/ui/card_grid.h"
 #include "features/playlists/ui/mix_texts.h"
-#include "features/playlists/ui/reveal_scroll.h"
 #include "features/playlists/ui/tab_order.h"
 
 #include <QQuickItem>

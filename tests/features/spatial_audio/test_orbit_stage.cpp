@@ -1,5 +1,6 @@
 #include "features/spatial_audio/orbit_geometry.h"
 #include "features/spatial_audio/orbit_selection.h"
+#include "features/spatial_audio/orbit_spread.h"
 #include "mix/sound_list_model.h"
 
 #include <QSignalSpy>
@@ -24,6 +25,11 @@ SoundBiomeItem sound(const QString& id, QPointF position = {}) {
     fields.isActive = true;
     fields.position = position;
     return SoundBiomeItem(fields);
+}
+
+// Name tags as wide as short and long sound names make them.
+QSizeF tagOf(int i) {
+    return {44.0 + 9 * (i % 5), 17};
 }
 
 QList<SoundBiomeItem> sounds(const QStringList& ids) {
@@ -199,6 +205,86 @@ private Q_SLOTS:
         QCOMPARE(selection.selectedId(), u"b"_qs);
         model.setSounds(sounds({u"a"_qs, u"b"_qs, u"c"_qs}));
         QCOMPARE(selection.shownId(), u"b"_qs);
+    }
+    // Fifteen layers on one default place: every node and every name tag can be seen on its own.
+    void crowdedPlaceSpreadsAround_data() {
+        QTest::addColumn<qreal>("available");
+        QTest::addColumn<QPointF>("place");
+        QTest::newRow("desktop, off centre") << 1000.0 << QPointF(0.5, 0.3);
+        QTest::newRow("desktop, on the ring") << 1000.0 << QPointF(-1, 0);
+        QTest::newRow("phone, at the front") << 380.0 << QPointF(0, -0.7);
+        QTest::newRow("phone, on the listener") << 380.0 << QPointF(0, 0);
+    }
+    void crowdedPlaceSpreadsAround() {
+        QFETCH(qreal, available);
+        QFETCH(QPointF, place);
+        const qreal side = orbitStage::stageSide(available);
+        const QPointF shared = orbitStage::nodeCentre(place, side, orbitStage::orbitRadius(available));
+        QList<orbitStage::NodeFootprint> nodes;
+        for (int i = 0; i < 15; ++i)
+            nodes.append({shared, tagOf(i)});
+
+        const QList<QPointF> centres = orbitStage::spreadCentres(nodes, side);
+
+        QCOMPARE(centres.size(), nodes.size());
+        QCOMPARE(centres.first(), shared);
+        for (qsizetype i = 0; i < centres.size(); ++i) {
+            const QRectF tag = orbitStage::tagRect(centres.at(i), nodes.at(i).tag);
+            if (i > 0)
+                QVERIFY(QRectF(0, 0, side, side)
+                            .contains(orbitStage::footprintRect(centres.at(i), nodes.at(i).tag)));
+            for (qsizetype j = i + 1; j < centres.size(); ++j) {
+                const QPointF apart = centres.at(i) - centres.at(j);
+                QVERIFY2(std::hypot(apart.x(), apart.y()) > orbitStage::kNodeDiscSize,
+                         qPrintable(u"nodes %1 and %2"_qs.arg(i).arg(j)));
+                QVERIFY2(!tag.intersects(orbitStage::tagRect(centres.at(j), nodes.at(j).tag)),
+                         qPrintable(u"tags %1 and %2"_qs.arg(i).arg(j)));
+            }
+        }
+    }
+
+    // Nodes apart from the others stay where their sounds are; a dragged node stays under the pointer and
+    // the one it lands on makes room.
+    void onlyCrowdedNodesMove() {
+        const qreal side = orbitStage::stageSide(1000);
+        const QList<orbitStage::NodeFootprint> nodes{
+            {{100, 100}, tagOf(0)}, {{250, 120}, tagOf(1)}, {{104, 110}, tagOf(2)}};
+        const QList<QPointF> free = orbitStage::spreadCentres(nodes, side);
+        QCOMPARE(free.at(0), QPointF(100, 100));
+        QCOMPARE(free.at(1), QPointF(250, 120));
+        QVERIFY(free.at(2) != QPointF(104, 110));
+
+        const QList<QPointF> dragged = orbitStage::spreadCentres(nodes, side, 2);
+        QCOMPARE(dragged.at(2), QPointF(104, 110));
+        QCOMPARE(dragged.at(1), QPointF(250, 120));
+        QVERIFY(dragged.at(0) != QPointF(100, 100));
+    }
+
+    // The stage's spread follows the model's places and the tags QML measured.
+    void spreadFollowsTheModel() {
+        SoundListModel model;
+        QList<SoundBiomeItem> list;
+        for (const QString& id : {u"a"_qs, u"b"_qs, u"c"_qs})
+            list.append(sound(id, QPointF(0.5, 0.3)));
+        model.setSounds(list);
+        OrbitGeometry geometry;
+        geometry.setAvailableWidth(1000);
+        OrbitSpread spread;
+        spread.setSounds(&model);
+        spread.setGeometry(&geometry);
+        const auto centreOf = [&spread](const QString& id) { return spread.centres().value(id).toPointF(); };
+        const QPointF shared = geometry.nodeCentre(0.5, 0.3);
+        QCOMPARE(centreOf(u"a"_qs), shared);
+        QVERIFY(centreOf(u"b"_qs) != shared);
+
+        QSignalSpy revised(&spread, &OrbitSpread::centresChanged);
+        spread.setPinnedId(u"c"_qs);
+        QCOMPARE(centreOf(u"c"_qs), shared);
+        QVERIFY(centreOf(u"a"_qs) != shared);
+        list[0] = sound(u"a"_qs, QPointF(-0.5, -0.5));
+        model.setSounds(list);
+        QCOMPARE(centreOf(u"a"_qs), geometry.nodeCentre(-0.5, -0.5));
+        QCOMPARE(revised.count(), 2);
     }
 };
 

@@ -36,7 +36,13 @@ private:
     QQuickItem* node(const QString& id) const { return find(u"orbit_node_"_qs + id); }
     QQuickItem* stage() const { return find(u"orbitStage"_qs); }
     // The centre of a node's disc, in window coordinates.
-    QPointF discCentre(const QString& id) const { return node(id)->mapToScene(QPointF(40, 16)); }
+    QPointF discCentre(const QString& id) const {
+        return node(id)->mapToScene(QPointF(node(id)->width() / 2, 16));
+    }
+    QRectF tagRect(const QString& id) const {
+        const auto* tag = node(id)->findChild<QQuickItem*>(u"nodeTag"_qs);
+        return tag->mapRectToScene(QRectF(0, 0, tag->width(), tag->height()));
+    }
 
     QPointF position(const QString& id) const { return m_mix.sound(id).position(); }
 
@@ -99,6 +105,48 @@ private Q_SLOTS:
         QVERIFY(std::abs(position(kBirds).x() - 0.2) < 1e-9);
         QVERIFY(std::abs(position(kBirds).y() - 0.5) < 1e-9);
         QCOMPARE(node(kBirds)->property("isDragging").toBool(), false);
+    }
+
+    // Fifteen layers on one place: each node shows on its own with its whole name, takes its own click,
+    // and a drag starts from where it is drawn.
+    void crowdedNodesAreSpreadApart() {
+        viewModel().clearActiveMix();
+        // A long name among them, and the catalogue's first sounds.
+        QStringList ids{kRain};
+        for (const SoundBiomeItem& sound : viewModel().biomes()) {
+            if (ids.size() < 15 && sound.id() != kRain)
+                ids.append(sound.id());
+        }
+        for (const QString& id : ids) {
+            viewModel().toggleBiomeActive(id);
+            viewModel().updateBiomePosition(id, 0.3, 0.2);
+        }
+        QCOMPARE(viewModel().activeBiomeCount(), 15);
+        for (const QString& id : ids)
+            QTRY_VERIFY(node(id) && node(id)->isVisible());
+        QTest::qWait(50);
+
+        const QRectF shown = stage()->mapRectToScene(QRectF(0, 0, stage()->width(), stage()->height()));
+        for (qsizetype i = 0; i < ids.size(); ++i) {
+            QVERIFY(!node(ids.at(i))->findChild<QQuickItem*>(u"nodeName"_qs)->property("truncated").toBool());
+            QVERIFY2(shown.contains(tagRect(ids.at(i))), qPrintable(ids.at(i)));
+            for (qsizetype j = i + 1; j < ids.size(); ++j) {
+                const QPointF apart = discCentre(ids.at(i)) - discCentre(ids.at(j));
+                QVERIFY2(std::hypot(apart.x(), apart.y()) > 32, qPrintable(ids.at(i) + u' ' + ids.at(j)));
+                QVERIFY2(!tagRect(ids.at(i)).intersects(tagRect(ids.at(j))),
+                         qPrintable(ids.at(i) + u' ' + ids.at(j)));
+            }
+        }
+
+        const QString moved = ids.at(1);
+        QTest::mouseClick(window(), Qt::LeftButton, {}, discCentre(moved).toPoint());
+        QCOMPARE(viewModel().selectedSpatialBiomeId(), moved);
+        const QPointF from = discCentre(moved);
+        m_mix.drag(from, from + QPointF(0, 20));
+        QTRY_VERIFY((discCentre(moved) - from - QPointF(0, 20)).manhattanLength() < 1);
+        const QPointF centre = stage()->mapToScene(QPointF(stage()->width() / 2, stage()->height() / 2));
+        const QPointF expected = (from + QPointF(0, 20) - centre) / 154;
+        QVERIFY((position(moved) - expected).manhattanLength() < 1e-6);
     }
 
     // Without a mouse: the node takes focus and the arrow keys move it, a step at a time, never past

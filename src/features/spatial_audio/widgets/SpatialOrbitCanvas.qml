@@ -27,6 +27,8 @@ Item {
     property string draggingId: ""
     property bool dragStarted: false
     property point dragGrabOffset: Qt.point(0, 0)
+    // The node last dragged or stepped keeps where it was put; crowded nodes make room around it.
+    property string movedId: ""
 
     readonly property int soundCount: sounds ? sounds.count : 0
     readonly property alias selection: selection
@@ -49,8 +51,11 @@ Item {
         if (selection.activeSelectedId !== node.biomeId)
             canvas.setSelectedId(node.biomeId)
         node.forceActiveFocus()
-        if (stage.width > 0)
-            canvas.dragGrabOffset = geometry.grabOffset(node.mapToItem(stage, at), node.positionX, node.positionY)
+        if (stage.width > 0) {
+            const shown = spread.positionOf(node.biomeId)
+            canvas.dragGrabOffset = geometry.grabOffset(node.mapToItem(stage, at), shown.x, shown.y)
+            canvas.movedId = node.biomeId
+        }
     }
 
     function handlePanUpdate(node, at) {
@@ -68,7 +73,9 @@ Item {
     function step(node, dx, dy) {
         if (selection.activeSelectedId !== node.biomeId)
             canvas.setSelectedId(node.biomeId)
-        const position = geometry.stepped(node.positionX, node.positionY, dx, dy)
+        const shown = spread.positionOf(node.biomeId)
+        const position = geometry.stepped(shown.x, shown.y, dx, dy)
+        canvas.movedId = node.biomeId
         canvas.positionMoved(node.biomeId, position.x, position.y)
     }
 
@@ -81,6 +88,14 @@ Item {
     OrbitGeometry {
         id: geometry
         availableWidth: canvas.width
+    }
+
+    // Where each node is drawn: at its sound's place, or beside it when other nodes crowd that place.
+    OrbitSpread {
+        id: spread
+        sounds: canvas.sounds
+        geometry: geometry
+        pinnedId: canvas.movedId
     }
 
     BoxShadow {
@@ -128,19 +143,24 @@ Item {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 0
+            // On a phone, two lines each rather than a cut.
             TavrinText {
+                objectName: "stageTitle"
                 Layout.fillWidth: true
                 text: qsTr("2D Spatial Orbit Stage")
                 textStyle: AppTypography.titleMedium
+                wrapMode: Text.WordWrap
                 elide: Text.ElideRight
-                maximumLineCount: 1
+                maximumLineCount: 2
             }
             TavrinText {
+                objectName: "stageSubtitle"
                 Layout.fillWidth: true
                 text: qsTr("Drag nodes to adjust binaural distance & pan")
                 textStyle: AppTypography.caption
+                wrapMode: Text.WordWrap
                 elide: Text.ElideRight
-                maximumLineCount: 1
+                maximumLineCount: 2
             }
         }
         Rectangle {
@@ -228,18 +248,18 @@ Item {
             model: canvas.sounds
             delegate: SpatialOrbitNode {
                 id: node
-                required property double positionX
-                required property double positionY
-                readonly property point centre: geometry.nodeCentre(positionX, positionY)
+                readonly property point centre: spread.centres[biomeId] ?? Qt.point(0, 0)
 
                 objectName: "orbit_node_" + biomeId
-                x: centre.x - 40
+                x: centre.x - width / 2
                 y: centre.y - 16
                 // The dragged and the selected node are drawn over the others.
                 z: highlighted ? 1 : 0
                 isSelected: biomeId === selection.shownId
                 isDragging: canvas.dragStarted && biomeId === canvas.draggingId
 
+                onTagSizeChanged: spread.setTagSize(biomeId, tagSize)
+                Component.onCompleted: spread.setTagSize(biomeId, tagSize)
                 onTapped: {
                     node.forceActiveFocus()
                     canvas.setSelectedId(biomeId)

@@ -16,6 +16,8 @@ Item {
 
     readonly property bool highlighted: isSelected || isDragging
     readonly property alias disc: disc
+    // What the name tag measures; the stage keeps tags from covering each other.
+    readonly property size tagSize: Qt.size(tag.width, tag.height)
 
     // Pointer positions are in this item's coordinates; the canvas maps them onto the stage.
     signal tapped()
@@ -25,7 +27,8 @@ Item {
     signal panEnd()
     signal stepped(int dx, int dy)
 
-    width: 80
+    // As wide as what it draws, so that nodes side by side take only their own presses.
+    width: Math.max(disc.width, tag.width)
     height: 32 + 3 + tag.height
     activeFocusOnTab: true
 
@@ -89,9 +92,11 @@ Item {
 
     Item {
         id: tag
+        objectName: "nodeTag"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 32 + 3
-        width: Math.min(node.width, name.implicitWidth + 12)
+        // The whole name: the stage keeps tags apart, so none needs cutting.
+        width: Math.ceil(name.implicitWidth) + 12
         height: name.implicitHeight + 4
 
         BoxShadow {
@@ -110,12 +115,11 @@ Item {
         }
         TavrinText {
             id: name
+            objectName: "nodeName"
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, tag.width - 12)
             text: node.label
             textStyle: AppTypography.adjusted(AppTypography.caption, 9.5, node.highlighted ? 700 : 500)
             color: node.isMuted ? AppTheme.mutedInk : node.highlighted ? AppTheme.accent : AppTheme.ink
-            elide: Text.ElideRight
             maximumLineCount: 1
         }
     }

@@ -5,7 +5,6 @@ import Tavrin.Controls
 import Tavrin.Types
 import Tavrin.Home
 import Tavrin.Breathing
-import Tavrin.Playlists
 
 // Where the mix is built by hand: the hero, the presets deck, the category filter pinned once
 // scrolled to, and one tile per sound element that passes the filter, favourites first. The desktop

@@ -23,10 +23,19 @@ Rectangle {
         anchors.margins: 14
         spacing: 10
 
-        RowLayout {
+        // The clear button sits beside the texts where they keep their whole width, else under them.
+        GridLayout {
+            id: top
+            readonly property bool roomy: width - badge.width - 2 * columnSpacing - clear.implicitWidth
+                                          >= Math.ceil(Math.max(title.implicitWidth, subtitle.implicitWidth))
             Layout.fillWidth: true
-            spacing: 12
+            columns: 3
+            columnSpacing: 12
+            rowSpacing: 10
             Rectangle {
+                id: badge
+                Layout.row: 0
+                Layout.column: 0
                 implicitWidth: 32
                 implicitHeight: 32
                 radius: 9
@@ -39,28 +48,37 @@ Rectangle {
                 }
             }
             ColumnLayout {
+                Layout.row: 0
+                Layout.column: 1
                 Layout.fillWidth: true
                 spacing: 1
                 TavrinText {
+                    id: title
                     objectName: "bannerTitle"
                     Layout.fillWidth: true
                     text: banner.timers.activeTimerTitle
                     textStyle: AppTypography.adjusted(AppTypography.bodyMedium, 14, 700)
+                    wrapMode: Text.WordWrap
                     elide: Text.ElideRight
-                    maximumLineCount: 1
+                    maximumLineCount: 2
                 }
                 TavrinText {
+                    id: subtitle
                     objectName: "bannerSubtitle"
                     Layout.fillWidth: true
                     text: banner.timers.activeTimerSubtitle
                     textStyle: AppTypography.adjusted(AppTypography.bodySmall, 12, 600)
                     color: AppTheme.accent
+                    wrapMode: Text.WordWrap
                     elide: Text.ElideRight
-                    maximumLineCount: 1
+                    maximumLineCount: 2
                 }
             }
             TavrinButton {
+                id: clear
                 objectName: "clearTimerButton"
+                Layout.row: top.roomy ? 0 : 1
+                Layout.column: top.roomy ? 2 : 1
                 label: qsTr("Clear Timer")
                 glyph: Glyphs.x
                 iconSize: 14

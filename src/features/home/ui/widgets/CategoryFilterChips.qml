@@ -4,34 +4,19 @@ import Tavrin.Theme
 import Tavrin.Controls
 import Tavrin.Types
 import Tavrin.Home
-import Tavrin.Playlists
 
 // "All" and then one chip per sound category, in the filter's order; the selected one is filled.
 // Pressing the selected category's chip clears the filter. Scrolls sideways.
-Flickable {
+TavrinOverflowRow {
     id: chips
 
     required property HomeViewModel viewModel
     required property SoundCategories categories
     property real inset: 20
 
-    // A chip the keyboard reaches scrolls into view.
-    readonly property Item focusedItem: Window.activeFocusItem
-    onFocusedItemChanged: {
-        if (focusedItem && focusedItem.parent === row)
-            contentX = RevealScroll.offsetFor(contentX, width, row.x + focusedItem.x,
-                                              row.x + focusedItem.x + focusedItem.width, inset, contentWidth)
-    }
-
-    implicitHeight: row.implicitHeight
-    contentWidth: row.implicitWidth + 2 * inset
-    contentHeight: height
-    flickableDirection: Flickable.HorizontalFlick
-    boundsBehavior: Flickable.DragAndOvershootBounds
+    contentInsets: inset
 
     Row {
-        id: row
-        x: chips.inset
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
 

@@ -27,16 +27,33 @@ Rectangle {
     signal timerRequested
     signal settingsRequested
 
-    implicitHeight: 76
+    // Beside the status pill at full length, the title and the description need this much room; short
+    // of it the pill shows its short form and the description runs on under the buttons, on two lines
+    // if it must. The preset chip shows where the title leaves it room.
+    readonly property real besideRoom: grid.width - icon.width - 2 * grid.columnSpacing - buttons.implicitWidth
+                                       - status.spacing
+    readonly property bool compact: besideRoom - statusPill.fullWidth < Math.max(Math.ceil(title.implicitWidth),
+                                                                                 description.implicitWidth)
+    readonly property bool chipFits: besideRoom - (compact ? statusPill.compactWidth : statusPill.fullWidth)
+                                     >= Math.ceil(title.implicitWidth) + 10 + chip.implicitWidth
+
+    implicitHeight: Math.max(76, grid.implicitHeight + 2 * 8)
     color: AppTheme.surface
 
-    RowLayout {
+    GridLayout {
+        id: grid
         anchors.fill: parent
         anchors.leftMargin: 28
         anchors.rightMargin: 28
-        spacing: 16
+        columns: 3
+        columnSpacing: 16
+        rowSpacing: header.compact ? 4 : 2
 
         Rectangle {
+            id: icon
+            Layout.row: 0
+            Layout.column: 0
+            Layout.rowSpan: 2
             Layout.preferredWidth: 42
             Layout.preferredHeight: 42
             radius: 12
@@ -49,65 +66,82 @@ Rectangle {
             }
         }
 
-        ColumnLayout {
+        RowLayout {
+            Layout.row: 0
+            Layout.column: 1
             Layout.fillWidth: true
-            spacing: 2
-
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 10
-                TavrinText {
-                    objectName: "workspaceLabel"
-                    // Layouts round widths down; a fractional natural width would elide the label.
-                    Layout.fillWidth: true
-                    Layout.maximumWidth: Math.ceil(implicitWidth)
-                    text: header.mode ? header.mode.label : ""
-                    textStyle: AppTypography.adjusted(AppTypography.titleMedium, 16, 700)
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
-                }
-                Rectangle {
-                    id: chip
-                    objectName: "presetChip"
-                    visible: header.showsPresetChip
-                    Layout.preferredWidth: chipText.implicitWidth + 18
-                    Layout.preferredHeight: 22
-                    radius: 11
-                    color: AppTheme.accentTint
-                    TavrinText {
-                        id: chipText
-                        objectName: "presetChipText"
-                        anchors.centerIn: parent
-                        text: header.mixName
-                        textStyle: AppTypography.adjusted(AppTypography.caption, 11, 600)
-                        color: AppTheme.accent
-                    }
-                }
-            }
+            Layout.alignment: header.compact ? Qt.AlignVCenter : Qt.AlignBottom
+            spacing: 10
             TavrinText {
-                Layout.fillWidth: true
-                text: header.mode ? header.mode.description : ""
-                textStyle: AppTypography.adjusted(AppTypography.caption, 11.5)
+                id: title
+                objectName: "workspaceLabel"
+                // Layouts round widths down; a fractional natural width would elide the label.
+                Layout.preferredWidth: Math.ceil(implicitWidth)
+                text: header.mode ? header.mode.label : ""
+                textStyle: AppTypography.adjusted(AppTypography.titleMedium, 16, 700)
                 elide: Text.ElideRight
                 maximumLineCount: 1
+            }
+            Rectangle {
+                id: chip
+                objectName: "presetChip"
+                visible: header.showsPresetChip && header.chipFits
+                implicitWidth: chipText.implicitWidth + 18
+                Layout.preferredHeight: 22
+                radius: 11
+                color: AppTheme.accentTint
+                TavrinText {
+                    id: chipText
+                    objectName: "presetChipText"
+                    anchors.centerIn: parent
+                    text: header.mixName
+                    textStyle: AppTypography.adjusted(AppTypography.caption, 11, 600)
+                    color: AppTheme.accent
+                }
+            }
+            Item {
+                Layout.fillWidth: true
             }
         }
 
         Row {
+            id: status
+            Layout.row: 0
+            Layout.column: 2
+            Layout.rowSpan: header.compact ? 1 : 2
+            Layout.alignment: Qt.AlignVCenter
             spacing: 10
             StatusPill {
+                id: statusPill
                 objectName: "statusPill"
                 anchors.verticalCenter: parent.verticalCenter
+                compact: header.compact
                 isPlaying: header.viewModel.isPlaying
                 layerCount: header.viewModel.activeBiomeCount
                 deviceMissing: header.viewModel.isSoundDeviceMissing
             }
             HeaderButtons {
+                id: buttons
                 spacing: 10
                 viewModel: header.viewModel
                 onTimerRequested: header.timerRequested()
                 onSettingsRequested: header.settingsRequested()
             }
+        }
+
+        TavrinText {
+            id: description
+            objectName: "workspaceDescription"
+            Layout.row: 1
+            Layout.column: 1
+            Layout.columnSpan: header.compact ? 2 : 1
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
+            text: header.mode ? header.mode.description : ""
+            textStyle: AppTypography.adjusted(AppTypography.caption, 11.5)
+            wrapMode: Text.WordWrap
+            elide: Text.ElideRight
+            maximumLineCount: 2
         }
     }
 }

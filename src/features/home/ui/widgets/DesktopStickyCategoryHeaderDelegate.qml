@@ -18,6 +18,7 @@ Rectangle {
     color: AppTheme.canvas
 
     CategoryFilterChips {
+        objectName: "categoryChips"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter

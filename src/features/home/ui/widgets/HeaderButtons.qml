@@ -19,6 +19,7 @@ Row {
         objectName: "timerButton"
         glyph: Glyphs.clock
         label: buttons.viewModel.timers.sleepTimerFormatted
+        easesWidth: false
         capsuleVariant: buttons.timerRunning ? CapsuleButtonVariant.Subtle : CapsuleButtonVariant.Surface
         shortcut: "Ctrl+T"
         onClicked: buttons.timerRequested()

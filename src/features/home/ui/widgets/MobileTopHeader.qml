@@ -46,6 +46,7 @@ Item {
             Layout.fillWidth: true
             spacing: 0
             TavrinText {
+                objectName: "mobileTitle"
                 Layout.fillWidth: true
                 text: "Tavrin"
                 textStyle: AppTypography.adjusted(AppTypography.titleMedium, 18)
@@ -53,6 +54,7 @@ Item {
                 maximumLineCount: 1
             }
             TavrinText {
+                objectName: "mobileTagline"
                 Layout.fillWidth: true
                 text: qsTr("Spatial Sound Sanctuary")
                 textStyle: AppTypography.caption

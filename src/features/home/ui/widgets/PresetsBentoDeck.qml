@@ -5,7 +5,6 @@ import Tavrin.Theme
 import Tavrin.Controls
 import Tavrin.Types
 import Tavrin.Home
-import Tavrin.Playlists
 
 // The built-in presets as a sideways deck of cards: a tap applies one, the current one is tinted and
 // marked "ON", and the deck ends with a card that leads to the Presets & Mixes workspace, as does

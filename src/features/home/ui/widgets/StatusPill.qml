@@ -13,9 +13,23 @@ Rectangle {
     // Playing with nothing to hear it on, while the device is tried again.
     property bool deviceMissing: false
     readonly property bool lit: isPlaying && layerCount > 0 && !deviceMissing
-    readonly property alias text: label.text
+    readonly property string text: !isPlaying ? qsTr("PAUSED")
+                                             : deviceMissing ? qsTr("No sound device — retrying")
+                                                             : layerCount + qsTr(" LAYERS ACTIVE")
+    // Where room is short: the dot, with the number of layers while they play.
+    property bool compact: false
+    readonly property string shortText: isPlaying && !deviceMissing ? String(layerCount) : ""
+    // The width of either form, whichever is shown, so that the host can choose without a loop.
+    readonly property real fullWidth: formWidth(fullMetrics.advanceWidth)
+    readonly property real compactWidth: formWidth(shortText === "" ? 0 : shortMetrics.advanceWidth)
 
-    implicitWidth: row.implicitWidth + 28
+    function formWidth(textWidth) {
+        return dot.width + (textWidth > 0 ? row.spacing + Math.ceil(textWidth) : 0) + 28
+    }
+
+    implicitWidth: compact ? compactWidth : fullWidth
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
     implicitHeight: 32
     radius: 18
     color: lit ? AppTheme.accentTint : AppTheme.canvas
@@ -27,6 +41,7 @@ Rectangle {
         anchors.centerIn: parent
         spacing: 7
         Rectangle {
+            id: dot
             anchors.verticalCenter: parent.verticalCenter
             width: 7
             height: 7
@@ -36,11 +51,21 @@ Rectangle {
         TavrinText {
             id: label
             anchors.verticalCenter: parent.verticalCenter
-            text: !pill.isPlaying ? qsTr("PAUSED")
-                                : pill.deviceMissing ? qsTr("No sound device — retrying")
-                                                     : pill.layerCount + qsTr(" LAYERS ACTIVE")
+            visible: text !== ""
+            text: pill.compact ? pill.shortText : pill.text
             textStyle: AppTypography.spaced(AppTypography.adjusted(AppTypography.caption, 10.5, 700), 0.5)
             color: pill.lit ? AppTheme.accent : AppTheme.mutedInk
         }
+    }
+
+    TextMetrics {
+        id: fullMetrics
+        font: label.font
+        text: pill.text
+    }
+    TextMetrics {
+        id: shortMetrics
+        font: label.font
+        text: pill.shortText
     }
 }

@@ -1,18 +1,15 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tavrin.Controls
-import Tavrin.Playlists
 
 // The categories as a row of pills that scrolls sideways; the saved-mix pill carries their count.
-Flickable {
+TavrinOverflowRow {
     id: bar
 
     // PlaylistViewModel.categories: each with its name, title and icon.
     required property var categories
     required property string selectedCategory
     required property int savedMixCount
-    // Space before the first pill and after the last, inside the scrolling row.
-    property real contentInsets: 0
 
     signal selected(string category)
 
@@ -22,28 +19,12 @@ Flickable {
         reveal(index >= 0 ? pills.itemAt(index) : null)
     }
 
-    function reveal(pill) {
-        if (!pill)
-            return
-        const start = row.x + pill.x
-        bar.contentX = RevealScroll.offsetFor(bar.contentX, bar.width, start, start + pill.width,
-                                              bar.contentInsets, bar.contentWidth)
-    }
-
     onSelectedCategoryChanged: revealSelected()
     onWidthChanged: revealSelected()
-
-    implicitHeight: row.implicitHeight
-    contentWidth: row.width + 2 * contentInsets
-    contentHeight: height
-    flickableDirection: Flickable.HorizontalFlick
-    boundsBehavior: Flickable.DragAndOvershootBounds
+    onContentWidthChanged: revealSelected()
 
     Row {
-        id: row
-        x: bar.contentInsets
         spacing: 8
-        onWidthChanged: bar.revealSelected()
 
         Repeater {
             id: pills
@@ -62,8 +43,6 @@ Flickable {
                 Accessible.checkable: true
                 Accessible.checked: isSelected
                 onClicked: bar.selected(modelData.name)
-                // So does the pill that keyboard focus reaches.
-                onActiveFocusChanged: if (activeFocus) bar.reveal(this)
             }
         }
     }

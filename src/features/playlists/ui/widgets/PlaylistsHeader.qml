@@ -43,15 +43,21 @@ Column {
                 text: header.isDesktop ? qsTr("Atmospheric Presets & Playlists") : qsTr("Atmospheric Presets")
                 textStyle: header.isDesktop ? AppTypography.adjusted(AppTypography.displayMedium, 22, 700)
                                             : AppTypography.adjusted(AppTypography.titleLarge, 19, 700)
+                // Beside the save button on a narrow desk, two lines rather than a cut.
+                wrapMode: Text.WordWrap
                 elide: Text.ElideRight
+                maximumLineCount: 2
             }
             TavrinText {
+                objectName: "playlistsDescription"
                 Layout.fillWidth: true
                 text: header.isDesktop
                       ? qsTr("Hand-crafted soundscapes for focus, deep sleep, studying, and mindful calm")
                       : qsTr("Curated soundscapes for rest & focus")
                 textStyle: header.isDesktop ? AppTypography.bodySmall : AppTypography.caption
+                wrapMode: Text.WordWrap
                 elide: Text.ElideRight
+                maximumLineCount: 2
             }
         }
         TavrinButton {

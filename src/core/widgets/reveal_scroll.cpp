@@ -1,4 +1,4 @@
-#include "features/playlists/ui/reveal_scroll.h"
+#include "core/widgets/reveal_scroll.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@ class QJSEngine;
 namespace tavrin {
 
 // Where a scrolling row must stand so that one of its items is fully in view, moving as little as it
-// can: the chosen category's pill after a choice, or after the row was built anew.
+// can: a chosen or newly focused pill, a card reached from the keyboard.
 namespace revealScroll {
 
 // offset: where the row stands now; viewSize: what it shows; itemStart, itemEnd: the item's edges in
