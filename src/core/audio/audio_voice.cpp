@@ -130,13 +130,20 @@ TAVRIN_VECTOR_CLONES void AudioVoice::mixInto(float* out, int frames) {
             break;
         const float* in = m_ring.peek(count, &contiguous);
         float* target = out + done * 2;
-        int i = 0;
-        for (; i < contiguous && m_rampLeft > 0; ++i, --m_rampLeft) {
-            m_left += m_stepLeft;
-            m_right += m_stepRight;
-            target[i * 2] += in[i * 2] * m_left;
-            target[i * 2 + 1] += in[i * 2 + 1] * m_right;
+        // Each frame's gain from the glide's start rather than from the frame before: no chain from
+        // frame to frame, so the compiler turns the glide into vector code like the steady part.
+        const int ramp = std::min(contiguous, m_rampLeft);
+        const float startLeft = m_left;
+        const float startRight = m_right;
+        for (int j = 0; j < ramp; ++j) {
+            const float steps = float(j + 1);
+            target[j * 2] += in[j * 2] * (startLeft + m_stepLeft * steps);
+            target[j * 2 + 1] += in[j * 2 + 1] * (startRight + m_stepRight * steps);
         }
+        m_left = startLeft + m_stepLeft * float(ramp);
+        m_right = startRight + m_stepRight * float(ramp);
+        m_rampLeft -= ramp;
+        int i = ramp;
         if (m_rampLeft == 0) {
             m_left = m_targetLeft;
             m_right = m_targetRight;
