@@ -116,14 +116,6 @@ TavrinCard {
                     tooltip: qsTr("Retry %1").arg(card.label)
                     onClicked: card.viewModel.retryBiome(card.biomeId)
                 }
-                PresenceButton {
-                    objectName: "presenceButton"
-                    side: 24
-                    iconSize: 13
-                    layerLabel: card.label
-                    isSometimes: card.isSometimes
-                    onClicked: card.viewModel.setBiomePresence(card.biomeId, !card.isSometimes, card.frequency)
-                }
                 LetterButton {
                     objectName: "soloButton"
                     letter: "S"
@@ -150,16 +142,29 @@ TavrinCard {
                 }
             }
         }
-        TavrinWaveformScrubber {
-            objectName: "layerVolume"
+        // The level, then "Sometimes" beside it: the row above keeps its room for the name.
+        RowLayout {
             Layout.fillWidth: true
-            Layout.preferredHeight: 20
-            value: card.volume
-            barWidth: 2.8
-            barSpacing: 2.2
-            seed: LayerSeed.of(card.label)
-            isAnimating: card.viewModel.isPlaying && !card.silenced
-            onMoved: v => card.viewModel.setBiomeVolume(card.biomeId, v)
+            spacing: 8
+            TavrinWaveformScrubber {
+                objectName: "layerVolume"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 20
+                value: card.volume
+                barWidth: 2.8
+                barSpacing: 2.2
+                seed: LayerSeed.of(card.label)
+                isAnimating: card.viewModel.isPlaying && !card.silenced
+                onMoved: v => card.viewModel.setBiomeVolume(card.biomeId, v)
+            }
+            PresenceButton {
+                objectName: "presenceButton"
+                side: 24
+                iconSize: 13
+                layerLabel: card.label
+                isSometimes: card.isSometimes
+                onClicked: card.viewModel.setBiomePresence(card.biomeId, !card.isSometimes, card.frequency)
+            }
         }
         FrequencyRow {
             objectName: "frequencyRow"
