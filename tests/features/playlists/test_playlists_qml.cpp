@@ -59,15 +59,19 @@ public:
         QVariantList mixes;
         for (const tavrin::PlaylistItem& mix :
              tavrin::PlaylistStorageService(m_dataDirectory, QString()).loadCustomMixes()) {
-            QVariantMap volumes;
-            for (const auto& [biomeId, volume] : mix.volumes)
-                volumes.insert(biomeId, volume);
+            const auto byId = [](const QList<QPair<QString, double>>& numbers) {
+                QVariantMap map;
+                for (const auto& [biomeId, number] : numbers)
+                    map.insert(biomeId, number);
+                return map;
+            };
             mixes.append(QVariantMap{{u"id"_qs, mix.id},
                                      {u"name"_qs, mix.name},
                                      {u"subtitle"_qs, mix.subtitle},
                                      {u"icon"_qs, mix.icon},
                                      {u"biomeIds"_qs, mix.biomeIds},
-                                     {u"volumes"_qs, volumes}});
+                                     {u"volumes"_qs, byId(mix.volumes)},
+                                     {u"sometimes"_qs, byId(mix.sometimes)}});
         }
         return mixes;
     }

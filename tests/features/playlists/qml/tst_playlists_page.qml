@@ -114,8 +114,9 @@ Item {
 
         function test_savingWritesTheTypedMix(data) {
             const home = showPlaylists(data.width)
-            // The start-up preset plays three sounds.
+            // The start-up preset plays three sounds; the birds come and go.
             compare(home.viewModel.activeBiomeCount, 3)
+            home.viewModel.setBiomePresence("birds", true, 0.3)
             const form = openSaveMix(home)
             const dialog = home.saveMixDialog
             compare(dialog.sheetOpen, data.sheet)
@@ -141,6 +142,7 @@ Item {
             compare(stored[0].icon, 60020)
             compare(stored[0].biomeIds, ["birds", "campfire", "rain-on-window"])
             compare(stored[0].volumes, { "birds": 0.4, "campfire": 0.65, "rain-on-window": 0.7 })
+            compare(stored[0].sometimes, { "birds": 0.3 })
             // The new mix leads the grid and the saved-mix pill counts it.
             compare(cardIds(home)[0], stored[0].id)
             compare(findIn(home, "categoryPill_myMixes").badge, "1")
