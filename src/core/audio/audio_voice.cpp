@@ -136,7 +136,7 @@ TAVRIN_VECTOR_CLONES void AudioVoice::mixInto(float* out, int frames) {
         const float startLeft = m_left;
         const float startRight = m_right;
         for (int j = 0; j < ramp; ++j) {
-            const float steps = float(j + 1);
+            const auto steps = float(j + 1);
             target[j * 2] += in[j * 2] * (startLeft + m_stepLeft * steps);
             target[j * 2 + 1] += in[j * 2 + 1] * (startRight + m_stepRight * steps);
         }
