@@ -111,6 +111,8 @@ private Q_SLOTS:
                 u"\"layers\":[{\"id\":\"gone\",\"volume\":0.5,\"muted\":false,"
                 u"\"solo\":false,\"x\":0,\"y\":0},{\"id\":\"thunder\",\"volume\":0.5,"
                 u"\"muted\":false,\"solo\":false,\"x\":0,\"y\":0,\"sometimes\":\"often\"},"_qs));
+        QTest::ignoreMessage(QtDebugMsg,
+                             "[LastMixStore] Ignoring the damaged presence of thunder: it plays always");
         Run second(m_settings.get());
         QVERIFY(!second.home->isMasterMuted());
         QCOMPARE(second.home->masterVolume(), 0.6);

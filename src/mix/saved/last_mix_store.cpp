@@ -59,6 +59,8 @@ std::optional<MixState> parse(const QString& text, QString* error) {
         }
         // Written only for a layer that comes and goes; anything but a frequency reads as "Always".
         const QJsonValue sometimes = layer.value(u"sometimes");
+        if (!sometimes.isUndefined() && !isFraction(sometimes))
+            log(u"Ignoring the damaged presence of "_qs + id + u": it plays always"_qs);
         const Presence presence{.sometimes = isFraction(sometimes),
                                 .frequency = sometimes.toDouble(Presence::kDefaultFrequency)};
         mix.layers.append({id, layer.value(u"volume").toDouble(), layer.value(u"muted").toBool(),
