@@ -515,7 +515,8 @@ void TestAtmospherePage::narrowCardsSitInsetAndApart() {
         QQuickItem* row = chip->parentItem();
         while (row && !row->inherits("QQuickFlickable"))
             row = row->parentItem();
-        QVERIFY(row);
+        if (!row)
+            QFAIL(qPrintable(id + u" scrolls in no row"_qs));
         QRectF shown(chip->mapToScene({0, 0}), chip->size());
         for (QQuickItem* at = chip->parentItem(); at; at = at->parentItem()) {
             if (at->clip())
