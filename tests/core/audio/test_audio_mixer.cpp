@@ -199,10 +199,11 @@ constexpr AudioMixer::DeviceRetry kQuickRetry{.first = std::chrono::milliseconds
                                               .longest = std::chrono::milliseconds(50),
                                               .watch = std::chrono::milliseconds(5)};
 // The same, and a device paused for 50 ms is closed.
-constexpr AudioMixer::DeviceRetry kQuickSleep{.first = std::chrono::milliseconds(5),
-                                              .longest = std::chrono::milliseconds(50),
-                                              .watch = std::chrono::milliseconds(5),
-                                              .sleepAfter = std::chrono::milliseconds(50)};
+constexpr AudioMixer::DeviceRetry kQuickSleep = [] {
+    AudioMixer::DeviceRetry retry = kQuickRetry;
+    retry.sleepAfter = std::chrono::milliseconds(50);
+    return retry;
+}();
 
 } // namespace
 
@@ -878,14 +879,18 @@ private Q_SLOTS:
 
     void aRestingDeviceClosesAndPlayOpensIt_data() {
         QTest::addColumn<bool>("layerPaused");
-        QTest::newRow("no layer") << false;
-        QTest::newRow("a layer paused") << true;
+        QTest::addColumn<int>("failuresOnWaking");
+        QTest::newRow("no layer") << false << 0;
+        QTest::newRow("a layer paused") << true << 0;
+        QTest::newRow("server gone while closed") << true << 2;
     }
 
     // A device paused for a while is closed, so that no thread of it wakes, and stays closed; the next play
-    // opens it again and is heard through it, and it closes again once that ends.
+    // opens it again and is heard through it (or through the silent output while the server is away), and
+    // it closes again once that ends.
     void aRestingDeviceClosesAndPlayOpensIt() {
         QFETCH(bool, layerPaused);
+        QFETCH(int, failuresOnWaking);
         const auto device = std::make_shared<DeviceControl>();
         AudioMixer mixer;
         QSignalSpy missing(&mixer, &AudioMixer::deviceMissingChanged);
@@ -905,15 +910,24 @@ private Q_SLOTS:
         QCOMPARE(device->attempts.load(), 1);
         QCOMPARE(device->closed.load(), 1);
 
+        if (failuresOnWaking > 0) {
+            QTest::ignoreMessage(QtDebugMsg,
+                                 QRegularExpression(u"^\\[AudioMixer\\] No audio output device .*"_qs));
+            QTest::ignoreMessage(
+                QtDebugMsg,
+                QRegularExpression(u"^\\[AudioMixer\\] Audio output device open again: fake device$"_qs));
+        }
+        device->failuresLeft = failuresOnWaking;
         AudioPlayer player(&mixer, u"woken"_qs);
         player.setReleaseMode(ReleaseMode::stop);
         QVERIFY(player.playBytes(constantWav(0.5f, kRate / 4)));
-        // Only the device pulls the mix: the sound plays to its end through it, opened once more.
+        // Only the device (or the silent output) pulls the mix: the sound plays to its end.
         QTRY_COMPARE_WITH_TIMEOUT(player.state(), PlayerState::completed, 5000);
-        QCOMPARE(device->opened.load(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(device->opened.load(), 2, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(device->closed.load(), 2, 5000);
-        QCOMPARE(device->attempts.load(), 2);
-        QVERIFY(missing.isEmpty());
+        QCOMPARE(device->attempts.load(), 2 + failuresOnWaking);
+        QCOMPARE(missing.size(), failuresOnWaking > 0 ? 2 : 0);
+        QVERIFY(!mixer.isDeviceMissing());
     }
 
     // A device that hangs while closing (a stopped sound server) holds no lock: the players and the
