@@ -2,7 +2,6 @@
 #include "core/audio/audio_mixer.h"
 #include "core/audio/audio_player.h"
 #include "core/audio/master_limiter.h"
-#include "core/audio/null_audio_output.h"
 #include "core/audio/sdl_audio_output.h"
 
 #include <QCoreApplication>

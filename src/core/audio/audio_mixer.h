@@ -45,7 +45,7 @@ public:
     using DeviceOpener = std::function<std::unique_ptr<AudioOutput>()>;
     // When a device that failed or went away is tried again: after `first`, then twice as long each time
     // up to `longest`. An open device is checked every `watch`; one paused for `sleepAfter` is closed, so
-    // that no thread of its wakes, and opened again at the next play.
+    // that none of its threads wakes, and opened again at the next play.
     struct DeviceRetry {
         std::chrono::milliseconds first{500};
         std::chrono::milliseconds longest{5000};
