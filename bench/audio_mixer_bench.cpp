@@ -2,13 +2,15 @@
 #include "core/audio/audio_mixer.h"
 #include "core/audio/audio_player.h"
 #include "core/audio/master_limiter.h"
-#include "core/audio/null_audio_output.h"
+#include "core/audio/sdl_audio_output.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -73,6 +75,27 @@ double processCpuSeconds() {
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Context switches of every thread of this process so far: how often its threads woke. A thread that
+// ends takes its count with it, so measure between moments when the same threads run.
+long contextSwitches() {
+    long total = 0;
+    const QDir tasks(u"/proc/self/task"_qs);
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status(tasks.filePath(task + u"/status"_qs));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
+                total += line.mid(line.indexOf(':') + 1).trimmed().toLong();
+        }
+    }
+    return total;
+}
+
+int threadCount() {
+    return int(QDir(u"/proc/self/task"_qs).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 
 long residentBytes() {
@@ -201,29 +224,135 @@ void BM_Limiter(benchmark::State& state) {
 }
 BENCHMARK(BM_Limiter)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// The real SDL device (SDL_AUDIODRIVER: disk unless set; dummy works too), closed once paused for
+// `sleepAfter`, or never (the second argument 0: the device stays open and paused).
+AudioMixer::DeviceRetry sdlRetry(bool sleeps, std::chrono::milliseconds sleepAfter) {
+    AudioMixer::DeviceRetry retry;
+    retry.sleepAfter = sleeps ? sleepAfter : std::chrono::hours(24);
+    return retry;
+}
+
+void startSdl(AudioMixer& mixer, const AudioMixer::DeviceRetry& retry) {
+    mixer.startOutput([] { return std::make_unique<SdlAudioOutput>(); }, retry);
+}
+
+std::vector<std::unique_ptr<AudioPlayer>> prepareLayers(AudioMixer& mixer, int count) {
+    std::vector<std::unique_ptr<AudioPlayer>> players;
+    for (int i = 0; i < count; ++i) {
+        players.push_back(std::make_unique<AudioPlayer>(&mixer, u"layer%1"_qs.arg(i)));
+        players.back()->setSourceFile(Layers::instance().path(i));
+    }
+    return players;
+}
+
 // What the mixer costs while it waits: the app's start (three layers prepared, paused) and an empty
-// mix, with the silent output as the device. Process CPU over three seconds, as a share of one core.
+// mix, on the real device. Once the device sleeps, every thread's wakeups (context switches) and the
+// process's CPU over ten seconds; the second argument 0 keeps the device open and paused instead.
 void BM_IdleWhilePaused(benchmark::State& state) {
     const int layers = int(state.range(0));
+    const bool sleeps = state.range(1) != 0;
     for (int i = 0; i < layers; ++i)
         Layers::instance().path(i);
+    constexpr double kSeconds = 10.0;
     double share = 0.0;
+    double wakeups = 0.0;
+    int threads = 0;
     for (auto _ : state) {
         AudioMixer mixer;
-        mixer.startOutput(std::make_unique<NullAudioOutput>());
-        std::vector<std::unique_ptr<AudioPlayer>> players;
-        for (int i = 0; i < layers; ++i) {
-            players.push_back(std::make_unique<AudioPlayer>(&mixer, u"layer%1"_qs.arg(i)));
-            players.back()->setSourceFile(Layers::instance().path(i));
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(500)); // the rings fill, the device pauses
+        const AudioMixer::DeviceRetry retry = sdlRetry(sleeps, AudioMixer::DeviceRetry{}.sleepAfter);
+        startSdl(mixer, retry);
+        auto players = prepareLayers(mixer, layers);
+        // The rings fill, the device pauses, and then closes.
+        std::this_thread::sleep_for(retry.watch * 2 + (sleeps ? retry.sleepAfter : std::chrono::seconds(1)));
+        if (sleeps && !mixer.outputName().isEmpty())
+            state.SkipWithError("the device did not close");
+        threads = threadCount();
+        const long switchesBefore = contextSwitches();
         const double before = processCpuSeconds();
-        std::this_thread::sleep_for(std::chrono::seconds(3));
-        share = (processCpuSeconds() - before) / 3.0;
+        std::this_thread::sleep_for(std::chrono::duration<double>(kSeconds));
+        share = (processCpuSeconds() - before) / kSeconds;
+        wakeups = double(contextSwitches() - switchesBefore) / kSeconds;
+        if (threadCount() != threads)
+            state.SkipWithError("threads came or went while measuring");
     }
     state.counters["core_percent"] = share * 100.0;
+    state.counters["wakeups_per_s"] = wakeups;
+    state.counters["threads"] = threads;
 }
-BENCHMARK(BM_IdleWhilePaused)->Arg(0)->Arg(3)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleWhilePaused)
+    ->Args({0, 1})
+    ->Args({3, 1})
+    ->Args({3, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+// The disk driver's file, read as it grows: whether sound (a sample that is not zero) came since the last
+// look. SDL starts the file afresh when the device opens.
+class DiskOutput {
+public:
+    explicit DiskOutput(QString path)
+        : m_path(std::move(path)) {}
+
+    // Looks only at what comes next: with the device closed, what it wrote goes.
+    void skipWritten(bool deviceClosed) {
+        if (deviceClosed)
+            QFile::remove(m_path);
+        m_read = QFileInfo(m_path).size();
+    }
+
+    bool soundWritten() {
+        QFile file(m_path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        if (file.size() < m_read)
+            m_read = 0;
+        file.seek(m_read);
+        const QByteArray bytes = file.readAll();
+        m_read += bytes.size();
+        return std::any_of(bytes.begin(), bytes.end(), [](char byte) { return byte != 0; });
+    }
+
+private:
+    QString m_path;
+    qint64 m_read = 0;
+};
+
+// From pressing play on a paused layer to its first sound written by SDL's disk driver: the device
+// asleep (closed, opened again by the play) and, with the argument 0, open and paused.
+void BM_ResumeToSound(benchmark::State& state) {
+    const bool sleeps = state.range(0) != 0;
+    if (qEnvironmentVariable("SDL_AUDIODRIVER") != u"disk"_qs) {
+        state.SkipWithError("needs SDL_AUDIODRIVER=disk");
+        return;
+    }
+    DiskOutput disk(qEnvironmentVariable("SDL_DISKAUDIOFILE"));
+    AudioMixer mixer;
+    const AudioMixer::DeviceRetry retry = sdlRetry(sleeps, std::chrono::milliseconds(100));
+    startSdl(mixer, retry);
+    auto players = prepareLayers(mixer, 1);
+    AudioPlayer& player = *players.front();
+    double worst = 0.0;
+    for (auto _ : state) {
+        player.pause();
+        // Asleep: closed, and its thread ended (which takes up to one period). Open: paused, the device's
+        // thread somewhere in its cycle.
+        while (sleeps ? !mixer.outputName().isEmpty() : !mixer.isOutputPaused())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(300 + QRandomGenerator::global()->bounded(100)));
+        disk.skipWritten(sleeps);
+        const auto start = std::chrono::steady_clock::now();
+        player.resume();
+        while (!disk.soundWritten())
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        worst = std::max(worst, seconds);
+        state.SetIterationTime(seconds);
+    }
+    state.counters["worst_ms"] = worst * 1000.0;
+}
+BENCHMARK(BM_ResumeToSound)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Resident memory added by each layer: prepared (its decoder and ring buffer, as at the app's start) and
 // after one whole cycle has played (the cycle kept in memory at 16 bits, the decoder released).
@@ -274,6 +403,12 @@ BENCHMARK(BM_TimeToFirstSample)->UseManualTime()->Unit(benchmark::kMillisecond)-
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // The real device path without a sound card: SDL's disk driver writes and sleeps as a device does.
+    QTemporaryDir diskDir;
+    if (!qEnvironmentVariableIsSet("SDL_AUDIODRIVER"))
+        qputenv("SDL_AUDIODRIVER", "disk");
+    if (!qEnvironmentVariableIsSet("SDL_DISKAUDIOFILE"))
+        qputenv("SDL_DISKAUDIOFILE", diskDir.filePath(u"device.raw"_qs).toLocal8Bit());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -72,31 +72,41 @@ void AudioMixer::keepDevice(const DeviceOpener& openDevice, DeviceRetry retry) {
     using Clock = std::chrono::steady_clock;
     auto backoff = retry.first;
     auto nextTry = Clock::now();
+    auto lastPlayed = Clock::now();
     bool deviceOpen = false;
     bool silent = false;
+    bool asleep = false;
     std::unique_lock lock(m_keeperMutex);
     const auto woken = [this] { return m_stopKeeper || m_retryRequested; };
     while (!m_stopKeeper) {
         if (deviceOpen) {
             m_keeperWake.wait_for(lock, retry.watch, [this] { return m_stopKeeper; });
             m_retryRequested = false;
-            if (m_stopKeeper || !isOutputLost())
+            if (m_stopKeeper)
                 continue;
             lock.unlock();
-            qDebug().noquote()
-                << u"[AudioMixer] Audio output device lost; playing silently until it is back"_qs;
-            installOutput(std::make_unique<NullAudioOutput>(), nullptr);
-            setDeviceMissing(true);
+            const auto now = Clock::now();
+            if (!isOutputPaused())
+                lastPlayed = now;
+            if (isOutputLost()) {
+                qDebug().noquote()
+                    << u"[AudioMixer] Audio output device lost; playing silently until it is back"_qs;
+                installOutput(std::make_unique<NullAudioOutput>(), nullptr);
+                setDeviceMissing(true);
+                deviceOpen = false;
+                silent = true;
+                backoff = retry.first;
+                nextTry = now + backoff;
+            } else if (now - lastPlayed >= retry.sleepAfter && putOutputToSleep()) {
+                deviceOpen = false;
+                asleep = true;
+            }
             lock.lock();
-            deviceOpen = false;
-            silent = true;
-            backoff = retry.first;
-            nextTry = Clock::now() + backoff;
             continue;
         }
         if (!std::exchange(m_retryRequested, false)) {
-            // A paused mix needs no device: it is tried again once something plays.
-            if (silent && isOutputPaused()) {
+            // A paused mix needs no device: it is tried again, or opened again, once something plays.
+            if ((silent || asleep) && isOutputPaused()) {
                 m_keeperWake.wait(lock, woken);
                 continue;
             }
@@ -108,11 +118,13 @@ void AudioMixer::keepDevice(const DeviceOpener& openDevice, DeviceRetry retry) {
         lock.unlock();
         QString error;
         deviceOpen = installOutput(openDevice(), &error);
+        asleep = false;
         if (deviceOpen) {
             if (silent)
                 qDebug().noquote() << u"[AudioMixer] Audio output device open again: "_qs + outputName();
             silent = false;
             backoff = retry.first;
+            lastPlayed = Clock::now();
         } else {
             if (!silent) {
                 qDebug().noquote() << u"[AudioMixer] No audio output device (%1); playing silently"_qs.arg(
@@ -144,6 +156,19 @@ void AudioMixer::setDeviceMissing(bool missing) {
 bool AudioMixer::isOutputLost() const {
     std::lock_guard lock(m_outputMutex);
     return m_output && m_output->isLost();
+}
+
+bool AudioMixer::putOutputToSleep() {
+    std::unique_ptr<AudioOutput> output;
+    {
+        std::lock_guard lock(m_outputMutex);
+        if (!m_output || !m_outputPaused)
+            return false;
+        output = std::move(m_output);
+    }
+    // Outside the lock, as in closeOutput(); a play meanwhile waits for the keeper to open it again.
+    output->stop();
+    return true;
 }
 
 void AudioMixer::stopKeepingDevice() {
@@ -363,17 +388,20 @@ bool AudioMixer::prepareRate(int rate) {
 
 void AudioMixer::voiceStarted() {
     m_quietBlocks.store(0, std::memory_order_relaxed);
-    bool resumed = false;
+    bool wakeKeeper = false;
     {
         std::lock_guard lock(m_outputMutex);
         if (m_output && m_outputPaused) {
             m_output->setPaused(false);
             m_outputPaused = false;
-            resumed = true;
+            // Playing again after a rest: a device that was missing is worth a try at once.
+            wakeKeeper = m_deviceMissing.load();
+        } else if (!m_output && m_outputPaused) {
+            // The device was closed after a long rest.
+            wakeKeeper = true;
         }
     }
-    // Playing again after a rest: a device that was missing is worth a try at once.
-    if (resumed && m_deviceMissing.load())
+    if (wakeKeeper)
         retryDevice();
 }
 

@@ -44,11 +44,13 @@ public:
 
     using DeviceOpener = std::function<std::unique_ptr<AudioOutput>()>;
     // When a device that failed or went away is tried again: after `first`, then twice as long each time
-    // up to `longest`. An open device is checked every `watch`.
+    // up to `longest`. An open device is checked every `watch`; one paused for `sleepAfter` is closed, so
+    // that none of its threads wakes, and opened again at the next play.
     struct DeviceRetry {
         std::chrono::milliseconds first{500};
         std::chrono::milliseconds longest{5000};
         std::chrono::milliseconds watch{250};
+        std::chrono::milliseconds sleepAfter{3000};
     };
 
     explicit AudioMixer(Decoding decoding = Decoding::background, QObject* parent = nullptr);
@@ -72,7 +74,7 @@ public:
     void retryDevice();
     // Name of the output in use, empty when none runs.
     QString outputName() const;
-    // The output is paused because nothing has played for a moment.
+    // The output is paused because nothing has played for a moment (or closed, after a longer rest).
     bool isOutputPaused() const;
 
     // Writes `frames` interleaved stereo frames of the mix (overwrites the buffer).
@@ -125,6 +127,8 @@ private:
     void closeEverything();
     void setDeviceMissing(bool missing);
     bool isOutputLost() const;
+    // Closes the device if it is still paused; true when it did.
+    bool putOutputToSleep();
     // Opens `output`, then closes the one it replaces: never two pulling render() at once.
     bool installOutput(std::unique_ptr<AudioOutput> output, QString* error);
     void closeOutput();
@@ -153,6 +157,7 @@ private:
     // thread). Never held while a device opens or closes: a sound server may not answer.
     mutable std::mutex m_outputMutex;
     std::unique_ptr<AudioOutput> m_output;
+    // Paused with no output: the keeper closed the device after a rest and opens it at the next play.
     bool m_outputPaused = false;
 
     // The device keeper: opening and closing a device may take a while, or forever.

@@ -25,6 +25,7 @@
 #include <future>
 #include <mutex>
 #include <numbers>
+#include <optional>
 
 using namespace tavrin;
 using tavrin::testing::makeFixture;
@@ -138,6 +139,7 @@ struct DeviceControl {
     std::atomic<int> failuresLeft{0};
     std::atomic<int> attempts{0};
     std::atomic<int> opened{0};
+    std::atomic<int> closed{0};
     std::atomic<bool> lost{false};
     std::atomic<bool> hangOnStop{false};
     std::atomic<bool> stopping{false};
@@ -172,6 +174,7 @@ public:
     }
     void stop() override {
         m_pull.stop();
+        ++m_control->closed;
         if (!m_control->hangOnStop)
             return;
         m_control->stopping = true;
@@ -195,6 +198,12 @@ AudioMixer::DeviceOpener fakeDevices(const std::shared_ptr<DeviceControl>& contr
 constexpr AudioMixer::DeviceRetry kQuickRetry{.first = std::chrono::milliseconds(5),
                                               .longest = std::chrono::milliseconds(50),
                                               .watch = std::chrono::milliseconds(5)};
+// The same, and a device paused for 50 ms is closed.
+constexpr AudioMixer::DeviceRetry kQuickSleep = [] {
+    AudioMixer::DeviceRetry retry = kQuickRetry;
+    retry.sleepAfter = std::chrono::milliseconds(50);
+    return retry;
+}();
 
 } // namespace
 
@@ -865,6 +874,59 @@ private Q_SLOTS:
         device->failuresLeft = 0;
         QVERIFY(player.playBytes(constantWav(0.5f, kRate / 4)));
         QTRY_COMPARE_WITH_TIMEOUT(mixer.outputName(), u"fake device"_qs, 1000);
+        QVERIFY(!mixer.isDeviceMissing());
+    }
+
+    void aRestingDeviceClosesAndPlayOpensIt_data() {
+        QTest::addColumn<bool>("layerPaused");
+        QTest::addColumn<int>("failuresOnWaking");
+        QTest::newRow("no layer") << false << 0;
+        QTest::newRow("a layer paused") << true << 0;
+        QTest::newRow("server gone while closed") << true << 2;
+    }
+
+    // A device paused for a while is closed, so that no thread of it wakes, and stays closed; the next play
+    // opens it again and is heard through it (or through the silent output while the server is away), and
+    // it closes again once that ends.
+    void aRestingDeviceClosesAndPlayOpensIt() {
+        QFETCH(bool, layerPaused);
+        QFETCH(int, failuresOnWaking);
+        const auto device = std::make_shared<DeviceControl>();
+        AudioMixer mixer;
+        QSignalSpy missing(&mixer, &AudioMixer::deviceMissingChanged);
+        mixer.startOutput(fakeDevices(device), kQuickSleep);
+        std::optional<AudioPlayer> paused;
+        if (layerPaused) {
+            paused.emplace(&mixer, u"paused"_qs);
+            QVERIFY(paused->playBytes(sineWav(1.0)));
+            QTRY_COMPARE_WITH_TIMEOUT(mixer.outputName(), u"fake device"_qs, 5000);
+            QTest::qWait(100);
+            paused->pause();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(device->closed.load(), 1, 5000);
+        QVERIFY(mixer.isOutputPaused());
+        QVERIFY(mixer.outputName().isEmpty());
+        QTest::qWait(200);
+        QCOMPARE(device->attempts.load(), 1);
+        QCOMPARE(device->closed.load(), 1);
+
+        if (failuresOnWaking > 0) {
+            QTest::ignoreMessage(QtDebugMsg,
+                                 QRegularExpression(u"^\\[AudioMixer\\] No audio output device .*"_qs));
+            QTest::ignoreMessage(
+                QtDebugMsg,
+                QRegularExpression(u"^\\[AudioMixer\\] Audio output device open again: fake device$"_qs));
+        }
+        device->failuresLeft = failuresOnWaking;
+        AudioPlayer player(&mixer, u"woken"_qs);
+        player.setReleaseMode(ReleaseMode::stop);
+        QVERIFY(player.playBytes(constantWav(0.5f, kRate / 4)));
+        // Only the device (or the silent output) pulls the mix: the sound plays to its end.
+        QTRY_COMPARE_WITH_TIMEOUT(player.state(), PlayerState::completed, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(device->opened.load(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(device->closed.load(), 2, 5000);
+        QCOMPARE(device->attempts.load(), 2 + failuresOnWaking);
+        QCOMPARE(missing.size(), failuresOnWaking > 0 ? 2 : 0);
         QVERIFY(!mixer.isDeviceMissing());
     }
 
