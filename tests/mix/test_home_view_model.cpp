@@ -652,7 +652,8 @@ private Q_SLOTS:
                                       .volume = 0.3,
                                       .isMuted = true,
                                       .isSolo = false,
-                                      .position = QPointF(0.2, -0.6)});
+                                      .position = QPointF(0.2, -0.6),
+                                      .presence = {}});
         last.masterVolume = 0.5;
         HomeViewModel::Services services;
         services.lastMix = last;

@@ -179,7 +179,7 @@ private Q_SLOTS:
     }
 
     void restoringTheLastMixSkipsUnknownIds() {
-        const MixState last{.layers = {{u"gone"_qs, 0.4, false, false, QPointF()},
+        const MixState last{.layers = {{u"gone"_qs, 0.4, false, false, QPointF(), {}},
                                        {u"c"_qs, 2.0, true, true, QPointF(-0.5, 0.5), {true, 0.6}}},
                             .masterVolume = 0.3};
         const SoundList restored = mixEdit::restored(catalogue(), last);

@@ -73,8 +73,12 @@ void TestMixUndo::givesTheKeptMixBackWholeAndOnce() {
     MixUndo undo;
     undo.settle(applied());
     MixState mine = applied();
-    mine.layers[0] = {
-        .id = u"rain"_qs, .volume = 0.2, .isMuted = true, .isSolo = true, .position = QPointF(0.9, -0.1)};
+    mine.layers[0] = {.id = u"rain"_qs,
+                      .volume = 0.2,
+                      .isMuted = true,
+                      .isSolo = true,
+                      .position = QPointF(0.9, -0.1),
+                      .presence = {}};
     mine.masterVolume = 0.3;
     const MixUndo::Kept kept{mine, u"custom-1"_qs, u"Night Desk"_qs, u"2 layers soundscape"_qs};
     QVERIFY(undo.keepBefore(kept));

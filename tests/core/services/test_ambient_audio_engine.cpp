@@ -30,7 +30,8 @@ EngineLayer sound(const QString& id, double volume = 1.0, double pan = 0.0, doub
             .isMuted = muted,
             .isSolo = solo,
             .pan = pan,
-            .distance = distance};
+            .distance = distance,
+            .presence = {}};
 }
 
 // Peak of each channel over a rendered stretch of the mix.
