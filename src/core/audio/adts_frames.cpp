@@ -35,6 +35,16 @@ bool AdtsFrames::next(const unsigned char** frame, int* size) {
     return false;
 }
 
+int AdtsFrames::remaining() const {
+    AdtsFrames rest = *this;
+    const unsigned char* frame = nullptr;
+    int size = 0;
+    int count = 0;
+    while (rest.next(&frame, &size))
+        ++count;
+    return count;
+}
+
 std::size_t AdtsFrames::frameAt() const {
     if (m_size - m_position < kHeaderSize)
         return 0;

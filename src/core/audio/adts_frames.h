@@ -14,6 +14,10 @@ public:
 
     // The next whole frame, its header included; false at the end.
     bool next(const unsigned char** frame, int* size);
+    // Back to the first frame.
+    void restart() { m_position = 0; }
+    // The whole frames from here to the end, counted without moving.
+    int remaining() const;
 
 private:
     // The length of the frame or tag at m_position, 0 when there is neither.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cycle_budget.h"
 #include "master_fade.h"
 #include "master_limiter.h"
 #include "rate_converter.h"
@@ -39,6 +40,8 @@ public:
     static constexpr int kMaxRates = 8;
     // The master bus's look-ahead: everything rendered comes out this many frames later.
     static constexpr int kLatencyFrames = MasterLimiter::kLookahead;
+    // Decoded cycles the mix keeps in memory, all layers together; the other loops decode each repeat.
+    static constexpr std::size_t kCycleBudgetBytes = std::size_t(48) << 20;
 
     enum class Decoding { background, onRender };
 
@@ -87,6 +90,11 @@ public:
     Decoding decoding() const { return m_decoding; }
     int voiceCount() const;
 
+    // Shared by the sources of every player: the memory their cycles may take.
+    std::shared_ptr<CycleBudget> cycleBudget() const { return m_cycleBudget; }
+    // Sources opened from now on share a budget of `bytes`.
+    void setCycleBudget(std::size_t bytes) { m_cycleBudget = std::make_shared<CycleBudget>(bytes); }
+
     // For AudioPlayer: voices are owned by the mixer.
     AudioVoice* createVoice();
     void destroyVoice(AudioVoice* voice);
@@ -134,6 +142,7 @@ private:
     void closeOutput();
 
     const Decoding m_decoding;
+    std::shared_ptr<CycleBudget> m_cycleBudget = std::make_shared<CycleBudget>(kCycleBudgetBytes);
     std::array<std::atomic<AudioVoice*>, kMaxVoices> m_voices{};
     std::array<RateGroup, kMaxRates> m_groups;
     MasterFade m_fade;

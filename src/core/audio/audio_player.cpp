@@ -84,7 +84,7 @@ bool AudioPlayer::setSourceFile(const QString& path) {
     if (!usable())
         return false;
     QString error;
-    auto source = AudioSource::openFile(path, &error);
+    auto source = AudioSource::openFile(path, &error, m_mixer->cycleBudget());
     if (!source)
         return fail(error + u": "_qs + path);
     return install(std::move(source));
@@ -94,7 +94,7 @@ bool AudioPlayer::setSourceBytes(const QByteArray& bytes) {
     if (!usable())
         return false;
     QString error;
-    auto source = AudioSource::openBytes(bytes, &error);
+    auto source = AudioSource::openBytes(bytes, &error, m_mixer->cycleBudget());
     if (!source)
         return fail(error);
     return install(std::move(source));

@@ -24,7 +24,7 @@ constexpr std::int64_t kKeepFrames = 3072;
 // out yet (at most the padding) and a new block.
 constexpr std::int64_t kRecentFrames = 8192;
 static_assert(kRecentFrames >= kKeepFrames + kMaxPadding + kDecodeFrames);
-// Cycles up to three minutes at 48 kHz are kept in memory (16 bits, about 33 MiB at most); longer
+// Cycles up to three minutes at 48 kHz may be kept in memory (16 bits, about 33 MiB at most); longer
 // ones are decoded again on every repeat.
 constexpr std::int64_t kMaxCachedFrames = 3 * 60 * 48000;
 
@@ -34,21 +34,34 @@ int seamFrames(int rate) {
 
 } // namespace
 
-std::unique_ptr<AudioSource> AudioSource::openFile(const QString& path, QString* error) {
+std::unique_ptr<AudioSource> AudioSource::openFile(const QString& path, QString* error,
+                                                   std::shared_ptr<CycleBudget> budget) {
     auto decoder = MediaDecoder::openFile(path, error);
-    return decoder ? std::unique_ptr<AudioSource>(new AudioSource(std::move(decoder))) : nullptr;
+    return decoder ? std::unique_ptr<AudioSource>(new AudioSource(std::move(decoder), std::move(budget)))
+                   : nullptr;
 }
 
-std::unique_ptr<AudioSource> AudioSource::openBytes(const QByteArray& bytes, QString* error) {
+std::unique_ptr<AudioSource> AudioSource::openBytes(const QByteArray& bytes, QString* error,
+                                                    std::shared_ptr<CycleBudget> budget) {
     auto decoder = MediaDecoder::openBytes(bytes, error);
-    return decoder ? std::unique_ptr<AudioSource>(new AudioSource(std::move(decoder))) : nullptr;
+    return decoder ? std::unique_ptr<AudioSource>(new AudioSource(std::move(decoder), std::move(budget)))
+                   : nullptr;
 }
 
-AudioSource::AudioSource(std::unique_ptr<MediaDecoder> decoder)
+AudioSource::AudioSource(std::unique_ptr<MediaDecoder> decoder, std::shared_ptr<CycleBudget> budget)
     : m_decoder(std::move(decoder))
-    , m_store(CycleStore::reserve(kMaxCachedFrames))
+    , m_budget(std::move(budget))
+    , m_store(makeStore())
     , m_sampleRate(m_decoder->sampleRate())
     , m_trimsEnd(m_decoder->padsEnd()) {}
+
+std::unique_ptr<CycleStore> AudioSource::makeStore() const {
+    // Every frame decoded is stored, the end's padding too, until the end is found.
+    const std::int64_t frames = m_decoder->length();
+    if (frames < 0)
+        return CycleStore::reserve(kMaxCachedFrames, m_budget);
+    return frames <= kMaxCachedFrames ? CycleStore::allocate(frames, m_budget) : nullptr;
+}
 
 AudioSource::~AudioSource() = default;
 
@@ -145,8 +158,8 @@ void AudioSource::findEnd() {
     const std::size_t headFrames = std::min(m_head.size() / 2, std::size_t(m_end));
     m_seam = makeSeamHead(std::span<const float>(recent).first(endFrames * 2),
                           std::span<const float>(m_head).first(headFrames * 2), seamFrames(m_sampleRate));
-    if (m_store)
-        m_store->finish(m_end);
+    if (m_store && !m_store->finish(m_end))
+        m_store.reset();
 }
 
 void AudioSource::finishFirstPass() {
@@ -272,7 +285,9 @@ int AudioSource::readDecoded(float* out, int frames) {
 
 void AudioSource::restartFirstPass() {
     m_decoder->rewind();
-    m_store = CycleStore::reserve(kMaxCachedFrames);
+    // The old store's room goes back to the budget before the new one asks.
+    m_store.reset();
+    m_store = makeStore();
     m_head.clear();
     m_decoded = m_emitted = 0;
     m_end = -1;

@@ -9,6 +9,7 @@
 
 namespace tavrin {
 
+class CycleBudget;
 class CycleStore;
 class LoopVariation;
 class MediaDecoder;
@@ -16,14 +17,20 @@ class MediaDecoder;
 // One decoded sound as float stereo at its own sample rate, read in pieces on the decoder thread.
 // A loop repeats exactly the sound: the lossy codec's priming and end padding are removed and nothing
 // else, and every repeat opens with a few milliseconds that crossfade from a continuation of the end
-// into the start (loop_points.h). The first pass is decoded; a cycle that fits in memory is then kept
-// there, so that a loop is decoded once and its decoder released. A cycle in memory can vary: it then
-// wanders through itself, crossfading between places that sound alike (loop_variation.h).
+// into the start (loop_points.h). The first pass is decoded; a cycle that the mix's budget has room for
+// is then kept in memory, so that a loop is decoded once and its decoder released. Its room is taken when
+// the source opens, sized exactly from the ADTS frame index where there is one. A loop refused keeps only
+// its compressed frames and decodes them on every repeat. A cycle in memory can vary: it then wanders
+// through itself, crossfading between places that sound alike (loop_variation.h); a loop without one plays
+// straight.
 class AudioSource {
 public:
-    // Null with the reason in *error when the data cannot be opened or decoded.
-    static std::unique_ptr<AudioSource> openFile(const QString& path, QString* error);
-    static std::unique_ptr<AudioSource> openBytes(const QByteArray& bytes, QString* error);
+    // Null with the reason in *error when the data cannot be opened or decoded. Without a budget, every
+    // cycle up to three minutes is kept in memory.
+    static std::unique_ptr<AudioSource> openFile(const QString& path, QString* error,
+                                                 std::shared_ptr<CycleBudget> budget = nullptr);
+    static std::unique_ptr<AudioSource> openBytes(const QByteArray& bytes, QString* error,
+                                                  std::shared_ptr<CycleBudget> budget = nullptr);
     ~AudioSource();
 
     // The rate of the frames read(); the mixer converts after summing.
@@ -45,7 +52,9 @@ public:
     bool isCached() const { return m_cached; }
 
 private:
-    explicit AudioSource(std::unique_ptr<MediaDecoder> decoder);
+    AudioSource(std::unique_ptr<MediaDecoder> decoder, std::shared_ptr<CycleBudget> budget);
+    // Room for the cycle, or null when it is too long or the budget has none left.
+    std::unique_ptr<CycleStore> makeStore() const;
     // The first pass, while the end is unknown: frames are handed out once they cannot be padding.
     int readFirstPass(float* out, int maxFrames);
     bool decodeBlock();
@@ -64,6 +73,7 @@ private:
     void restartFirstPass();
 
     std::unique_ptr<MediaDecoder> m_decoder;
+    std::shared_ptr<CycleBudget> m_budget;
     std::unique_ptr<CycleStore> m_store;
     int m_sampleRate = 0;
     bool m_trimsEnd = false;

@@ -33,6 +33,7 @@ namespace tavrin {
     X(av_read_frame)                                                                                         \
     X(av_strerror)                                                                                           \
     X(avcodec_alloc_context3)                                                                                \
+    X(avcodec_flush_buffers)                                                                                 \
     X(avcodec_free_context)                                                                                  \
     X(avcodec_open2)                                                                                         \
     X(avcodec_parameters_to_context)                                                                         \

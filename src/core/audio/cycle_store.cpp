@@ -46,15 +46,32 @@ TAVRIN_VECTOR_CLONES void unpack(const std::int16_t* in, std::size_t count, floa
 
 } // namespace
 
-std::unique_ptr<CycleStore> CycleStore::reserve(std::int64_t maxFrames) {
-    std::unique_ptr<CycleStore> store(new CycleStore(maxFrames));
+std::unique_ptr<CycleStore> CycleStore::allocate(std::int64_t frames, std::shared_ptr<CycleBudget> budget) {
+    const auto bytes = std::size_t(frames * kBytesPerFrame);
+    if (frames <= 0 || (budget && !budget->take(bytes)))
+        return nullptr;
+    std::unique_ptr<CycleStore> store(new CycleStore(frames, std::move(budget), true));
+    store->m_taken = store->m_budget ? bytes : 0;
     return store->m_pages.data() ? std::move(store) : nullptr;
 }
 
-CycleStore::CycleStore(std::int64_t maxFrames)
+std::unique_ptr<CycleStore> CycleStore::reserve(std::int64_t maxFrames, std::shared_ptr<CycleBudget> budget) {
+    std::unique_ptr<CycleStore> store(new CycleStore(maxFrames, std::move(budget), false));
+    return store->m_pages.data() ? std::move(store) : nullptr;
+}
+
+CycleStore::CycleStore(std::int64_t maxFrames, std::shared_ptr<CycleBudget> budget, bool exact)
     : m_maxFrames(maxFrames)
-    , m_pages(std::size_t((maxFrames + kBlockFrames - 1) / kBlockFrames) * kBlockFrames * 2 *
-              sizeof(std::int16_t)) {}
+    // Whole blocks, so that a whole block is packed in place; an exact store's last one is cut short.
+    , m_pages(std::size_t(exact ? maxFrames : (maxFrames + kBlockFrames - 1) / kBlockFrames * kBlockFrames) *
+              kBytesPerFrame)
+    , m_budget(std::move(budget))
+    , m_exact(exact) {}
+
+CycleStore::~CycleStore() {
+    if (m_budget)
+        m_budget->give(m_taken);
+}
 
 std::int16_t* CycleStore::block(std::size_t index) const {
     return static_cast<std::int16_t*>(m_pages.data()) + index * kBlockFrames * 2;
@@ -63,6 +80,8 @@ std::int16_t* CycleStore::block(std::size_t index) const {
 bool CycleStore::append(const float* frames, int count) {
     if (m_frames + count > m_maxFrames)
         return false;
+    if (m_exact && m_frames == 0)
+        m_pages.populate();
     m_frames += count;
     // A whole block at a block boundary (the usual case) is packed straight from the decoder's frames.
     if (count == kBlockFrames && m_staging.empty()) {
@@ -80,12 +99,24 @@ bool CycleStore::append(const float* frames, int count) {
     return true;
 }
 
-void CycleStore::finish(std::int64_t length) {
+bool CycleStore::finish(std::int64_t length) {
     if (!m_staging.empty())
         sealStaging();
     m_scales.resize(std::size_t((length + kBlockFrames - 1) / kBlockFrames));
-    m_pages.shrink(std::size_t(length) * 2 * sizeof(std::int16_t));
+    const auto bytes = std::size_t(length * kBytesPerFrame);
+    m_pages.shrink(bytes);
     m_staging = {};
+    if (!m_budget)
+        return true;
+    if (bytes <= m_taken) {
+        m_budget->give(m_taken - bytes);
+        m_taken = bytes;
+        return true;
+    }
+    if (!m_budget->take(bytes - m_taken))
+        return false;
+    m_taken = bytes;
+    return true;
 }
 
 void CycleStore::read(std::int64_t position, float* out, int count) const {

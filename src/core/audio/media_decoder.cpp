@@ -153,17 +153,27 @@ bool MediaDecoder::open(QString* error) {
     // What libavformat read ahead while probing is not needed then.
     if (std::strcmp(m_format->iformat->name, "aac") == 0 && readAdtsDirectly())
         closeFormat();
-    m_skip = m_priming;
-    m_draining = false;
-    m_ended = false;
-    m_pendingOffset = m_pendingFrames = 0;
+    restartDecoding();
 
     // Decode up to the first sound now, so that undecodable data fails here and not later.
     while (m_pendingOffset == m_pendingFrames) {
         if (!decodeMore())
             return failWith(u"No decodable audio"_qs);
     }
+    // Every ADTS frame decodes to as many frames as the first.
+    if (m_adts) {
+        AdtsFrames all = *m_adts;
+        all.restart();
+        m_length = std::max<std::int64_t>(0, std::int64_t(all.remaining()) * m_pendingFrames - m_priming);
+    }
     return true;
+}
+
+void MediaDecoder::restartDecoding() {
+    m_skip = m_priming;
+    m_draining = false;
+    m_ended = false;
+    m_pendingOffset = m_pendingFrames = 0;
 }
 
 void MediaDecoder::close() {
@@ -209,6 +219,14 @@ int MediaDecoder::read(float* out, int maxFrames) {
 }
 
 bool MediaDecoder::rewind() {
+    if (m_adts) {
+        // The codec forgets the previous frame's overlap; the first frame's output is priming anyway.
+        m_adts->restart();
+        m_av->av_frame_unref(m_frame);
+        m_av->avcodec_flush_buffers(m_codec);
+        restartDecoding();
+        return true;
+    }
     close();
     return open(nullptr);
 }

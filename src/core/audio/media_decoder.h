@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -38,9 +39,14 @@ public:
     // The codec pads its last frame and the container does not say by how much: the end has to be found.
     bool padsEnd() const { return m_padsEnd; }
 
+    // Frames read() gives from the start to the end of the stream, counted from the ADTS frame index
+    // before decoding; -1 for other containers, whose length is known once decoded.
+    std::int64_t length() const { return m_length; }
+
     // Up to maxFrames frames; 0 at the end of the stream.
     int read(float* out, int maxFrames);
-    // Reopens the input at its start; false when it can no longer be opened.
+    // Back to the start: ADTS starts again from its first frame in memory with the codec flushed, other
+    // containers are opened again. False when the input can no longer be opened.
     bool rewind();
 
 private:
@@ -57,6 +63,8 @@ private:
     // ADTS is read frame by frame from the bytes themselves: libavformat would allocate, grow and copy
     // every packet. False when the file cannot be mapped (libavformat then reads it).
     bool readAdtsDirectly();
+    // The state of a decoder just opened, before its first packet.
+    void restartDecoding();
     // The next packet of the stream into m_packet; negative at the end.
     int readPacket();
     bool decodeMore();
@@ -88,6 +96,7 @@ private:
     bool m_ended = false;
     int m_priming = 0;
     int m_skip = 0;
+    std::int64_t m_length = -1;
 
     // Frames decoded but not yet read: channel samples `m_stride` floats apart, in m_frame itself or,
     // for formats that need converting, in m_converted.

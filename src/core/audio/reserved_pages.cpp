@@ -31,6 +31,12 @@ ReservedPages::~ReservedPages() {
         munmap(m_data, m_size);
 }
 
+void ReservedPages::populate() {
+    // Older kernels lack the advice: the pages are then faulted in one by one as they are written.
+    if (m_data)
+        madvise(m_data, m_size, MADV_POPULATE_WRITE);
+}
+
 void ReservedPages::shrink(std::size_t bytes) {
     const std::size_t keep = wholePages(bytes);
     if (!m_data || keep >= m_size)

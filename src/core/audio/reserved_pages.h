@@ -17,6 +17,8 @@ public:
 
     void* data() const { return m_data; }
     std::size_t size() const { return m_size; }
+    // Backs every page with memory now, in one call rather than one fault per page.
+    void populate();
     // Returns every page past the first `bytes` to the system.
     void shrink(std::size_t bytes);
 
