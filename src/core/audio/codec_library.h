@@ -33,9 +33,11 @@ namespace tavrin {
     X(av_read_frame)                                                                                         \
     X(av_strerror)                                                                                           \
     X(avcodec_alloc_context3)                                                                                \
-    X(avcodec_flush_buffers)                                                                                 \
     X(avcodec_free_context)                                                                                  \
     X(avcodec_open2)                                                                                         \
+    X(avcodec_parameters_alloc)                                                                              \
+    X(avcodec_parameters_copy)                                                                               \
+    X(avcodec_parameters_free)                                                                               \
     X(avcodec_parameters_to_context)                                                                         \
     X(avcodec_receive_frame)                                                                                 \
     X(avcodec_send_packet)                                                                                   \

@@ -134,11 +134,12 @@ bool MediaDecoder::open(QString* error) {
     m_stream = m_av->av_find_best_stream(m_format, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
     if (m_stream < 0 || !codec)
         return failWith(u"No audio stream"_qs);
+    m_decoderKind = codec;
     const AVCodecParameters* parameters = m_format->streams[m_stream]->codecpar;
-    m_codec = m_av->avcodec_alloc_context3(codec);
-    if (!m_codec || m_av->avcodec_parameters_to_context(m_codec, parameters) < 0)
+    m_parameters = m_av->avcodec_parameters_alloc();
+    if (!m_parameters || m_av->avcodec_parameters_copy(m_parameters, parameters) < 0)
         return failWith(u"Out of memory"_qs);
-    if ((rc = m_av->avcodec_open2(m_codec, codec, nullptr)) < 0)
+    if ((rc = openCodec()) < 0)
         return failWith(u"Cannot open decoder: "_qs + avError(*m_av, rc));
     m_packet = m_av->av_packet_alloc();
     m_frame = m_av->av_frame_alloc();
@@ -169,6 +170,14 @@ bool MediaDecoder::open(QString* error) {
     return true;
 }
 
+int MediaDecoder::openCodec() {
+    m_av->avcodec_free_context(&m_codec);
+    m_codec = m_av->avcodec_alloc_context3(m_decoderKind);
+    if (!m_codec || m_av->avcodec_parameters_to_context(m_codec, m_parameters) < 0)
+        return AVERROR(ENOMEM);
+    return m_av->avcodec_open2(m_codec, m_decoderKind, nullptr);
+}
+
 void MediaDecoder::restartDecoding() {
     m_skip = m_priming;
     m_draining = false;
@@ -187,6 +196,7 @@ void MediaDecoder::close() {
     m_av->av_frame_free(&m_frame);
     m_av->av_packet_free(&m_packet);
     m_av->avcodec_free_context(&m_codec);
+    m_av->avcodec_parameters_free(&m_parameters);
     closeFormat();
     m_inputChannels = 0;
     // The pending samples lived in the frame just freed; nothing more comes until a successful open().
@@ -220,10 +230,13 @@ int MediaDecoder::read(float* out, int maxFrames) {
 
 bool MediaDecoder::rewind() {
     if (m_adts) {
-        // The codec forgets the previous frame's overlap; the first frame's output is priming anyway.
+        // A codec of its own starts afresh: a flushed one would go on with its noise generator's state.
         m_adts->restart();
         m_av->av_frame_unref(m_frame);
-        m_av->avcodec_flush_buffers(m_codec);
+        if (openCodec() < 0) {
+            close();
+            return false;
+        }
         restartDecoding();
         return true;
     }

@@ -12,7 +12,9 @@
 #include <vector>
 
 struct AVBufferRef;
+struct AVCodec;
 struct AVCodecContext;
+struct AVCodecParameters;
 struct AVFormatContext;
 struct AVFrame;
 struct AVIOContext;
@@ -63,6 +65,8 @@ private:
     // ADTS is read frame by frame from the bytes themselves: libavformat would allocate, grow and copy
     // every packet. False when the file cannot be mapped (libavformat then reads it).
     bool readAdtsDirectly();
+    // A fresh codec for the stream's parameters (the one open is freed); negative on failure.
+    int openCodec();
     // The state of a decoder just opened, before its first packet.
     void restartDecoding();
     // The next packet of the stream into m_packet; negative at the end.
@@ -82,6 +86,8 @@ private:
 
     AVFormatContext* m_format = nullptr;
     AVIOContext* m_io = nullptr;
+    const AVCodec* m_decoderKind = nullptr;
+    AVCodecParameters* m_parameters = nullptr;
     AVCodecContext* m_codec = nullptr;
     AVPacket* m_packet = nullptr;
     // Holds one ADTS frame at a time for the codec, reused once the codec has let go of it.
