@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <sys/resource.h>
 #include <thread>
@@ -355,9 +356,11 @@ void BM_ResumeToSound(benchmark::State& state) {
 BENCHMARK(BM_ResumeToSound)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Resident memory added by each layer: prepared (its decoder and ring buffer, as at the app's start) and
-// after one whole cycle has played (the cycle kept in memory at 16 bits, the decoder released).
+// after one whole cycle has played. The second argument 1 gives every cycle room in memory (kept at 16
+// bits, the decoder released); 0 gives none (the compressed frames kept and decoded every repeat).
 void BM_MemoryPerLayer(benchmark::State& state) {
     const int voices = int(state.range(0));
+    const bool kept = state.range(1) != 0;
     for (int i = 0; i < voices; ++i)
         Layers::instance().path(i);
     double prepared = 0.0;
@@ -365,6 +368,7 @@ void BM_MemoryPerLayer(benchmark::State& state) {
     std::vector<float> block(kBlock * 2);
     for (auto _ : state) {
         AudioMixer mixer(AudioMixer::Decoding::onRender);
+        mixer.setCycleBudget(kept ? std::numeric_limits<std::size_t>::max() : 0);
         const long before = residentBytes();
         auto players = playLayers(mixer, voices);
         mixer.render(block.data(), kBlock);
@@ -376,7 +380,29 @@ void BM_MemoryPerLayer(benchmark::State& state) {
     state.counters["kib_per_layer_prepared"] = prepared / 1024.0;
     state.counters["kib_per_layer_cycled"] = cycled / 1024.0;
 }
-BENCHMARK(BM_MemoryPerLayer)->Arg(16)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoryPerLayer)->Args({16, 1})->Args({16, 0})->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// What a layer costs when its cycle is kept in memory (1) and when it is decoded again every repeat (0):
+// 16 looping layers, 60 s of sound offline, in the same run. The counter is one layer's share of a core.
+void BM_LayerCostByMemory60s(benchmark::State& state) {
+    constexpr int kLayers = 16;
+    const bool kept = state.range(0) != 0;
+    for (int i = 0; i < kLayers; ++i)
+        Layers::instance().path(i);
+    std::vector<float> block(kBlock * 2);
+    const double before = processCpuSeconds();
+    for (auto _ : state) {
+        AudioMixer mixer(AudioMixer::Decoding::onRender);
+        mixer.setCycleBudget(kept ? std::numeric_limits<std::size_t>::max() : 0);
+        auto players = playLayers(mixer, kLayers);
+        for (int frame = 0; frame < 60 * AudioMixer::kSampleRate; frame += kBlock)
+            mixer.render(block.data(), kBlock);
+        benchmark::DoNotOptimize(block.data());
+    }
+    state.counters["layer_core_percent"] =
+        (processCpuSeconds() - before) / double(state.iterations()) / 60.0 / kLayers * 100.0;
+}
+BENCHMARK(BM_LayerCostByMemory60s)->Arg(1)->Arg(0)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // From setting a cached file as source and playing it to the first sample that is not zero,
 // with the decoder thread and a pulling device as in the app.

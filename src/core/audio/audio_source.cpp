@@ -89,10 +89,8 @@ void AudioSource::rewind() {
     // found on the decoder's thread when the loop first repeats).
     m_position = m_varies && m_variation ? m_variation->startPosition() : 0;
     m_repeat = false;
-    if (!m_cached) {
-        m_decoder->rewind();
-        m_decoderPosition = 0;
-    }
+    if (!m_cached)
+        restartDecoded();
 }
 
 int AudioSource::readFirstPass(float* out, int maxFrames) {
@@ -183,15 +181,14 @@ int AudioSource::readCycle(float* out, int maxFrames) {
             continue;
         }
         if (m_position >= m_length) {
+            if (!m_cached)
+                keepDecodedPass();
             if (!m_looping || m_length == 0)
                 break;
             m_position = 0;
             m_repeat = true;
-            if (!m_cached) {
-                if (!m_decoder->rewind())
-                    break;
-                m_decoderPosition = 0;
-            }
+            if (!m_cached && !restartDecoded())
+                break;
         }
         std::int64_t wanted = std::min<std::int64_t>(maxFrames - written, m_length - m_position);
         LoopVariation* wandering = variation();
@@ -269,18 +266,44 @@ int AudioSource::readSplice(float* out, int maxFrames) {
 }
 
 int AudioSource::readDecoded(float* out, int frames) {
-    // A repeat's first frames come from the seam: the decoder skips them.
+    // A repeat's first frames come from the seam: the decoder skips them (a store being filled keeps them).
     while (m_decoderPosition < m_position) {
         m_discard.resize(std::size_t(kDecodeFrames) * 2);
         const int skip = int(std::min<std::int64_t>(kDecodeFrames, m_position - m_decoderPosition));
         const int skipped = m_decoder->read(m_discard.data(), skip);
         if (skipped == 0)
             return 0;
+        storeDecoded(m_discard.data(), skipped);
         m_decoderPosition += skipped;
     }
     const int count = m_decoder->read(out, frames);
+    storeDecoded(out, count);
     m_decoderPosition += count;
     return count;
+}
+
+bool AudioSource::restartDecoded() {
+    m_store.reset();
+    if (!m_decoder->rewind())
+        return false;
+    m_decoderPosition = 0;
+    // A loop that went may have left room: this pass then fills a store and the next play from memory.
+    if (m_length <= kMaxCachedFrames)
+        m_store = CycleStore::allocate(m_length, m_budget);
+    return true;
+}
+
+void AudioSource::storeDecoded(const float* frames, int count) {
+    if (m_store && !m_store->append(frames, count))
+        m_store.reset();
+}
+
+void AudioSource::keepDecodedPass() {
+    if (!m_store || m_store->frames() != m_length || !m_store->finish(m_length))
+        return;
+    m_cached = true;
+    m_decoder.reset();
+    m_discard = {};
 }
 
 void AudioSource::restartFirstPass() {

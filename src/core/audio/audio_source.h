@@ -20,7 +20,8 @@ class MediaDecoder;
 // into the start (loop_points.h). The first pass is decoded; a cycle that the mix's budget has room for
 // is then kept in memory, so that a loop is decoded once and its decoder released. Its room is taken when
 // the source opens, sized exactly from the ADTS frame index where there is one. A loop refused keeps only
-// its compressed frames and decodes them on every repeat. A cycle in memory can vary: it then wanders
+// its compressed frames and decodes them on every repeat, asking again for room before each. A cycle in
+// memory can vary: it then wanders
 // through itself, crossfading between places that sound alike (loop_variation.h); a loop without one plays
 // straight.
 class AudioSource {
@@ -65,6 +66,13 @@ private:
     // A repeat or a replay, with the length known.
     int readCycle(float* out, int maxFrames);
     int readDecoded(float* out, int frames);
+    // Back to the cycle's start in the decoder, asking the budget again for room to keep it; false when
+    // the input can no longer be read.
+    bool restartDecoded();
+    // Keeps decoded frames of a repeat when the budget gave room for them.
+    void storeDecoded(const float* frames, int count);
+    // A repeat decoded whole into a store: the next ones play from memory.
+    void keepDecodedPass();
     // The cycle's frames from the current position on, as a loop without variation plays them.
     int readStraight(float* target, int frames);
     // The variation in force, its splice points found on first use; null while off or not possible.

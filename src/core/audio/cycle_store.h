@@ -35,6 +35,8 @@ public:
     // Keeps exactly `length` frames and gives back the room, and the budget, past them; false when the
     // budget cannot hold them (the store is then of no use).
     bool finish(std::int64_t length);
+    // Frames appended so far.
+    std::int64_t frames() const { return m_frames; }
     // Writes `count` frames from `position` as floats.
     void read(std::int64_t position, float* out, int count) const;
 

@@ -175,7 +175,8 @@ private Q_SLOTS:
         QVERIFY(worst > 0.0f);
     }
 
-    // A loop that goes gives its room back, and the next loop opened may take it.
+    // A loop that goes gives its room back, and a loop that was refused takes it at its next repeat: that
+    // pass is decoded into memory, and the passes after it play from there, as the decoded ones sounded.
     void aRemovedLoopGivesItsRoomBack_data() {
         QTest::addColumn<bool>("disposed");
         QTest::newRow("disposed") << true;
@@ -185,25 +186,38 @@ private Q_SLOTS:
         QFETCH(bool, disposed);
         const QString file = fixture(u"pink.aac"_qs);
         const std::size_t bytes = bytesTaken(file);
+        constexpr int kPeriod = 72000;
         AudioMixer mixer(AudioMixer::Decoding::onRender);
         mixer.setCycleBudget(bytes);
         AudioPlayer holder(&mixer, u"holder"_qs);
+        holder.setVolume(0.0);
         QVERIFY(holder.playFile(file));
         AudioPlayer waiting(&mixer, u"waiting"_qs);
         QVERIFY(waiting.playFile(file));
         QCOMPARE(mixer.cycleBudget()->used(), bytes);
-        // Played past its end, the store is cut to the cycle and keeps only that.
-        renderFrames(mixer, 2 * kRate);
+        // Played past its end, the store is cut to the cycle and keeps only that; the other loop's repeat
+        // finds no room.
+        auto out = renderFrames(mixer, kPeriod + kPeriod / 2);
         const std::size_t held = mixer.cycleBudget()->used();
-        QVERIFY(held > 0 && held <= bytes);
+        QCOMPARE(held, std::size_t(kPeriod) * std::size_t(CycleStore::kBytesPerFrame));
 
         if (disposed)
             holder.dispose();
         else
             QVERIFY(holder.setSourceFile(fixture(u"transport.aac"_qs)));
         QCOMPARE(mixer.cycleBudget()->used(), std::size_t(0));
-        QVERIFY(waiting.setSourceFile(file));
-        QCOMPARE(mixer.cycleBudget()->used(), bytes);
+        const auto rest = renderFrames(mixer, 3 * kPeriod + kPeriod / 2 + 8192);
+        out.insert(out.end(), rest.begin(), rest.end());
+        QCOMPARE(mixer.cycleBudget()->used(), held);
+
+        // The third pass was decoded into the store, the fourth and the fifth play from it.
+        const auto pass = [&out](int n) { return out.begin() + std::ptrdiff_t(n * kPeriod + 4096) * 2; };
+        constexpr std::ptrdiff_t kSamples = std::ptrdiff_t(kPeriod) * 2;
+        QVERIFY(pass(4) + kSamples <= out.end());
+        QVERIFY(std::equal(pass(3), pass(3) + kSamples, pass(4)));
+        QVERIFY(!std::equal(pass(2), pass(2) + kSamples, pass(3)));
+        for (std::ptrdiff_t i = 0; i < kSamples; ++i)
+            QVERIFY2(std::fabs(pass(3)[i] - pass(2)[i]) <= 1.0f / 32768.0f, qPrintable(QString::number(i)));
     }
 };
 
