@@ -2,6 +2,7 @@
 #include "core/audio/audio_mixer.h"
 #include "core/audio/audio_player.h"
 #include "core/audio/master_limiter.h"
+#include "core/audio/media_decoder.h"
 #include "core/audio/sdl_audio_output.h"
 
 #include <QCoreApplication>
@@ -363,6 +364,8 @@ void BM_MemoryPerLayer(benchmark::State& state) {
     const bool kept = state.range(1) != 0;
     for (int i = 0; i < voices; ++i)
         Layers::instance().path(i);
+    // As the app does at its start: the libraries are not the layers' share.
+    MediaDecoder::loadCodecs();
     double prepared = 0.0;
     double cycled = 0.0;
     std::vector<float> block(kBlock * 2);

@@ -1,5 +1,7 @@
 #include "audio_fixtures.h"
 
+#include "core/audio/audio_mixer.h"
+
 #include <QProcess>
 #include <QtEndian>
 
@@ -15,6 +17,17 @@ bool makeFixture(const QString& lavfiSource, const QStringList& outputOptions, c
     ffmpeg.start(u"ffmpeg"_qs, arguments);
     return ffmpeg.waitForFinished(60000) && ffmpeg.exitStatus() == QProcess::NormalExit &&
            ffmpeg.exitCode() == 0;
+}
+
+QStringList adtsOptions(const QString& bitrate) {
+    return {u"-ac"_qs, u"2"_qs, u"-c:a"_qs, u"aac"_qs, u"-b:a"_qs, bitrate, u"-f"_qs, u"adts"_qs};
+}
+
+std::vector<float> renderFrames(AudioMixer& mixer, std::int64_t frames) {
+    std::vector<float> out(std::size_t(frames) * 2);
+    for (std::int64_t done = 0; done < frames; done += 1024)
+        mixer.render(out.data() + std::size_t(done) * 2, int(std::min<std::int64_t>(1024, frames - done)));
+    return out;
 }
 
 QByteArray makeWav(const std::vector<float>& samples, int channels, int sampleRate) {

@@ -15,19 +15,14 @@
 #include <limits>
 
 using namespace tavrin;
+using tavrin::testing::adtsOptions;
 using tavrin::testing::makeFixture;
+using tavrin::testing::renderFrames;
 
 namespace {
 
 constexpr int kRate = AudioMixer::kSampleRate;
 constexpr std::size_t kUnlimited = std::numeric_limits<std::size_t>::max();
-
-std::vector<float> renderFrames(AudioMixer& mixer, int frames) {
-    std::vector<float> out(std::size_t(frames) * 2);
-    for (int done = 0; done < frames; done += 1024)
-        mixer.render(out.data() + std::size_t(done) * 2, std::min(1024, frames - done));
-    return out;
-}
 
 // What a source takes from an unlimited budget once it has read `frames` frames (none: just opened).
 std::size_t bytesTaken(const QString& file, int frames = 0) {
@@ -55,8 +50,7 @@ private:
 private Q_SLOTS:
     void initTestCase() {
         QVERIFY(m_dir.isValid());
-        const QStringList adts{u"-ac"_qs,  u"2"_qs,    u"-c:a"_qs, u"aac"_qs,
-                               u"-b:a"_qs, u"128k"_qs, u"-f"_qs,   u"adts"_qs};
+        const QStringList adts = adtsOptions(u"128k"_qs);
         QVERIFY(makeFixture(u"anoisesrc=c=pink:r=48000:a=0.3:d=1.5:s=7"_qs, adts, fixture(u"pink.aac"_qs)));
         QVERIFY(
             makeFixture(u"aevalsrc=0.4*sin(2*PI*437.3*t):s=44100:d=2.5"_qs, adts, fixture(u"tone.aac"_qs)));
