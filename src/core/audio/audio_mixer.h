@@ -41,7 +41,7 @@ public:
     // The master bus's look-ahead: everything rendered comes out this many frames later.
     static constexpr int kLatencyFrames = MasterLimiter::kLookahead;
     // Decoded cycles the mix keeps in memory, all layers together; the other loops decode each repeat.
-    static constexpr std::size_t kCycleBudgetBytes = std::size_t(48) << 20;
+    static constexpr std::size_t kCycleBudgetBytes = std::size_t(16) << 20;
 
     enum class Decoding { background, onRender };
 

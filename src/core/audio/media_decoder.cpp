@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <sys/mman.h>
 
 namespace tavrin {
 
@@ -166,6 +167,9 @@ bool MediaDecoder::open(QString* error) {
         AdtsFrames all = *m_adts;
         all.restart();
         m_length = std::max<std::int64_t>(0, std::int64_t(all.remaining()) * m_pendingFrames - m_priming);
+        // Counting read every page of a mapped file; the decoder brings them back as it gets there.
+        if (m_mapped)
+            madvise(const_cast<uchar*>(m_mapped), std::size_t(m_file.size()), MADV_DONTNEED);
     }
     return true;
 }
@@ -191,6 +195,7 @@ void MediaDecoder::close() {
         return;
     m_av->av_buffer_unref(&m_packetBuffer);
     m_adts.reset();
+    m_mapped = nullptr;
     m_file.close();
     m_av->swr_free(&m_swr);
     m_av->av_frame_free(&m_frame);
@@ -285,6 +290,7 @@ bool MediaDecoder::readAdtsDirectly() {
         return false;
     }
     m_adts.emplace(bytes, std::size_t(m_file.size()));
+    m_mapped = bytes;
     return true;
 }
 

@@ -83,6 +83,8 @@ private:
     std::unique_ptr<MemoryInput> m_memory;
     QFile m_file;
     std::optional<AdtsFrames> m_adts;
+    // The file's bytes when they are mapped.
+    const uchar* m_mapped = nullptr;
 
     AVFormatContext* m_format = nullptr;
     AVIOContext* m_io = nullptr;
