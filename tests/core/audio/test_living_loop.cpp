@@ -25,13 +25,6 @@ namespace {
 
 constexpr int kRate = AudioMixer::kSampleRate;
 
-std::vector<float> renderFrames(AudioMixer& mixer, std::int64_t frames) {
-    std::vector<float> out(std::size_t(frames) * 2);
-    for (std::int64_t done = 0; done < frames; done += 1024)
-        mixer.render(out.data() + std::size_t(done) * 2, int(std::min<std::int64_t>(1024, frames - done)));
-    return out;
-}
-
 std::vector<float> left(const std::vector<float>& interleaved, std::size_t fromFrame = 0) {
     std::vector<float> out;
     out.reserve(interleaved.size() / 2);
