@@ -168,8 +168,7 @@ bool MediaDecoder::open(QString* error) {
         all.restart();
         m_length = std::max<std::int64_t>(0, std::int64_t(all.remaining()) * m_pendingFrames - m_priming);
         // Counting read every page of a mapped file; the decoder brings them back as it gets there.
-        if (m_mapped)
-            madvise(const_cast<uchar*>(m_mapped), std::size_t(m_file.size()), MADV_DONTNEED);
+        forgetMappedPages();
     }
     return true;
 }
@@ -180,6 +179,11 @@ int MediaDecoder::openCodec() {
     if (!m_codec || m_av->avcodec_parameters_to_context(m_codec, m_parameters) < 0)
         return AVERROR(ENOMEM);
     return m_av->avcodec_open2(m_codec, m_decoderKind, nullptr);
+}
+
+void MediaDecoder::forgetMappedPages() {
+    if (m_mapped)
+        madvise(const_cast<uchar*>(m_mapped), std::size_t(m_file.size()), MADV_DONTNEED);
 }
 
 void MediaDecoder::restartDecoding() {
@@ -237,6 +241,8 @@ bool MediaDecoder::rewind() {
     if (m_adts) {
         // A codec of its own starts afresh: a flushed one would go on with its noise generator's state.
         m_adts->restart();
+        // The pass before read the whole file: the page cache keeps it, the process needs none of it yet.
+        forgetMappedPages();
         m_av->av_frame_unref(m_frame);
         if (openCodec() < 0) {
             close();

@@ -69,6 +69,8 @@ private:
     int openCodec();
     // The state of a decoder just opened, before its first packet.
     void restartDecoding();
+    // Drops the mapped file's pages from the process (not from the page cache): read again, they come back.
+    void forgetMappedPages();
     // The next packet of the stream into m_packet; negative at the end.
     int readPacket();
     bool decodeMore();
