@@ -3,16 +3,12 @@
 #include "commands.h"
 
 #include "core/audio/audio_mixer.h"
-#include "core/audio/audio_player.h"
+#include "core/audio/offline_mix.h"
 
-#include <QFile>
 #include <QTextStream>
-#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -26,7 +22,6 @@ struct RenderLayer {
     double volume = 1.0;
     double pan = 0.0;
     double distance = 0.0;
-    Presence presence;
 };
 
 // PATH:VOLUME:PAN:DISTANCE, read from the right so that a path may hold colons.
@@ -59,26 +54,6 @@ double effectiveGain(const RenderLayer& layer) {
     return std::clamp(layer.volume * attenuation, 0.0, 1.0);
 }
 
-QByteArray wavHeader(quint32 frames) {
-    const quint32 dataSize = frames * AudioMixer::kChannels * 2;
-    QByteArray header(44, '\0');
-    auto put32 = [&](int at, quint32 value) { qToLittleEndian(value, header.data() + at); };
-    auto put16 = [&](int at, quint16 value) { qToLittleEndian(value, header.data() + at); };
-    header.replace(0, 4, "RIFF");
-    put32(4, 36 + dataSize);
-    header.replace(8, 8, "WAVEfmt ");
-    put32(16, 16);
-    put16(20, 1);
-    put16(22, AudioMixer::kChannels);
-    put32(24, AudioMixer::kSampleRate);
-    put32(28, AudioMixer::kSampleRate * AudioMixer::kChannels * 2);
-    put16(32, AudioMixer::kChannels * 2);
-    put16(34, 16);
-    header.replace(36, 4, "data");
-    put32(40, dataSize);
-    return header;
-}
-
 } // namespace
 
 int renderCommand(const QStringList& arguments) {
@@ -91,7 +66,7 @@ int renderCommand(const QStringList& arguments) {
     QString outPath;
     // As the app starts: loops vary, levels hold still.
     LivingLoop living{.variation = true, .drift = false, .seed = 1};
-    std::vector<RenderLayer> layers;
+    std::vector<OfflineLayer> layers;
     Presence nextPresence;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
@@ -126,62 +101,32 @@ int renderCommand(const QStringList& arguments) {
             err << error << Qt::endl << usage << Qt::endl;
             return 2;
         }
-        layers.push_back(*layer);
-        layers.back().presence = std::exchange(nextPresence, {});
+        // Each layer wanders its own way.
+        layers.push_back({.path = layer->path,
+                          .gain = effectiveGain(*layer),
+                          .pan = layer->pan,
+                          .presence = std::exchange(nextPresence, {}),
+                          .living = {living.variation, living.drift, living.seed + layers.size()}});
     }
-    // The WAV header counts bytes in 32 bits.
-    const double maxSeconds = double(std::numeric_limits<quint32>::max() - 36) /
-                              (AudioMixer::kSampleRate * AudioMixer::kChannels * 2);
-    if (outPath.isEmpty() || layers.empty() || !(seconds > 0.0) || seconds > maxSeconds) {
+    if (outPath.isEmpty() || layers.empty() || !(seconds > 0.0)) {
         err << usage << Qt::endl;
         return 2;
     }
 
-    AudioMixer mixer(AudioMixer::Decoding::onRender);
-    std::vector<std::unique_ptr<AudioPlayer>> players;
-    for (const RenderLayer& layer : layers) {
-        auto player = std::make_unique<AudioPlayer>(&mixer, layer.path);
-        player->setReleaseMode(ReleaseMode::loop);
-        player->setVolume(effectiveGain(layer));
-        player->setBalance(layer.pan);
-        player->setPresence(layer.presence);
-        // Each layer wanders its own way.
-        player->setLivingLoop({living.variation, living.drift, living.seed + players.size()});
-        if (!player->playFile(layer.path)) {
-            err << u"Cannot play %1: %2"_qs.arg(layer.path, player->errorString()) << Qt::endl;
-            return 1;
-        }
-        players.push_back(std::move(player));
-    }
-
-    QFile file(outPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        err << u"Cannot write %1: %2"_qs.arg(outPath, file.errorString()) << Qt::endl;
+    MixFileRequest request{.layers = std::move(layers),
+                           .frames = std::llround(seconds * AudioMixer::kSampleRate),
+                           .fadeFrames = 0,
+                           .format = AudioFileFormat::wav,
+                           .tags = {},
+                           .path = outPath};
+    const std::atomic<bool> never{false};
+    const MixFileResult result = renderMixFile(request, never);
+    if (result.outcome != MixFileResult::Outcome::written) {
+        err << result.error << Qt::endl;
         return 1;
     }
-    const auto frames = quint32(std::llround(seconds * AudioMixer::kSampleRate));
-    file.write(wavHeader(frames));
-    constexpr int kBlock = 4096;
-    std::vector<float> block(std::size_t(kBlock) * AudioMixer::kChannels);
-    QByteArray pcm(kBlock * AudioMixer::kChannels * 2, '\0');
-    for (quint32 done = 0; done < frames;) {
-        const int count = int(std::min<quint32>(kBlock, frames - done));
-        mixer.render(block.data(), count);
-        for (int i = 0; i < count * AudioMixer::kChannels; ++i) {
-            const long value = std::lround(std::clamp(block[std::size_t(i)], -1.0f, 1.0f) * 32767.0f);
-            qToLittleEndian(qint16(value), pcm.data() + i * 2);
-        }
-        if (file.write(pcm.constData(), qint64(count) * AudioMixer::kChannels * 2) < 0) {
-            err << u"Cannot write %1: %2"_qs.arg(outPath, file.errorString()) << Qt::endl;
-            return 1;
-        }
-        done += quint32(count);
-    }
-    if (!file.flush()) {
-        err << u"Cannot write %1: %2"_qs.arg(outPath, file.errorString()) << Qt::endl;
-        return 1;
-    }
-    out << u"Rendered %1 s of %2 layers to %3"_qs.arg(seconds).arg(layers.size()).arg(outPath) << Qt::endl;
+    out << u"Rendered %1 s of %2 layers to %3"_qs.arg(seconds).arg(request.layers.size()).arg(outPath)
+        << Qt::endl;
     return 0;
 }
 
