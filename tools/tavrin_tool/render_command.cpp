@@ -1,5 +1,5 @@
-// tavrin-tool render: the looping mix of a few cached sounds, rendered offline to a WAV file through the
-// app's own mixer and decoder.
+// tavrin-tool render: the looping mix of a few cached sounds, rendered offline to a WAV, FLAC or Opus file
+// through the app's own mixer, decoder and file writer (the export's).
 #include "commands.h"
 
 #include "core/audio/audio_mixer.h"
@@ -48,6 +48,19 @@ std::optional<RenderLayer> parseLayer(const QString& text, QString* error) {
     return layer;
 }
 
+bool parseFormat(const QString& name, AudioFileFormat* format) {
+    const std::pair<QString, AudioFileFormat> known[] = {{u"wav"_qs, AudioFileFormat::wav},
+                                                         {u"flac"_qs, AudioFileFormat::flac},
+                                                         {u"opus"_qs, AudioFileFormat::opus}};
+    for (const auto& [knownName, knownFormat] : known) {
+        if (name == knownName) {
+            *format = knownFormat;
+            return true;
+        }
+    }
+    return false;
+}
+
 // The engine's gain with the master at 1: the layer's volume softened by its distance from the listener.
 double effectiveGain(const RenderLayer& layer) {
     const double attenuation = std::clamp(1.0 - 0.3 * layer.distance, 0.4, 1.0);
@@ -59,11 +72,13 @@ double effectiveGain(const RenderLayer& layer) {
 int renderCommand(const QStringList& arguments) {
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const QString usage = u"usage: tavrin-tool render --seconds S --out OUT.wav [--variation on|off] "
-                          u"[--drift on|off] [--seed N] [--sometimes FREQUENCY] PATH:VOLUME:PAN:DISTANCE...\n"
+    const QString usage = u"usage: tavrin-tool render --seconds S --out OUT [--format wav|flac|opus] "
+                          u"[--variation on|off] [--drift on|off] [--seed N] [--sometimes FREQUENCY] "
+                          u"PATH:VOLUME:PAN:DISTANCE...\n"
                           u"  --sometimes: the next layer comes and goes, 0 rarely .. 1 frequently"_qs;
     double seconds = 0.0;
     QString outPath;
+    AudioFileFormat format = AudioFileFormat::wav;
     // As the app starts: loops vary, levels hold still.
     LivingLoop living{.variation = true, .drift = false, .seed = 1};
     std::vector<OfflineLayer> layers;
@@ -72,7 +87,7 @@ int renderCommand(const QStringList& arguments) {
         const QString& argument = arguments[i];
         const bool isSwitch = argument == u"--variation"_qs || argument == u"--drift"_qs;
         if ((isSwitch || argument == u"--seconds"_qs || argument == u"--out"_qs || argument == u"--seed"_qs ||
-             argument == u"--sometimes"_qs) &&
+             argument == u"--sometimes"_qs || argument == u"--format"_qs) &&
             i + 1 < arguments.size()) {
             const QString& value = arguments[++i];
             bool ok = true;
@@ -82,6 +97,8 @@ int renderCommand(const QStringList& arguments) {
                 seconds = value.toDouble(&ok);
             else if (argument == u"--seed"_qs)
                 living.seed = value.toULongLong(&ok);
+            else if (argument == u"--format"_qs)
+                ok = parseFormat(value, &format);
             else if (argument == u"--sometimes"_qs)
                 nextPresence = {.sometimes = true, .frequency = value.toDouble(&ok)};
             else if (value == u"on"_qs || value == u"off"_qs)
@@ -116,7 +133,7 @@ int renderCommand(const QStringList& arguments) {
     MixFileRequest request{.layers = std::move(layers),
                            .frames = std::llround(seconds * AudioMixer::kSampleRate),
                            .fadeFrames = 0,
-                           .format = AudioFileFormat::wav,
+                           .format = format,
                            .tags = {},
                            .path = outPath};
     const std::atomic<bool> never{false};
