@@ -77,10 +77,6 @@ ApplicationWindow {
         sequence: "Ctrl+T"
         onActivated: home.showTimerDialog()
     }
-    Shortcut {
-        sequence: "Ctrl+E"
-        onActivated: home.showExport("", "")
-    }
     // Quits from anywhere, an open modal included: the one way out besides the tray's "Exit".
     Shortcut {
         sequence: "Ctrl+Q"

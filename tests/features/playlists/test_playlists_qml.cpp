@@ -184,9 +184,9 @@ public:
     Q_INVOKABLE bool chooseFile(const QString& name) const {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             auto* dialog = qobject_cast<QFileDialog*>(window);
-            if (dialog && dialog->isVisible()) {
+            if (dialog) {
                 dialog->selectFile(m_folder + u'/' + name);
-                dialog->accept();
+                QMetaObject::invokeMethod(dialog, &QDialog::accept);
                 return true;
             }
         }

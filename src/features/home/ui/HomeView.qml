@@ -213,6 +213,12 @@ Item {
         }
     }
 
+    // The mix in force, from anywhere in the view.
+    Shortcut {
+        sequence: "Ctrl+E"
+        onActivated: homeView.showExport("", "")
+    }
+
     // The window's one line of news at its foot.
     TavrinSnackbar {
         id: snackbar

@@ -1,12 +1,11 @@
 #pragma once
 
+#include <QFileDialog>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
-
-class QFileDialog;
 
 namespace tavrin {
 

@@ -59,7 +59,8 @@ Item {
         function openedDialog(home) {
             tryVerify(() => home.exportDialog !== null && home.exportDialog.opened)
             waitForRendering(home)
-            return home.exportDialog
+            // The form sits in the window's overlay; its parts are found from it.
+            return findIn(home.exportDialog, "exportAudioForm")
         }
 
         // Picks the length (minutes, or "custom" with a number typed) and the format, then the file.

@@ -67,7 +67,7 @@ Item {
     }
 
     component Choice: TavrinCapsuleButton {
-        required property bool isChosen
+        property bool isChosen: false
         capsuleVariant: isChosen ? CapsuleButtonVariant.Primary : CapsuleButtonVariant.Surface
         enabled: !root.exporter.busy
         Accessible.role: Accessible.RadioButton
@@ -115,6 +115,7 @@ Item {
 
             ColumnLayout {
                 id: form
+                objectName: "exportAudioForm"
                 width: parent.width
                 spacing: 0
 
