@@ -1215,10 +1215,6 @@
         <translation>Ekspor sebagai audio</translation>
     </message>
     <message>
-        <source>The mix in force</source>
-        <translation>Campuran yang sedang diputar</translation>
-    </message>
-    <message>
         <source>LENGTH</source>
         <translation>DURASI</translation>
     </message>

@@ -8,7 +8,6 @@
 #include <QDebug>
 #include <QFileInfo>
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -46,17 +45,27 @@ void MixExportViewModel::setViewModels(HomeViewModel* home, PlaylistViewModel* p
     m_playlists = playlists;
 }
 
-QString MixExportViewModel::suggestedFileName(const QString& mixId, const QString& format) const {
-    QString title;
-    if (m_home && mixId.isEmpty()) {
-        title = m_home->recording().title;
-    } else if (m_playlists) {
-        const QList<PlaylistItem> saved = m_playlists->savedMixes();
-        const auto found = std::find_if(saved.cbegin(), saved.cend(),
-                                        [&mixId](const PlaylistItem& item) { return item.id == mixId; });
-        if (found != saved.cend())
-            title = found->name;
+std::optional<MixRecording> MixExportViewModel::recording(const QString& mixId) const {
+    if (!m_home)
+        return std::nullopt;
+    if (mixId.isEmpty())
+        return m_home->recording();
+    if (m_playlists) {
+        for (const PlaylistItem& item : m_playlists->savedMixes()) {
+            if (item.id == mixId)
+                return m_home->recording(item);
+        }
     }
+    return std::nullopt;
+}
+
+QString MixExportViewModel::mixTitle(const QString& mixId) const {
+    const std::optional<MixRecording> mix = recording(mixId);
+    return mix ? mix->title : QString();
+}
+
+QString MixExportViewModel::suggestedFileName(const QString& mixId, const QString& format) const {
+    QString title = mixTitle(mixId);
     // Characters that some file systems refuse become spaces.
     static const QString kRefused = u"/\\:*?\"<>|"_qs;
     for (QChar& c : title) {
@@ -83,15 +92,7 @@ bool MixExportViewModel::start(const QString& mixId, int minutes, const QString&
     if (QFileInfo(path).suffix().isEmpty())
         path += u'.' + format;
 
-    std::optional<MixRecording> recording;
-    if (mixId.isEmpty()) {
-        recording = m_home->recording();
-    } else if (m_playlists) {
-        for (const PlaylistItem& item : m_playlists->savedMixes()) {
-            if (item.id == mixId)
-                recording = m_home->recording(item);
-        }
-    }
+    const std::optional<MixRecording> recording = this->recording(mixId);
     if (!recording || recording->layers.isEmpty()) {
         setMessage(QCoreApplication::translate("MixExportViewModel", "Export failed: the mix has no sounds"),
                    true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/audio/offline_mix.h"
+#include "mix/mix_queries.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -10,6 +11,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace tavrin {
@@ -48,7 +50,9 @@ public:
     QString message() const { return m_message; }
     bool failed() const { return m_failed; }
 
-    // The name a file of the mix (empty id: the one in force) is offered under, with the format's suffix.
+    // What the file of the mix (empty id: the one in force) is titled; empty for an unknown saved mix.
+    Q_INVOKABLE QString mixTitle(const QString& mixId) const;
+    // The name a file of the mix is offered under, with the format's suffix.
     Q_INVOKABLE QString suggestedFileName(const QString& mixId, const QString& format) const;
     // Renders `minutes` (1..kMaxMinutes) of the mix into `file` as "flac", "opus" or "wav"; false when it
     // cannot start (another export runs, a bad value, an empty mix), with the reason in message.
@@ -69,6 +73,7 @@ private:
         std::atomic<bool> cancelled{false};
     };
 
+    std::optional<MixRecording> recording(const QString& mixId) const;
     void render(const std::shared_ptr<Job>& job);
     void setProgress(double progress);
     void finish(const MixFileResult& result, const QString& path);

@@ -27,12 +27,16 @@ public:
     bool isDeviceMissing() const override { return m_deviceMissing; }
     QSet<QString> unavailableIds() const override { return m_unavailable; }
     void retry(const QString& id) override { retried.append(id); }
-    // Every layer whose id has a file in `files`, at full gain; the others are missing.
+    // Every layer whose id has a file in `files`, at its volume under the master; the others are missing.
     QFuture<OfflineMixLayers> offlineLayers(const QList<EngineLayer>& layers, double masterVolume) override {
         OfflineMixLayers mix;
         for (const EngineLayer& layer : layers) {
             if (files.contains(layer.id))
-                mix.layers.push_back({.path = files.value(layer.id), .gain = layer.volume * masterVolume});
+                mix.layers.push_back({.path = files.value(layer.id),
+                                      .gain = layer.volume * masterVolume,
+                                      .pan = layer.pan,
+                                      .presence = layer.presence,
+                                      .living = {}});
             else
                 mix.missingIds.append(layer.id);
         }

@@ -61,7 +61,7 @@ Item {
         if (mixId === "" && viewModel.activeBiomeCount === 0 && !exporter.busy)
             return
         exportDialogLoader.active = true
-        exportDialog.show(mixId, mixId === "" ? viewModel.activeMixName : mixName)
+        exportDialog.show(mixId, mixName)
     }
 
     // A short message at the window's foot; with an action (a function), a button labelled actionLabel,

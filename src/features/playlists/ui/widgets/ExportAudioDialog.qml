@@ -41,7 +41,7 @@ Item {
     function show(mixId, mixName) {
         if (!root.exporter.busy) {
             root.mixId = mixId
-            root.mixName = mixName
+            root.mixName = mixName !== "" ? mixName : root.exporter.mixTitle(mixId)
         }
         dialog.open()
     }
@@ -123,7 +123,7 @@ Item {
                     Layout.fillWidth: true
                     glyph: Glyphs.download
                     title: qsTr("Export as audio")
-                    subtitle: root.mixName !== "" ? root.mixName : qsTr("The mix in force")
+                    subtitle: root.mixName
                     closable: true
                     onCloseRequested: dialog.close()
                 }
