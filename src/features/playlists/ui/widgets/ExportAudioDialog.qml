@@ -274,6 +274,7 @@ Item {
                     }
                     TavrinButton {
                         objectName: "exportChooseFile"
+                        visible: !root.exporter.busy
                         enabled: root.canStart
                         label: qsTr("Save as…")
                         glyph: Glyphs.download
