@@ -34,6 +34,10 @@
 <context>
     <name>DesktopActiveMixPanel</name>
     <message>
+        <source>Export as audio…</source>
+        <translation>Ekspor sebagai audio…</translation>
+    </message>
+    <message>
         <source>Active Mix</source>
         <translation>Campuran Aktif</translation>
     </message>
@@ -448,6 +452,10 @@
 <context>
     <name>PlaylistCard</name>
     <message>
+        <source>Export as audio…</source>
+        <translation>Ekspor sebagai audio…</translation>
+    </message>
+    <message>
         <source>ON</source>
         <translation>AKTIF</translation>
     </message>
@@ -768,6 +776,10 @@
 </context>
 <context>
     <name>StudioMixerModal</name>
+    <message>
+        <source>Export as audio…</source>
+        <translation>Ekspor sebagai audio…</translation>
+    </message>
     <message>
         <source>Active Channels (</source>
         <translation>Saluran Aktif (</translation>
@@ -1154,6 +1166,124 @@
     <message>
         <source>Brown Noise</source>
         <translation>Derau Cokelat</translation>
+    </message>
+</context>
+<context>
+    <name>ExportAudioDialog</name>
+    <message>
+        <source>10 min</source>
+        <translation>10 mnt</translation>
+    </message>
+    <message>
+        <source>30 min</source>
+        <translation>30 mnt</translation>
+    </message>
+    <message>
+        <source>1 h</source>
+        <translation>1 jam</translation>
+    </message>
+    <message>
+        <source>8 h</source>
+        <translation>8 jam</translation>
+    </message>
+    <message>
+        <source>Lossless, half the size of WAV</source>
+        <translation>Tanpa kehilangan kualitas, separuh ukuran WAV</translation>
+    </message>
+    <message>
+        <source>Small files that sound the same</source>
+        <translation>Berkas kecil dengan suara yang sama</translation>
+    </message>
+    <message>
+        <source>Uncompressed, plays anywhere</source>
+        <translation>Tanpa kompresi, dapat diputar di mana saja</translation>
+    </message>
+    <message>
+        <source>FLAC audio (*.flac)</source>
+        <translation>Audio FLAC (*.flac)</translation>
+    </message>
+    <message>
+        <source>Opus audio (*.opus)</source>
+        <translation>Audio Opus (*.opus)</translation>
+    </message>
+    <message>
+        <source>WAV audio (*.wav)</source>
+        <translation>Audio WAV (*.wav)</translation>
+    </message>
+    <message>
+        <source>Export as audio</source>
+        <translation>Ekspor sebagai audio</translation>
+    </message>
+    <message>
+        <source>LENGTH</source>
+        <translation>DURASI</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Khusus</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Menit</translation>
+    </message>
+    <message>
+        <source>minutes, up to 24 hours</source>
+        <translation>menit, hingga 24 jam</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>Export progress</source>
+        <translation>Kemajuan ekspor</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Cancel export</source>
+        <translation>Batalkan ekspor</translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <translation>Simpan sebagai…</translation>
+    </message>
+</context>
+<context>
+    <name>MixExportViewModel</name>
+    <message>
+        <source>Export failed: choose a length, a format and a file</source>
+        <translation>Ekspor gagal: pilih durasi, format, dan berkas</translation>
+    </message>
+    <message>
+        <source>Export failed: the mix has no sounds</source>
+        <translation>Ekspor gagal: campuran tidak memiliki suara</translation>
+    </message>
+    <message>
+        <source>some of its sounds could not be loaded</source>
+        <translation>beberapa suaranya tidak dapat dimuat</translation>
+    </message>
+    <message>
+        <source>Less than a minute left</source>
+        <translation>Kurang dari satu menit lagi</translation>
+    </message>
+    <message>
+        <source>About %1 min left</source>
+        <translation>Sekitar %1 mnt lagi</translation>
+    </message>
+    <message>
+        <source>Saved “%1”</source>
+        <translation>“%1” tersimpan</translation>
+    </message>
+    <message>
+        <source>Export cancelled; nothing was saved</source>
+        <translation>Ekspor dibatalkan; tidak ada yang disimpan</translation>
+    </message>
+    <message>
+        <source>Export failed: %1</source>
+        <translation>Ekspor gagal: %1</translation>
     </message>
 </context>
 </TS>

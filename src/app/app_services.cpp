@@ -3,6 +3,7 @@
 #include "app/app_icon.h"
 #include "core/platform/platform_bridges.h"
 #include "mix/home_view_model.h"
+#include "mix/mix_export_view_model.h"
 #include "mix/playlist_view_model.h"
 #include "mix/saved/playlist_storage_service.h"
 
@@ -96,6 +97,12 @@ PlaylistViewModel* AppServices::createPlaylistViewModel(QObject* owner) {
     return playlists;
 }
 
+MixExportViewModel* AppServices::createMixExportViewModel(QObject* owner) {
+    auto* exporter = new MixExportViewModel(&m_engine, owner);
+    linkViewModels(owner);
+    return exporter;
+}
+
 void AppServices::linkViewModels(QObject* owner) {
     if (!owner)
         return;
@@ -103,6 +110,8 @@ void AppServices::linkViewModels(QObject* owner) {
     auto* playlists = owner->findChild<PlaylistViewModel*>(QString(), Qt::FindDirectChildrenOnly);
     if (home && playlists)
         playlists->setHomeViewModel(home);
+    if (auto* exporter = owner->findChild<MixExportViewModel*>(QString(), Qt::FindDirectChildrenOnly))
+        exporter->setViewModels(home, playlists);
 }
 
 } // namespace tavrin

@@ -57,6 +57,7 @@ public:
     void quit() override { m_trayService.exitApp(); }
     HomeViewModel* createHomeViewModel(QObject* owner) override;
     PlaylistViewModel* createPlaylistViewModel(QObject* owner) override;
+    MixExportViewModel* createMixExportViewModel(QObject* owner) override;
 
 private:
     static constexpr std::chrono::milliseconds kAudioCloseDeadline{2000};

@@ -259,6 +259,15 @@ void HomeViewModel::applyPreset(const PresetItem& preset) {
     replaceMix(mixEdit::withPreset(m_sounds, preset), preset.id);
 }
 
+MixRecording HomeViewModel::recording() const {
+    return mixRecording(storedMixName(m_presets, m_activeMix.id(), m_activeMix.name()), m_sounds,
+                        m_master.audible());
+}
+
+MixRecording HomeViewModel::recording(const PlaylistItem& mix) const {
+    return mixRecording(mix.name, mixEdit::withSavedMix(m_sounds, mix), m_master.audible());
+}
+
 void HomeViewModel::loadPlaylistItem(const PlaylistItem& mix) {
     replaceMix(mixEdit::withSavedMix(m_sounds, mix), mix.id, mix.name, mix.subtitle);
 }

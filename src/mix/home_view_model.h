@@ -6,6 +6,7 @@
 #include "mix/favorites_store.h"
 #include "mix/master_volume.h"
 #include "mix/mix_edits.h"
+#include "mix/mix_queries.h"
 #include "mix/mix_state.h"
 #include "mix/mix_undo.h"
 #include "mix/property_notifier.h"
@@ -132,6 +133,10 @@ public:
     Q_INVOKABLE void undoMixChange();
     // The mix in force was just saved: from now on only later changes are the person's own.
     void settleSavedMix();
+    // The mix in force, or a saved mix as loading it would make it sound, for a sound file (a muted master
+    // counts at its level: the file is heard on its own).
+    MixRecording recording() const;
+    MixRecording recording(const PlaylistItem& mix) const;
     // The layers with their settings and the master volume: what lastMix brings back at the next start.
     MixState mixState() const;
 

@@ -100,6 +100,13 @@ QString mediaArtist(const QList<SoundBiomeItem>& sounds) {
     return labels.isEmpty() ? u"Silence & Focus"_qs : labels.join(u" • "_qs);
 }
 
+MixRecording mixRecording(const QString& mixName, const QList<SoundBiomeItem>& sounds, double masterVolume) {
+    return {.title = mediaTitle(mixName, sounds),
+            .artist = mediaArtist(sounds),
+            .layers = engineLayersOf(sounds),
+            .masterVolume = masterVolume};
+}
+
 MediaLine mediaLine(const QString& mixName, const QList<SoundBiomeItem>& sounds, bool isPlaying,
                     bool isDeviceMissing) {
     const bool playing = isPlaying && layerCount(sounds) > 0;

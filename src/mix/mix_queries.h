@@ -42,6 +42,16 @@ QString mediaTitle(const QString& mixName, const QList<SoundBiomeItem>& sounds);
 // The layers' labels, or a quiet line for an empty mix.
 QString mediaArtist(const QList<SoundBiomeItem>& sounds);
 
+// A mix as a sound file carries it: its layers as the engine hears them while playing, the master, and its
+// title and sounds for the file's tags.
+struct MixRecording {
+    QString title;
+    QString artist;
+    QList<EngineLayer> layers;
+    double masterVolume = MasterVolume::kDefault;
+};
+MixRecording mixRecording(const QString& mixName, const QList<SoundBiomeItem>& sounds, double masterVolume);
+
 struct MediaLine {
     bool isPlaying = false;
     QString title;

@@ -10,6 +10,7 @@
 namespace tavrin {
 
 class HomeViewModel;
+class MixExportViewModel;
 class PlaylistViewModel;
 
 // What the home view needs from the composition: the view models it owns and the shared services it reads.
@@ -36,6 +37,8 @@ public:
     // share the active mix, and the playlists screen's items apply to the home's mix.
     Q_INVOKABLE virtual tavrin::HomeViewModel* createHomeViewModel(QObject* owner) = 0;
     Q_INVOKABLE virtual tavrin::PlaylistViewModel* createPlaylistViewModel(QObject* owner) = 0;
+    // Exports the owner's mixes as sound files; made after the two above.
+    Q_INVOKABLE virtual tavrin::MixExportViewModel* createMixExportViewModel(QObject* owner) = 0;
 };
 
 } // namespace tavrin

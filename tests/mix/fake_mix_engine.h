@@ -2,6 +2,7 @@
 
 #include "core/services/mix_engine.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <optional>
@@ -26,6 +27,21 @@ public:
     bool isDeviceMissing() const override { return m_deviceMissing; }
     QSet<QString> unavailableIds() const override { return m_unavailable; }
     void retry(const QString& id) override { retried.append(id); }
+    // Every layer whose id has a file in `files`, at its volume under the master; the others are missing.
+    QFuture<OfflineMixLayers> offlineLayers(const QList<EngineLayer>& layers, double masterVolume) override {
+        OfflineMixLayers mix;
+        for (const EngineLayer& layer : layers) {
+            if (files.contains(layer.id))
+                mix.layers.push_back({.path = files.value(layer.id),
+                                      .gain = layer.volume * masterVolume,
+                                      .pan = layer.pan,
+                                      .presence = layer.presence,
+                                      .living = {}});
+            else
+                mix.missingIds.append(layer.id);
+        }
+        return QtFuture::makeReadyFuture(mix);
+    }
 
     void setDeviceMissing(bool missing) {
         m_deviceMissing = missing;
@@ -48,6 +64,7 @@ public:
     }
 
     QList<Sync> syncs;
+    QHash<QString, QString> files;
     QStringList retried;
     int disposals = 0;
     QList<std::chrono::milliseconds> fades;

@@ -132,7 +132,7 @@ void TestShotOptions::refused_data() {
                                   u"mixerConsole, zenBreathing"_qs;
     QTest::newRow("modal")
         << QStringList{u"--modal"_qs, u"about"_qs}
-        << u"--modal must be one of: settings, timer, confirm, breathing, save-mix, delete-mix, snackbar"_qs;
+        << u"--modal must be one of: settings, timer, confirm, breathing, save-mix, delete-mix, snackbar, export"_qs;
     QTest::newRow("tab without the timer modal")
         << QStringList{u"--tab"_qs, u"sleep"_qs} << u"--tab goes with --modal timer"_qs;
     QTest::newRow("tab") << QStringList{u"--modal"_qs, u"timer"_qs, u"--tab"_qs, u"alarm"_qs}

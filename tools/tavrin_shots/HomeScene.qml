@@ -81,6 +81,8 @@ Window {
             confirmDeleteFirstMix()
         else if (scene.modal === "snackbar")
             replaceHandMadeMix(vm)
+        else if (scene.modal === "export")
+            home.showExport("", "")
     }
 
     // A preset over a mix changed by hand: the window offers to undo it.

@@ -198,8 +198,8 @@ ParseResult parseShotOptions(const QStringList& arguments) {
 }
 
 const QStringList& shotModals() {
-    static const QStringList modals{u"settings"_qs, u"timer"_qs,      u"confirm"_qs, u"breathing"_qs,
-                                    u"save-mix"_qs, u"delete-mix"_qs, u"snackbar"_qs};
+    static const QStringList modals{u"settings"_qs, u"timer"_qs,      u"confirm"_qs,  u"breathing"_qs,
+                                    u"save-mix"_qs, u"delete-mix"_qs, u"snackbar"_qs, u"export"_qs};
     return modals;
 }
 

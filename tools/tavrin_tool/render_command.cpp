@@ -1,18 +1,14 @@
-// tavrin-tool render: the looping mix of a few cached sounds, rendered offline to a WAV file through the
-// app's own mixer and decoder.
+// tavrin-tool render: the looping mix of a few cached sounds, rendered offline to a WAV, FLAC or Opus file
+// through the app's own mixer, decoder and file writer (the export's).
 #include "commands.h"
 
 #include "core/audio/audio_mixer.h"
-#include "core/audio/audio_player.h"
+#include "core/audio/offline_mix.h"
 
-#include <QFile>
 #include <QTextStream>
-#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -26,7 +22,6 @@ struct RenderLayer {
     double volume = 1.0;
     double pan = 0.0;
     double distance = 0.0;
-    Presence presence;
 };
 
 // PATH:VOLUME:PAN:DISTANCE, read from the right so that a path may hold colons.
@@ -53,30 +48,23 @@ std::optional<RenderLayer> parseLayer(const QString& text, QString* error) {
     return layer;
 }
 
+bool parseFormat(const QString& name, AudioFileFormat* format) {
+    const std::pair<QString, AudioFileFormat> known[] = {{u"wav"_qs, AudioFileFormat::wav},
+                                                         {u"flac"_qs, AudioFileFormat::flac},
+                                                         {u"opus"_qs, AudioFileFormat::opus}};
+    for (const auto& [knownName, knownFormat] : known) {
+        if (name == knownName) {
+            *format = knownFormat;
+            return true;
+        }
+    }
+    return false;
+}
+
 // The engine's gain with the master at 1: the layer's volume softened by its distance from the listener.
 double effectiveGain(const RenderLayer& layer) {
     const double attenuation = std::clamp(1.0 - 0.3 * layer.distance, 0.4, 1.0);
     return std::clamp(layer.volume * attenuation, 0.0, 1.0);
-}
-
-QByteArray wavHeader(quint32 frames) {
-    const quint32 dataSize = frames * AudioMixer::kChannels * 2;
-    QByteArray header(44, '\0');
-    auto put32 = [&](int at, quint32 value) { qToLittleEndian(value, header.data() + at); };
-    auto put16 = [&](int at, quint16 value) { qToLittleEndian(value, header.data() + at); };
-    header.replace(0, 4, "RIFF");
-    put32(4, 36 + dataSize);
-    header.replace(8, 8, "WAVEfmt ");
-    put32(16, 16);
-    put16(20, 1);
-    put16(22, AudioMixer::kChannels);
-    put32(24, AudioMixer::kSampleRate);
-    put32(28, AudioMixer::kSampleRate * AudioMixer::kChannels * 2);
-    put16(32, AudioMixer::kChannels * 2);
-    put16(34, 16);
-    header.replace(36, 4, "data");
-    put32(40, dataSize);
-    return header;
 }
 
 } // namespace
@@ -84,20 +72,22 @@ QByteArray wavHeader(quint32 frames) {
 int renderCommand(const QStringList& arguments) {
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const QString usage = u"usage: tavrin-tool render --seconds S --out OUT.wav [--variation on|off] "
-                          u"[--drift on|off] [--seed N] [--sometimes FREQUENCY] PATH:VOLUME:PAN:DISTANCE...\n"
+    const QString usage = u"usage: tavrin-tool render --seconds S --out OUT [--format wav|flac|opus] "
+                          u"[--variation on|off] [--drift on|off] [--seed N] [--sometimes FREQUENCY] "
+                          u"PATH:VOLUME:PAN:DISTANCE...\n"
                           u"  --sometimes: the next layer comes and goes, 0 rarely .. 1 frequently"_qs;
     double seconds = 0.0;
     QString outPath;
+    AudioFileFormat format = AudioFileFormat::wav;
     // As the app starts: loops vary, levels hold still.
     LivingLoop living{.variation = true, .drift = false, .seed = 1};
-    std::vector<RenderLayer> layers;
+    std::vector<OfflineLayer> layers;
     Presence nextPresence;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         const bool isSwitch = argument == u"--variation"_qs || argument == u"--drift"_qs;
         if ((isSwitch || argument == u"--seconds"_qs || argument == u"--out"_qs || argument == u"--seed"_qs ||
-             argument == u"--sometimes"_qs) &&
+             argument == u"--sometimes"_qs || argument == u"--format"_qs) &&
             i + 1 < arguments.size()) {
             const QString& value = arguments[++i];
             bool ok = true;
@@ -107,6 +97,8 @@ int renderCommand(const QStringList& arguments) {
                 seconds = value.toDouble(&ok);
             else if (argument == u"--seed"_qs)
                 living.seed = value.toULongLong(&ok);
+            else if (argument == u"--format"_qs)
+                ok = parseFormat(value, &format);
             else if (argument == u"--sometimes"_qs)
                 nextPresence = {.sometimes = true, .frequency = value.toDouble(&ok)};
             else if (value == u"on"_qs || value == u"off"_qs)
@@ -126,62 +118,32 @@ int renderCommand(const QStringList& arguments) {
             err << error << Qt::endl << usage << Qt::endl;
             return 2;
         }
-        layers.push_back(*layer);
-        layers.back().presence = std::exchange(nextPresence, {});
+        // Each layer wanders its own way.
+        layers.push_back({.path = layer->path,
+                          .gain = effectiveGain(*layer),
+                          .pan = layer->pan,
+                          .presence = std::exchange(nextPresence, {}),
+                          .living = {living.variation, living.drift, living.seed + layers.size()}});
     }
-    // The WAV header counts bytes in 32 bits.
-    const double maxSeconds = double(std::numeric_limits<quint32>::max() - 36) /
-                              (AudioMixer::kSampleRate * AudioMixer::kChannels * 2);
-    if (outPath.isEmpty() || layers.empty() || !(seconds > 0.0) || seconds > maxSeconds) {
+    if (outPath.isEmpty() || layers.empty() || !(seconds > 0.0)) {
         err << usage << Qt::endl;
         return 2;
     }
 
-    AudioMixer mixer(AudioMixer::Decoding::onRender);
-    std::vector<std::unique_ptr<AudioPlayer>> players;
-    for (const RenderLayer& layer : layers) {
-        auto player = std::make_unique<AudioPlayer>(&mixer, layer.path);
-        player->setReleaseMode(ReleaseMode::loop);
-        player->setVolume(effectiveGain(layer));
-        player->setBalance(layer.pan);
-        player->setPresence(layer.presence);
-        // Each layer wanders its own way.
-        player->setLivingLoop({living.variation, living.drift, living.seed + players.size()});
-        if (!player->playFile(layer.path)) {
-            err << u"Cannot play %1: %2"_qs.arg(layer.path, player->errorString()) << Qt::endl;
-            return 1;
-        }
-        players.push_back(std::move(player));
-    }
-
-    QFile file(outPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        err << u"Cannot write %1: %2"_qs.arg(outPath, file.errorString()) << Qt::endl;
+    MixFileRequest request{.layers = std::move(layers),
+                           .frames = std::llround(seconds * AudioMixer::kSampleRate),
+                           .fadeFrames = 0,
+                           .format = format,
+                           .tags = {},
+                           .path = outPath};
+    const std::atomic<bool> never{false};
+    const MixFileResult result = renderMixFile(request, never);
+    if (result.outcome != MixFileResult::Outcome::written) {
+        err << result.error << Qt::endl;
         return 1;
     }
-    const auto frames = quint32(std::llround(seconds * AudioMixer::kSampleRate));
-    file.write(wavHeader(frames));
-    constexpr int kBlock = 4096;
-    std::vector<float> block(std::size_t(kBlock) * AudioMixer::kChannels);
-    QByteArray pcm(kBlock * AudioMixer::kChannels * 2, '\0');
-    for (quint32 done = 0; done < frames;) {
-        const int count = int(std::min<quint32>(kBlock, frames - done));
-        mixer.render(block.data(), count);
-        for (int i = 0; i < count * AudioMixer::kChannels; ++i) {
-            const long value = std::lround(std::clamp(block[std::size_t(i)], -1.0f, 1.0f) * 32767.0f);
-            qToLittleEndian(qint16(value), pcm.data() + i * 2);
-        }
-        if (file.write(pcm.constData(), qint64(count) * AudioMixer::kChannels * 2) < 0) {
-            err << u"Cannot write %1: %2"_qs.arg(outPath, file.errorString()) << Qt::endl;
-            return 1;
-        }
-        done += quint32(count);
-    }
-    if (!file.flush()) {
-        err << u"Cannot write %1: %2"_qs.arg(outPath, file.errorString()) << Qt::endl;
-        return 1;
-    }
-    out << u"Rendered %1 s of %2 layers to %3"_qs.arg(seconds).arg(layers.size()).arg(outPath) << Qt::endl;
+    out << u"Rendered %1 s of %2 layers to %3"_qs.arg(seconds).arg(request.layers.size()).arg(outPath)
+        << Qt::endl;
     return 0;
 }
 

@@ -187,6 +187,47 @@ void AmbientAudioEngine::retry(const QString& id) {
     requestFile(id, *entry);
 }
 
+QFuture<OfflineMixLayers> AmbientAudioEngine::offlineLayers(const QList<EngineLayer>& layers,
+                                                            double masterVolume) {
+    initialize();
+    bool anySolo = false;
+    for (const EngineLayer& layer : layers)
+        anySolo = anySolo || layer.isSolo;
+    // Silent layers (muted, or outside the solo) cost nothing to leave out.
+    std::vector<OfflineLayer> audible;
+    QStringList ids;
+    QList<QFuture<QString>> files;
+    for (const EngineLayer& layer : layers) {
+        const double gain = calculateEffectiveVolume(layer, anySolo, true, masterVolume);
+        if (gain <= 0.0)
+            continue;
+        audible.push_back({.path = {},
+                           .gain = gain,
+                           .pan = layer.pan,
+                           .presence = layer.presence,
+                           .living = livingLoopFor(layer.id)});
+        ids.append(layer.id);
+        files.append(m_cache->getSoundFile(layer.categoryId, layer.id));
+    }
+    if (files.isEmpty())
+        return QtFuture::makeReadyFuture(OfflineMixLayers{});
+    return QtFuture::whenAll(files.begin(), files.end())
+        .then(this, [audible = std::move(audible), ids](const QList<QFuture<QString>>& arrived) mutable {
+            OfflineMixLayers mix;
+            for (qsizetype i = 0; i < arrived.size(); ++i) {
+                const QString path =
+                    arrived[i].isValid() && arrived[i].isResultReadyAt(0) ? arrived[i].result() : QString();
+                if (path.isEmpty() || !QFileInfo::exists(path)) {
+                    mix.missingIds.append(ids[i]);
+                    continue;
+                }
+                audible[std::size_t(i)].path = path;
+                mix.layers.push_back(audible[std::size_t(i)]);
+            }
+            return mix;
+        });
+}
+
 void AmbientAudioEngine::openFilesAfter(QFuture<void> ready) {
     m_holdingFiles = true;
     ready.then(this, [this] {

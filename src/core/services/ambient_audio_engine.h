@@ -50,6 +50,7 @@ public:
     QSet<QString> unavailableIds() const override;
     // Asks the cache for the file again.
     void retry(const QString& id) override;
+    QFuture<OfflineMixLayers> offlineLayers(const QList<EngineLayer>& layers, double masterVolume) override;
 
     // Inspection for diagnostics and tests.
     AudioPlayer* player(const QString& id) const;

@@ -1,15 +1,25 @@
 #pragma once
 
+#include "core/audio/offline_mix.h"
 #include "core/services/engine_layer.h"
 
+#include <QFuture>
 #include <QList>
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
+#include <vector>
 
 namespace tavrin {
+
+// A mix ready to render offline: its audible layers, and the layers left out for want of a file.
+struct OfflineMixLayers {
+    std::vector<OfflineLayer> layers;
+    QStringList missingIds;
+};
 
 // What the mix asks of whatever makes it audible, and what it hears back: the layers to play, the
 // layers that stay silent for want of a file, and whether there is a device to play on. The view models
@@ -37,6 +47,11 @@ public:
     virtual QSet<QString> unavailableIds() const = 0;
     // Asks again for an unavailable layer's file; nothing for any other id.
     virtual void retry(const QString& id) = 0;
+    // The mix as it sounds while playing, for rendering elsewhere: each audible layer with its file (fetched
+    // first when it must be), its heard gain and balance, its presence and the same living-loop course
+    // as its live player.
+    virtual QFuture<OfflineMixLayers> offlineLayers(const QList<EngineLayer>& layers,
+                                                    double masterVolume) = 0;
 
 Q_SIGNALS:
     // A layer's file could not be had, or is being asked for again.

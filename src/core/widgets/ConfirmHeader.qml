@@ -3,13 +3,14 @@ import QtQuick.Layouts
 import Tavrin.Theme
 import Tavrin.Controls
 
-// The head of a confirmation: the delete icon in a tinted tile, title and subtitle, and optionally a
-// close button.
+// The head of a confirmation or a small dialog: its icon (the delete icon unless given) in a tinted tile,
+// title and subtitle, and optionally a close button.
 RowLayout {
     id: header
 
     property string title: ""
     property string subtitle: ""
+    property int glyph: Glyphs.trash
     property bool closable: false
 
     signal closeRequested()
@@ -24,7 +25,7 @@ RowLayout {
         color: AppTheme.accentTint
         TavrinGlyph {
             anchors.centerIn: parent
-            glyph: Glyphs.trash
+            glyph: header.glyph
             size: 20
             color: AppTheme.accent
         }

@@ -18,6 +18,7 @@ QtObject {
     readonly property int clockHour4: 62233
     readonly property int currentLocation: 60655
     readonly property int deviceDesktop: 60041
+    readonly property int download: 60054
     readonly property int flame: 60460
     readonly property int headphones: 60093
     readonly property int heart: 60094

@@ -6,6 +6,7 @@
 #include "core/services/sound_cache_service.h"
 #include "support/test_http_server.h"
 
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QPromise>
 #include <QSignalSpy>
@@ -241,6 +242,41 @@ private Q_SLOTS:
             QVERIFY2(left > 0.03f, qPrintable(QString::number(left)));
         else
             QCOMPARE(left, 0.0f);
+    }
+
+    // An export hears what the live players play, even while paused: each audible layer's file, its gain and
+    // balance, its presence and its living-loop course; muted, unsoloed and unfetchable layers are left out.
+    void offlineLayersAreWhatThePlayersPlay() {
+        publish(u"solo-a"_qs);
+        publish(u"solo-b"_qs);
+        publish(u"quiet"_qs);
+        Rig rig(m_server.baseUrl());
+        rig.engine.setLivingLoop(true, true);
+        QList<EngineLayer> layers{sound(u"solo-a"_qs, 0.8, -0.5, 0.5, true),
+                                  sound(u"solo-b"_qs, 0.6, 0.3, 0.0, true), sound(u"quiet"_qs, 1.0),
+                                  sound(u"muted"_qs, 1.0, 0, 0, true, true),
+                                  sound(u"absent"_qs, 1.0, 0, 0, true)};
+        layers[1].presence = {.sometimes = true, .frequency = 0.7};
+        rig.engine.syncMix(layers, true, 0.5);
+        QTRY_VERIFY(rig.ready(u"solo-a"_qs) && rig.ready(u"solo-b"_qs));
+        QTRY_VERIFY(rig.engine.unavailableIds().contains(u"absent"_qs));
+        rig.engine.syncMix(layers, false, 0.5);
+
+        QFuture<OfflineMixLayers> offline = rig.engine.offlineLayers(layers, 0.5);
+        QTRY_VERIFY(offline.isFinished());
+        const OfflineMixLayers mix = offline.result();
+        QCOMPARE(mix.missingIds, QStringList{u"absent"_qs});
+        QCOMPARE(mix.layers.size(), std::size_t(2));
+        rig.engine.syncMix(layers, true, 0.5);
+        for (std::size_t i = 0; i < 2; ++i) {
+            const AudioPlayer* player = rig.engine.player(layers[qsizetype(i)].id);
+            QVERIFY(QFileInfo(mix.layers[i].path).isFile());
+            QCOMPARE(mix.layers[i].gain, player->volume());
+            QCOMPARE(mix.layers[i].pan, player->balance());
+            QCOMPARE(mix.layers[i].presence, player->presence());
+            QCOMPARE(mix.layers[i].living, player->livingLoop());
+        }
+        QCOMPARE(mix.layers[0].gain, 0.8 * 0.5 * 0.85);
     }
 
     void soloSilencesTheOthersWithoutStoppingThem() {

@@ -8,12 +8,19 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtQuickTest/quicktest.h>
+
+#include <algorithm>
 
 #include <sched.h>
 #include <sys/mount.h>
@@ -140,6 +147,84 @@ public:
     }
 };
 
+// The sounds the saved mixes play, in the sound cache, and the folder exports go to, as the tests see them:
+// the save dialog answered as a person would, and the files read back.
+class ExportFiles : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ExportFiles(QString folder)
+        : m_folder(std::move(folder)) {}
+
+    // Short looping sounds for the mixes' layers, made once.
+    static bool makeSounds(const QString& cacheFolder) {
+        QDir().mkpath(cacheFolder);
+        ::chmod(QFile::encodeName(cacheFolder).constData(), 0700);
+        const QStringList sounds{u"nature_wind|anoisesrc=c=pink:a=0.3:d=4"_qs,
+                                 u"animals_birds|sine=frequency=2200:duration=3"_qs};
+        for (const QString& sound : sounds) {
+            const QStringList parts = sound.split(u'|');
+            QProcess ffmpeg;
+            ffmpeg.start(u"ffmpeg"_qs,
+                         {u"-v"_qs, u"error"_qs, u"-y"_qs, u"-f"_qs, u"lavfi"_qs, u"-i"_qs, parts[1],
+                          u"-ac"_qs, u"2"_qs, u"-ar"_qs, u"44100"_qs, u"-c:a"_qs, u"aac"_qs, u"-f"_qs,
+                          u"adts"_qs, cacheFolder + u'/' + parts[0] + u".aac"_qs});
+            if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
+                return false;
+        }
+        return true;
+    }
+
+    Q_INVOKABLE void reset() {
+        QDir(m_folder).removeRecursively();
+        QDir().mkpath(m_folder);
+    }
+
+    // Answers the open save dialog with the file `name` in the export folder; false while none is open.
+    Q_INVOKABLE bool chooseFile(const QString& name) const {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QFileDialog*>(window);
+            if (dialog) {
+                dialog->selectFile(m_folder + u'/' + name);
+                QMetaObject::invokeMethod(dialog, &QDialog::accept);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // What the export folder holds, by name.
+    Q_INVOKABLE QStringList names() const { return QDir(m_folder).entryList(QDir::Files, QDir::Name); }
+
+    // The file's length, tags and loudest sample, as ffprobe and ffmpeg read them.
+    Q_INVOKABLE QVariantMap describe(const QString& name) const {
+        const QString path = m_folder + u'/' + name;
+        QProcess probe;
+        probe.start(u"ffprobe"_qs, {u"-v"_qs, u"error"_qs, u"-of"_qs, u"json"_qs, u"-show_format"_qs, path});
+        probe.waitForFinished(60000);
+        const QJsonObject format =
+            QJsonDocument::fromJson(probe.readAllStandardOutput()).object()[u"format"_qs].toObject();
+        QVariantMap tags;
+        const QVariantMap raw = format[u"tags"_qs].toObject().toVariantMap();
+        for (auto tag = raw.cbegin(); tag != raw.cend(); ++tag)
+            tags.insert(tag.key().toLower(), tag.value());
+        QProcess decode;
+        decode.start(u"ffmpeg"_qs, {u"-v"_qs, u"error"_qs, u"-i"_qs, path, u"-f"_qs, u"s16le"_qs, u"-"_qs});
+        decode.waitForFinished(60000);
+        const QByteArray pcm = decode.readAllStandardOutput();
+        int peak = 0;
+        for (qsizetype i = 0; i + 1 < pcm.size(); i += 2)
+            peak = std::max(peak, std::abs(int(qFromLittleEndian<qint16>(pcm.constData() + i))));
+        return {{u"seconds"_qs, format[u"duration"_qs].toString().toDouble()},
+                {u"title"_qs, tags.value(u"title"_qs)},
+                {u"artist"_qs, tags.value(u"artist"_qs)},
+                {u"peak"_qs, peak / 32768.0}};
+    }
+
+private:
+    QString m_folder;
+};
+
 // A small file system of the test's own where the saved mixes live, so the folder can be made read-only
 // even for root. Only before any thread starts, and only where this process may have mounts of its own.
 bool mountPrivateFileSystem(const QString& directory) {
@@ -156,10 +241,14 @@ int main(int argc, char* argv[]) {
     // The home view keeps its mixes under the per-user data folder: here, one of the test's own.
     QTemporaryDir scratch;
     qputenv("XDG_DATA_HOME", QFile::encodeName(scratch.filePath(u"share"_qs)));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(scratch.filePath(u"cache"_qs)));
     QCoreApplication::setApplicationName(u"test_playlists_qml"_qs);
     const QString dataDirectory = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(dataDirectory);
     const bool ownMount = mountPrivateFileSystem(dataDirectory);
+    if (!ExportFiles::makeSounds(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                                 u"/tavrin_ambient_sounds"_qs))
+        qFatal("Cannot make the test's sounds with ffmpeg");
 
     // The services hold the tray icon, which needs a widgets application.
     QApplication app(argc, argv);
@@ -175,6 +264,8 @@ int main(int argc, char* argv[]) {
     qmlRegisterSingletonInstance("TavrinTest", 1, 0, "PlaylistFiles", &files);
     Assistive assistive;
     qmlRegisterSingletonInstance("TavrinTest", 1, 0, "Assistive", &assistive);
+    ExportFiles exports(scratch.filePath(u"exports"_qs));
+    qmlRegisterSingletonInstance("TavrinTest", 1, 0, "ExportFiles", &exports);
 
     tavrin::testing::QuickTestSetup setup(&services);
     const int status = quick_test_main_with_setup(argc, argv, "playlists", QUICK_TEST_SOURCE_DIR, &setup);

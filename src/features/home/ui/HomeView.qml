@@ -14,6 +14,7 @@ Item {
     // Made in this order; both are children of the view and end with it.
     readonly property HomeViewModel viewModel: services.createHomeViewModel(homeView)
     readonly property PlaylistViewModel playlistViewModel: services.createPlaylistViewModel(homeView)
+    readonly property MixExportViewModel exporter: services.createMixExportViewModel(homeView)
 
     // Starts on Atmosphere and is not remembered between runs.
     property int currentMode: StageMode.Soundscapes
@@ -27,6 +28,7 @@ Item {
     readonly property SettingsModal settingsModal: settingsModalLoader.item as SettingsModal
     readonly property TavrinTimerModal timerDialog: timerDialogLoader.item as TavrinTimerModal
     readonly property SaveMixDialog saveMixDialog: saveMixDialogLoader.item as SaveMixDialog
+    readonly property ExportAudioDialog exportDialog: exportDialogLoader.item as ExportAudioDialog
     readonly property var modes: stageModes.items
     readonly property var currentModeInfo: modes[currentMode]
 
@@ -52,6 +54,14 @@ Item {
     function showSaveMix() {
         saveMixDialogLoader.active = true
         saveMixDialog.show()
+    }
+
+    // "Export as audio…" for a saved mix, or for the mix in force (an empty id), which needs a sound.
+    function showExport(mixId, mixName) {
+        if (mixId === "" && viewModel.activeBiomeCount === 0 && !exporter.busy)
+            return
+        exportDialogLoader.active = true
+        exportDialog.show(mixId, mixName)
     }
 
     // A short message at the window's foot; with an action (a function), a button labelled actionLabel,
@@ -117,6 +127,7 @@ Item {
             onSettingsRequested: homeView.showSettings()
             onSaveMixRequested: homeView.showSaveMix()
             onClearMixRequested: homeView.confirmClearMix()
+            onExportRequested: (mixId, mixName) => homeView.showExport(mixId, mixName)
         }
     }
 
@@ -136,6 +147,7 @@ Item {
             onTimerRequested: homeView.showTimerDialog()
             onSettingsRequested: homeView.showSettings()
             onSaveMixRequested: homeView.showSaveMix()
+            onExportRequested: (mixId, mixName) => homeView.showExport(mixId, mixName)
         }
     }
 
@@ -174,7 +186,23 @@ Item {
             onSaved: homeView.notify(qsTr("Saved “%1”").arg(homeView.viewModel.activeMixName))
         }
     }
+    Loader {
+        id: exportDialogLoader
+        active: false
+        sourceComponent: ExportAudioDialog {
+            exporter: homeView.exporter
+        }
+    }
     // qmllint enable unqualified
+
+    // An export ends while its dialog may be closed: the outcome shows at the window's foot too.
+    Connections {
+        target: homeView.exporter
+        function onBusyChanged() {
+            if (!homeView.exporter.busy && homeView.exporter.message !== "" && !homeView.exportDialog?.opened)
+                homeView.notify(homeView.exporter.message)
+        }
+    }
 
     // A preset, saved mix or random mix took the place of the person's own mix: it can come back.
     Connections {
@@ -183,6 +211,12 @@ Item {
             homeView.notify(qsTr("Your mix was replaced"), qsTr("Undo"), () => homeView.viewModel.undoMixChange(),
                             "Ctrl+Z")
         }
+    }
+
+    // The mix in force, from anywhere in the view.
+    Shortcut {
+        sequence: "Ctrl+E"
+        onActivated: homeView.showExport("", "")
     }
 
     // The window's one line of news at its foot.

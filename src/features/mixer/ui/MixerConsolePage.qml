@@ -14,6 +14,9 @@ Flickable {
     readonly property Flickable flickable: page
     readonly property alias studio: studio
 
+    // The export dialog belongs to the home view.
+    signal exportRequested()
+
     readonly property real padding: isDesktop ? 28 : 20
     // Mobile: the dock floats over the last 92 pixels.
     readonly property real bottomSpace: isDesktop ? 28 : 4 + 92
@@ -46,6 +49,7 @@ Flickable {
             onPresenceChosen: (id, sometimes, frequency) => page.viewModel.setBiomePresence(id, sometimes, frequency)
             onResetRequested: page.viewModel.resetMix()
             onClearConfirmed: page.viewModel.clearActiveMix()
+            onExportRequested: page.exportRequested()
         }
     }
 }

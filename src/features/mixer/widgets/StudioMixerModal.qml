@@ -24,6 +24,7 @@ Item {
     signal presenceChosen(string biomeId, bool sometimes, real frequency)
     signal resetRequested()
     signal clearConfirmed()
+    signal exportRequested()
 
     readonly property int layerCount: layers ? layers.count : 0
     readonly property alias confirmPrompt: confirmPrompt
@@ -101,6 +102,16 @@ Item {
                     iconSize: 14
                     label: qsTr("Clear")
                     onClicked: studio.confirmClearMix(studio.layerCount)
+                }
+                TavrinCapsuleButton {
+                    objectName: "mixerExportButton"
+                    visible: studio.layerCount > 0
+                    capsuleVariant: CapsuleButtonVariant.Ghost
+                    glyph: Glyphs.download
+                    iconSize: 14
+                    label: qsTr("Export as audio…")
+                    shortcut: "Ctrl+E"
+                    onClicked: studio.exportRequested()
                 }
             }
         }

@@ -7,7 +7,8 @@ import Tavrin.Playlists
 
 // The presets and mixes workspace: curated presets and saved mixes as a grid of cards, narrowed by
 // category and search. A tap plays a card's sounds; a saved mix is deleted only after a confirmation.
-// Saving the current mix is the home view's dialog, asked for through saveMixRequested.
+// Saving the current mix and exporting a saved one are the home view's dialogs, asked for through
+// saveMixRequested and exportRequested.
 Item {
     id: page
 
@@ -17,6 +18,7 @@ Item {
     readonly property Flickable flickable: grid
 
     signal saveMixRequested
+    signal exportRequested(string mixId, string mixName)
 
     readonly property real inset: isDesktop ? 28 : 20
     readonly property real gap: isDesktop ? 16 : 12
@@ -111,6 +113,7 @@ Item {
                 isActive: page.viewModel.activePresetId === cell.playlistId
                 onTapped: page.playlistViewModel.applyMix(cell.playlistId)
                 onDeleteRequested: page.confirmDelete(cell.playlistId, cell.name)
+                onExportRequested: page.exportRequested(cell.playlistId, cell.name)
             }
         }
 

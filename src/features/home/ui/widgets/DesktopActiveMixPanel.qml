@@ -19,6 +19,7 @@ Rectangle {
     // The save-mix dialog and the clear confirmation belong to the home view.
     signal saveRequested()
     signal clearRequested()
+    signal exportRequested()
 
     color: AppTheme.surface
 
@@ -88,6 +89,17 @@ Rectangle {
                     variant: ButtonVariant.Ghost
                     tooltip: qsTr("Save mix as playlist")
                     onClicked: panel.saveRequested()
+                }
+                TavrinIconButton {
+                    objectName: "panelExportButton"
+                    side: 30
+                    glyph: Glyphs.download
+                    iconSize: 15
+                    iconColor: AppTheme.accent
+                    variant: ButtonVariant.Ghost
+                    tooltip: qsTr("Export as audio…")
+                    shortcut: "Ctrl+E"
+                    onClicked: panel.exportRequested()
                 }
                 TavrinIconButton {
                     objectName: "clearMixButton"

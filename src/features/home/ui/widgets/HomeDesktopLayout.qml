@@ -22,6 +22,7 @@ Item {
     signal timerRequested
     signal settingsRequested
     signal saveMixRequested
+    signal exportRequested(string mixId, string mixName)
     signal clearMixRequested
 
     function scrollWorkspaceTo(pixels) {
@@ -75,6 +76,7 @@ Item {
                 ambientPulse: layout.ambientPulse
                 onViewAllPresets: layout.viewAllPresets()
                 onSaveMixRequested: layout.saveMixRequested()
+                onExportRequested: (mixId, mixName) => layout.exportRequested(mixId, mixName)
             }
         }
 
@@ -87,6 +89,7 @@ Item {
             playlistViewModel: layout.playlistViewModel
             onSaveRequested: layout.saveMixRequested()
             onClearRequested: layout.clearMixRequested()
+            onExportRequested: layout.exportRequested("", "")
         }
     }
 }

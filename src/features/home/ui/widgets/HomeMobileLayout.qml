@@ -33,6 +33,7 @@ Item {
     signal timerRequested
     signal settingsRequested
     signal saveMixRequested
+    signal exportRequested(string mixId, string mixName)
 
     function scrollWorkspaceTo(pixels) {
         currentPage?.scrollTo(pixels)
@@ -91,6 +92,7 @@ Item {
                         ambientPulse: layout.ambientPulse
                         onViewAllPresets: layout.viewAllPresets()
                         onSaveMixRequested: layout.saveMixRequested()
+                        onExportRequested: (mixId, mixName) => layout.exportRequested(mixId, mixName)
                     }
                 }
                 // qmllint enable unqualified

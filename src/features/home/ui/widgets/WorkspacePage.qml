@@ -22,8 +22,10 @@ Item {
     // The presets deck's "View all" and "View More".
     signal viewAllPresets
 
-    // The playlists page asks for the save-mix dialog.
+    // The playlists page asks for the save-mix dialog; it and the mixer for the export dialog (an empty id:
+    // the mix in force).
     signal saveMixRequested
+    signal exportRequested(string mixId, string mixName)
 
     // Pixels from the top of the content, margins included (a page may keep its header in the top one).
     function scrollTo(pixels) {
@@ -72,6 +74,7 @@ Item {
             playlistViewModel: page.playlistViewModel
             isDesktop: page.isDesktop
             onSaveMixRequested: page.saveMixRequested()
+            onExportRequested: (mixId, mixName) => page.exportRequested(mixId, mixName)
             Component.onCompleted: loader.pageFlickable = flickable
         }
     }
@@ -90,6 +93,7 @@ Item {
         MixerConsolePage {
             viewModel: page.viewModel
             isDesktop: page.isDesktop
+            onExportRequested: page.exportRequested("", "")
             Component.onCompleted: loader.pageFlickable = flickable
         }
     }

@@ -17,6 +17,7 @@ TavrinCard {
     required property bool isActive
 
     signal deleteRequested
+    signal exportRequested
 
     interactive: true
     horizontalPadding: 14
@@ -90,6 +91,18 @@ TavrinCard {
                     textStyle: AppTypography.adjusted(AppTypography.caption, 8, 700)
                     color: card.isCustom ? AppTheme.accent : AppTheme.mutedInk
                 }
+            }
+            TavrinIconButton {
+                objectName: "exportButton"
+                visible: card.isCustom
+                Layout.leftMargin: 2
+                side: 24
+                glyph: Glyphs.download
+                iconSize: 12
+                iconColor: AppTheme.mutedInk
+                variant: ButtonVariant.Ghost
+                tooltip: qsTr("Export as audio…")
+                onClicked: card.exportRequested()
             }
             TavrinIconButton {
                 objectName: "deleteButton"
