@@ -1,6 +1,7 @@
 #include "mix/playlist_view_model.h"
 
 #include "mix/home_view_model.h"
+#include "mix/saved/mix_backup.h"
 
 #include <QDebug>
 #include <QVariantMap>
@@ -115,6 +116,7 @@ void PlaylistViewModel::setHomeViewModel(HomeViewModel* home) {
     const QString before = activePlaylistId();
     activeMix().disconnect(this);
     m_home = home;
+    m_links.setHomeViewModel(home);
     connect(&activeMix(), &ActiveMixId::changed, this, &PlaylistViewModel::activePlaylistIdChanged);
     if (activePlaylistId() != before)
         Q_EMIT activePlaylistIdChanged();
@@ -210,8 +212,49 @@ void PlaylistViewModel::deleteMix(const QString& id) {
     Q_EMIT changed();
 }
 
+QString PlaylistViewModel::backUpMixes(const QUrl& file) {
+    loadUserMixes();
+    QString error;
+    if (!mixBackup::write(file.toLocalFile(), m_userMixes, &error)) {
+        qDebug().noquote() << u"[PlaylistViewModel] Backup not written: "_qs + error;
+        return tr("The backup could not be written.");
+    }
+    return m_userMixes.size() == 1 ? tr("Backed up 1 mix.")
+                                   : tr("Backed up %1 mixes.").arg(m_userMixes.size());
+}
+
+QString PlaylistViewModel::restoreMixes(const QUrl& file) {
+    loadUserMixes();
+    QString error;
+    const std::optional<QList<PlaylistItem>> incoming = mixBackup::read(file.toLocalFile(), &error);
+    if (!incoming) {
+        qDebug().noquote() << u"[PlaylistViewModel] Backup not read: "_qs + error;
+        return tr("This file is not a backup of mixes.");
+    }
+    const Timestamp now = m_clock();
+    const mixBackup::Merged merged = mixBackup::merge(
+        m_userMixes, *incoming,
+        u"custom-"_qs +
+            QString::number(std::chrono::floor<std::chrono::milliseconds>(now).time_since_epoch().count()));
+    if (!merged.added.isEmpty()) {
+        if (!m_storage.addCustomMixes(merged.added))
+            return tr("The mixes could not be saved.");
+        m_userMixes = merged.added + m_userMixes;
+        refreshPlaylists();
+        Q_EMIT savedMixesChanged();
+        Q_EMIT changed();
+    }
+    const qsizetype added = merged.added.size();
+    const QString addedText = added == 1 ? tr("Added 1 mix") : tr("Added %1 mixes").arg(added);
+    if (merged.alreadyThere == 0)
+        return addedText;
+    return addedText + (merged.alreadyThere == 1 ? tr(", 1 already there")
+                                                 : tr(", %1 already there").arg(merged.alreadyThere));
+}
+
 void PlaylistViewModel::retranslate() {
     m_playlists.retranslate();
+    m_links.retranslate();
     Q_EMIT categoriesChanged();
 }
 
