@@ -5,6 +5,7 @@
 #include "mix/playlist_view_model.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QGuiApplication>
 
@@ -13,14 +14,18 @@
 namespace tavrin {
 namespace {
 
+QString translated(const char* source) {
+    return QCoreApplication::translate("MixLinkViewModel", source);
+}
+
 QString refusalText(MixLink::Refusal refusal) {
     switch (refusal) {
     case MixLink::Refusal::newerVersion:
-        return MixLinkViewModel::tr("This link was made by a newer version of Tavrin.");
+        return translated("This link was made by a newer version of Tavrin.");
     case MixLink::Refusal::noSounds:
-        return MixLinkViewModel::tr("None of this link's sounds are in your library.");
+        return translated("None of this link's sounds are in your library.");
     default:
-        return MixLinkViewModel::tr("This is not a mix link, or it is damaged.");
+        return translated("This is not a mix link, or it is damaged.");
     }
 }
 
@@ -72,7 +77,7 @@ void MixLinkViewModel::setHomeViewModel(HomeViewModel* home) {
 QString MixLinkViewModel::previewName() const {
     if (!m_preview)
         return {};
-    return m_preview->name.isEmpty() ? tr("Shared mix") : m_preview->name;
+    return m_preview->name.isEmpty() ? translated("Shared mix") : m_preview->name;
 }
 
 QStringList MixLinkViewModel::previewSounds() const {
@@ -90,9 +95,9 @@ QStringList MixLinkViewModel::previewSounds() const {
 QString MixLinkViewModel::previewNote() const {
     if (m_skipped == 0)
         return {};
-    return m_skipped == 1
-               ? tr("1 sound of this mix is not in your library and will be left out.")
-               : tr("%1 sounds of this mix are not in your library and will be left out.").arg(m_skipped);
+    return m_skipped == 1 ? translated("1 sound of this mix is not in your library and will be left out.")
+                          : translated("%1 sounds of this mix are not in your library and will be left out.")
+                                .arg(m_skipped);
 }
 
 std::optional<QString> MixLinkViewModel::activeMixLink() const {
@@ -122,11 +127,11 @@ bool MixLinkViewModel::copySavedMixLink(const QString& id) {
 
 bool MixLinkViewModel::copy(const std::optional<QString>& link) {
     if (!link) {
-        setMessage(tr("This mix cannot be shared as a link."));
+        Q_EMIT notice(translated("This mix cannot be shared as a link."));
         return false;
     }
     QGuiApplication::clipboard()->setText(*link);
-    setMessage(tr("Mix link copied"));
+    Q_EMIT notice(translated("Mix link copied"));
     return true;
 }
 
@@ -137,14 +142,13 @@ bool MixLinkViewModel::open(const QString& link) {
         qDebug().noquote() << u"[MixLinkViewModel] Refused a mix link of "_qs + QString::number(link.size()) +
                                   u" characters: "_qs + QString::fromLatin1(refusalLog(decoded.refusal));
         setPreview(std::nullopt, 0);
-        setMessage(refusalText(decoded.refusal));
+        Q_EMIT notice(refusalText(decoded.refusal));
         return false;
     }
     if (decoded.skippedSounds > 0)
         qDebug().noquote() << u"[MixLinkViewModel] A mix link names "_qs +
                                   QString::number(decoded.skippedSounds) +
                                   u" sounds this library lacks; they are left out"_qs;
-    setMessage({});
     setPreview(decoded.mix, decoded.skippedSounds);
     return true;
 }
@@ -166,11 +170,11 @@ bool MixLinkViewModel::save() {
                        layer.presence.sometimes ? std::optional(layer.presence.frequency) : std::nullopt});
     }
     if (!m_playlists->saveMix(layers, m_preview->name, {}, PlaylistItem::kDefaultIcon)) {
-        setMessage(tr("The mix could not be saved."));
+        Q_EMIT notice(translated("The mix could not be saved."));
         return false;
     }
     setPreview(std::nullopt, 0);
-    setMessage(tr("Saved to your mixes"));
+    Q_EMIT notice(translated("Saved to your mixes"));
     return true;
 }
 
@@ -180,13 +184,6 @@ void MixLinkViewModel::dismiss() {
 
 void MixLinkViewModel::retranslate() {
     Q_EMIT previewChanged();
-}
-
-void MixLinkViewModel::setMessage(const QString& message) {
-    if (message == m_message)
-        return;
-    m_message = message;
-    Q_EMIT messageChanged();
 }
 
 void MixLinkViewModel::setPreview(std::optional<SharedMix> preview, int skipped) {

@@ -25,8 +25,6 @@ class MixLinkViewModel : public QObject {
     Q_PROPERTY(QStringList previewSounds READ previewSounds NOTIFY previewChanged)
     // Which sounds are left out, or empty.
     Q_PROPERTY(QString previewNote READ previewNote NOTIFY previewChanged)
-    // What the last copy, open or save came to, for the person to read; empty before any.
-    Q_PROPERTY(QString message READ message NOTIFY messageChanged)
 
 public:
     explicit MixLinkViewModel(PlaylistViewModel* playlists);
@@ -38,7 +36,6 @@ public:
     QString previewName() const;
     QStringList previewSounds() const;
     QString previewNote() const;
-    const QString& message() const { return m_message; }
 
     // The link of the mix playing, or of the saved mix with that id; none for an empty mix or one too big
     // for a link.
@@ -61,11 +58,11 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void previewChanged();
-    void messageChanged();
+    // What a copy, an open or a save came to, for the person to read.
+    void notice(const QString& text);
 
 private:
     bool copy(const std::optional<QString>& link);
-    void setMessage(const QString& message);
     void setPreview(std::optional<SharedMix> preview, int skipped);
     bool isKnownSound(const QString& id) const;
 
@@ -73,7 +70,6 @@ private:
     QPointer<HomeViewModel> m_home;
     std::optional<SharedMix> m_preview;
     int m_skipped = 0;
-    QString m_message;
 };
 
 } // namespace tavrin

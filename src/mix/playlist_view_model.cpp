@@ -3,6 +3,7 @@
 #include "mix/home_view_model.h"
 #include "mix/saved/mix_backup.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QVariantMap>
 
@@ -10,6 +11,13 @@
 #include <array>
 
 namespace tavrin {
+namespace {
+
+QString translated(const char* source) {
+    return QCoreApplication::translate("PlaylistViewModel", source);
+}
+
+} // namespace
 
 Timestamp PlaylistViewModel::systemNow() {
     return std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
@@ -217,10 +225,10 @@ QString PlaylistViewModel::backUpMixes(const QUrl& file) {
     QString error;
     if (!mixBackup::write(file.toLocalFile(), m_userMixes, &error)) {
         qDebug().noquote() << u"[PlaylistViewModel] Backup not written: "_qs + error;
-        return tr("The backup could not be written.");
+        return translated("The backup could not be written.");
     }
-    return m_userMixes.size() == 1 ? tr("Backed up 1 mix.")
-                                   : tr("Backed up %1 mixes.").arg(m_userMixes.size());
+    return m_userMixes.size() == 1 ? translated("Backed up 1 mix.")
+                                   : translated("Backed up %1 mixes.").arg(m_userMixes.size());
 }
 
 QString PlaylistViewModel::restoreMixes(const QUrl& file) {
@@ -229,7 +237,7 @@ QString PlaylistViewModel::restoreMixes(const QUrl& file) {
     const std::optional<QList<PlaylistItem>> incoming = mixBackup::read(file.toLocalFile(), &error);
     if (!incoming) {
         qDebug().noquote() << u"[PlaylistViewModel] Backup not read: "_qs + error;
-        return tr("This file is not a backup of mixes.");
+        return translated("This file is not a backup of mixes.");
     }
     const Timestamp now = m_clock();
     const mixBackup::Merged merged = mixBackup::merge(
@@ -238,18 +246,19 @@ QString PlaylistViewModel::restoreMixes(const QUrl& file) {
             QString::number(std::chrono::floor<std::chrono::milliseconds>(now).time_since_epoch().count()));
     if (!merged.added.isEmpty()) {
         if (!m_storage.addCustomMixes(merged.added))
-            return tr("The mixes could not be saved.");
+            return translated("The mixes could not be saved.");
         m_userMixes = merged.added + m_userMixes;
         refreshPlaylists();
         Q_EMIT savedMixesChanged();
         Q_EMIT changed();
     }
     const qsizetype added = merged.added.size();
-    const QString addedText = added == 1 ? tr("Added 1 mix") : tr("Added %1 mixes").arg(added);
+    const QString addedText =
+        added == 1 ? translated("Added 1 mix") : translated("Added %1 mixes").arg(added);
     if (merged.alreadyThere == 0)
         return addedText;
-    return addedText + (merged.alreadyThere == 1 ? tr(", 1 already there")
-                                                 : tr(", %1 already there").arg(merged.alreadyThere));
+    return addedText + (merged.alreadyThere == 1 ? translated(", 1 already there")
+                                                 : translated(", %1 already there").arg(merged.alreadyThere));
 }
 
 void PlaylistViewModel::retranslate() {

@@ -6,6 +6,7 @@
 #include "core/services/locale_service.h"
 #include "l10n/app_localizations.h"
 #include "mix/home_view_model.h"
+#include "mix/mix_link_view_model.h"
 #include "mix/playlist_list_model.h"
 #include "mix/playlist_view_model.h"
 #include "mix/saved/last_mix_store.h"
@@ -71,6 +72,13 @@ struct PlaylistViewModelType {
     QML_FOREIGN(tavrin::PlaylistViewModel)
     QML_NAMED_ELEMENT(PlaylistViewModel)
     QML_UNCREATABLE("Made by AppServices for the home view")
+};
+
+struct MixLinkViewModelType {
+    Q_GADGET
+    QML_FOREIGN(tavrin::MixLinkViewModel)
+    QML_NAMED_ELEMENT(MixLinkViewModel)
+    QML_UNCREATABLE("Part of PlaylistViewModel")
 };
 
 struct SoundListModelType {

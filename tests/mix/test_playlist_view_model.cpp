@@ -599,10 +599,11 @@ private Q_SLOTS:
         from.home.toggleBiomeSolo(second);
         from.home.setBiomePresence(second, true, 0.3);
         from.home.setMasterVolume(0.4);
+        QSignalSpy copied(from.playlists.links(), &MixLinkViewModel::notice);
         QVERIFY(from.playlists.links()->copyActiveMixLink());
         const QString link = QGuiApplication::clipboard()->text();
         QVERIFY2(link.startsWith(u"tavrin:1/"), qPrintable(link));
-        QCOMPARE(from.playlists.links()->message(), u"Mix link copied"_qs);
+        QCOMPARE(copied.takeFirst().constFirst().toString(), u"Mix link copied"_qs);
 
         LinkedScreens to(m_root.path() + u"/to"_qs);
         to.home.setBiomeVolume(to.layerIds().constFirst(), 0.05); // the person's own change
@@ -669,9 +670,10 @@ private Q_SLOTS:
         LinkedScreens s(m_root.path());
         const MixState before = s.home.mixState();
         MixLinkViewModel& links = *s.playlists.links();
+        QSignalSpy notice(&links, &MixLinkViewModel::notice);
         QVERIFY(!links.open(link));
         QVERIFY(!links.hasPreview());
-        QCOMPARE(links.message(), message);
+        QCOMPARE(notice.takeFirst().constFirst().toString(), message);
         links.play();
         QVERIFY(!links.save());
         QCOMPARE(s.home.mixState(), before);

@@ -18,6 +18,7 @@ QtObject {
     readonly property int clockHour4: 62233
     readonly property int currentLocation: 60655
     readonly property int deviceDesktop: 60041
+    readonly property int download: 60054
     readonly property int flame: 60460
     readonly property int headphones: 60093
     readonly property int heart: 60094
@@ -25,6 +26,7 @@ QtObject {
     readonly property int history: 60394
     readonly property int infoCircle: 60101
     readonly property int language: 60350
+    readonly property int link: 60126
     readonly property int minus: 60146
     readonly property int moon: 60152
     readonly property int musicOff: 61798
@@ -38,6 +40,7 @@ QtObject {
     readonly property int settings: 60192
     readonly property int sparkles: 63191
     readonly property int trash: 60225
+    readonly property int upload: 60231
     readonly property int volume: 60241
     readonly property int volume2: 60239
     readonly property int volume3: 60240

@@ -111,6 +111,7 @@ Item {
                 isActive: page.viewModel.activePresetId === cell.playlistId
                 onTapped: page.playlistViewModel.applyMix(cell.playlistId)
                 onDeleteRequested: page.confirmDelete(cell.playlistId, cell.name)
+                onCopyLinkRequested: page.playlistViewModel.links.copySavedMixLink(cell.playlistId)
             }
         }
 

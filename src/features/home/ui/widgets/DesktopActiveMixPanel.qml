@@ -90,6 +90,16 @@ Rectangle {
                     onClicked: panel.saveRequested()
                 }
                 TavrinIconButton {
+                    objectName: "panelCopyLinkButton"
+                    side: 30
+                    glyph: Glyphs.link
+                    iconSize: 15
+                    iconColor: AppTheme.mutedInk
+                    variant: ButtonVariant.Ghost
+                    tooltip: qsTr("Copy mix link")
+                    onClicked: panel.playlistViewModel.links.copyActiveMixLink()
+                }
+                TavrinIconButton {
                     objectName: "clearMixButton"
                     side: 30
                     glyph: Glyphs.trash
