@@ -628,7 +628,7 @@ Item {
             const preview = findIn(home, "mixLinkPreview")
             tryVerify(() => preview.opened)
             compare(field.text, "")
-            compare(home.playlistViewModel.links.previewSounds, ["Birds", "Campfire", "Rain on Window"])
+            compare(home.playlistViewModel.links.previewSounds, ["Birds", "Campfire", "Rain On Window"])
             waitForRendering(home)
             mouseClick(findIn(preview.contentItem, "playSharedMixButton"))
             tryVerify(() => !preview.visible)
