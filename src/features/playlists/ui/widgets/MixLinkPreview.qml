@@ -44,7 +44,9 @@ T.Popup {
         }
     }
 
-    contentItem: ColumnLayout {
+    // The one child is the content; the popup takes its implicit size.
+    ColumnLayout {
+        anchors.fill: parent
         spacing: 14
         Accessible.role: Accessible.Dialog
         Accessible.name: preview.links.previewName
