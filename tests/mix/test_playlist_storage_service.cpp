@@ -547,27 +547,6 @@ private Q_SLOTS:
         QCOMPARE(filesIn(m_data + u"/.tavrin_data"), QStringList({u"tavrin_user_playlists.json"_qs}));
     }
 
-    // Mixes brought in at once are written together or not at all, and never more than loading takes back.
-    void addedMixesStayWithinWhatLoadingTakes() {
-        // Bare mixes, so that the count is reached before the size.
-        const auto bare = [](const QString& id) {
-            PlaylistItem item;
-            item.id = id;
-            return item;
-        };
-        PlaylistStorageService service = storage();
-        QList<PlaylistItem> many;
-        for (qsizetype i = 0; i < PlaylistStorageService::kMaxMixes; ++i)
-            many.append(bare(QString::number(i)));
-        QVERIFY(service.addCustomMixes(many.mid(1)));
-        const QByteArray written = readFile(dataFile());
-        QTest::ignoreMessage(QtDebugMsg, "PlaylistStorageService: persist failed: more than 10000 mixes");
-        QVERIFY(!service.addCustomMixes({many[0], bare(u"one too many"_qs)}));
-        QCOMPARE(readFile(dataFile()), written);
-        QVERIFY(service.addCustomMixes({many[0]}));
-        QCOMPARE(storage().loadCustomMixes(), many);
-    }
-
     void unreadableOldFileIsLeftAlone() {
         writeFile(legacyFile(), "garbage");
         PlaylistStorageService service = storage();

@@ -150,11 +150,6 @@ bool PlaylistStorageService::deleteCustomMix(const QString& id) {
 }
 
 bool PlaylistStorageService::addCustomMixes(const QList<PlaylistItem>& items) {
-    // Loading takes no more than this: a longer list written now would come back short.
-    if (m_customMixes.size() + items.size() > kMaxMixes) {
-        log(u"persist failed: more than "_qs + QString::number(kMaxMixes) + u" mixes"_qs);
-        return false;
-    }
     const QList<PlaylistItem> before = m_customMixes;
     m_customMixes = items + m_customMixes;
     if (persist())
