@@ -32,7 +32,7 @@ QString freeName(const QString& name, const QSet<QString>& taken) {
     if (!taken.contains(name))
         return name;
     for (int n = 2;; ++n) {
-        const QString numbered = name + u" ("_qs + QString::number(n) + u')';
+        QString numbered = name + u" ("_qs + QString::number(n) + u')';
         if (!taken.contains(numbered))
             return numbered;
     }
