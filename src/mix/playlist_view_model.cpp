@@ -253,8 +253,7 @@ QString PlaylistViewModel::restoreMixes(const QUrl& file) {
         Q_EMIT changed();
     }
     const qsizetype added = merged.added.size();
-    const QString addedText =
-        added == 1 ? translated("Added 1 mix") : translated("Added %1 mixes").arg(added);
+    QString addedText = added == 1 ? translated("Added 1 mix") : translated("Added %1 mixes").arg(added);
     if (merged.alreadyThere == 0)
         return addedText;
     return addedText + (merged.alreadyThere == 1 ? translated(", 1 already there")
