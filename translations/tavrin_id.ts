@@ -38,6 +38,10 @@
         <translation>Ekspor sebagai audio…</translation>
     </message>
     <message>
+        <source>Copy mix link</source>
+        <translation>Salin tautan campuran</translation>
+    </message>
+    <message>
         <source>Active Mix</source>
         <translation>Campuran Aktif</translation>
     </message>
@@ -454,6 +458,10 @@
     <message>
         <source>Export as audio…</source>
         <translation>Ekspor sebagai audio…</translation>
+    </message>
+    <message>
+        <source>Copy mix link</source>
+        <translation>Salin tautan campuran</translation>
     </message>
     <message>
         <source>ON</source>
@@ -1284,6 +1292,134 @@
     <message>
         <source>Export failed: %1</source>
         <translation>Ekspor gagal: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MixLinkViewModel</name>
+    <message>
+        <source>This link was made by a newer version of Tavrin.</source>
+        <translation>Tautan ini dibuat oleh versi Tavrin yang lebih baru.</translation>
+    </message>
+    <message>
+        <source>None of this link&apos;s sounds are in your library.</source>
+        <translation>Tidak satu pun suara dari tautan ini ada di pustaka Anda.</translation>
+    </message>
+    <message>
+        <source>This is not a mix link, or it is damaged.</source>
+        <translation>Ini bukan tautan campuran, atau tautannya rusak.</translation>
+    </message>
+    <message>
+        <source>Shared mix</source>
+        <translation>Campuran yang dibagikan</translation>
+    </message>
+    <message>
+        <source>1 sound of this mix is not in your library and will be left out.</source>
+        <translation>1 suara dari campuran ini tidak ada di pustaka Anda dan akan dilewati.</translation>
+    </message>
+    <message>
+        <source>%1 sounds of this mix are not in your library and will be left out.</source>
+        <translation>%1 suara dari campuran ini tidak ada di pustaka Anda dan akan dilewati.</translation>
+    </message>
+    <message>
+        <source>This mix cannot be shared as a link.</source>
+        <translation>Campuran ini tidak dapat dibagikan sebagai tautan.</translation>
+    </message>
+    <message>
+        <source>Mix link copied</source>
+        <translation>Tautan campuran disalin</translation>
+    </message>
+    <message>
+        <source>The mix could not be saved.</source>
+        <translation>Campuran tidak dapat disimpan.</translation>
+    </message>
+    <message>
+        <source>Saved to your mixes</source>
+        <translation>Disimpan ke campuran Anda</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistViewModel</name>
+    <message>
+        <source>The backup could not be written.</source>
+        <translation>Cadangan tidak dapat ditulis.</translation>
+    </message>
+    <message>
+        <source>Backed up 1 mix.</source>
+        <translation>1 campuran dicadangkan.</translation>
+    </message>
+    <message>
+        <source>Backed up %1 mixes.</source>
+        <translation>%1 campuran dicadangkan.</translation>
+    </message>
+    <message>
+        <source>This file is not a backup of mixes.</source>
+        <translation>Berkas ini bukan cadangan campuran.</translation>
+    </message>
+    <message>
+        <source>The mixes could not be saved.</source>
+        <translation>Campuran tidak dapat disimpan.</translation>
+    </message>
+    <message>
+        <source>Added 1 mix</source>
+        <translation>1 campuran ditambahkan</translation>
+    </message>
+    <message>
+        <source>Added %1 mixes</source>
+        <translation>%1 campuran ditambahkan</translation>
+    </message>
+    <message>
+        <source>, 1 already there</source>
+        <translation>, 1 sudah ada</translation>
+    </message>
+    <message>
+        <source>, %1 already there</source>
+        <translation>, %1 sudah ada</translation>
+    </message>
+</context>
+<context>
+    <name>SharingBar</name>
+    <message>
+        <source>Open mix link</source>
+        <translation>Buka tautan campuran</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Buka</translation>
+    </message>
+    <message>
+        <source>Back up all mixes</source>
+        <translation>Cadangkan semua campuran</translation>
+    </message>
+    <message>
+        <source>Restore mixes</source>
+        <translation>Pulihkan campuran</translation>
+    </message>
+    <message>
+        <source>Mix backups (*.json)</source>
+        <translation>Cadangan campuran (*.json)</translation>
+    </message>
+</context>
+<context>
+    <name>MixLinkPreview</name>
+    <message>
+        <source>Shared mix</source>
+        <translation>Campuran yang dibagikan</translation>
+    </message>
+    <message>
+        <source>1 sound</source>
+        <translation>1 suara</translation>
+    </message>
+    <message>
+        <source>%1 sounds</source>
+        <translation>%1 suara</translation>
+    </message>
+    <message>
+        <source>Play now</source>
+        <translation>Putar sekarang</translation>
+    </message>
+    <message>
+        <source>Save to my mixes</source>
+        <translation>Simpan ke campuran saya</translation>
     </message>
 </context>
 </TS>

@@ -49,12 +49,17 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QString::fromLatin1(tavrin::config::kVersion));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(tavrin::config::kAppId));
 
-    // A second start brings the running window forward and ends.
+    // Links the desktop opens with the program (a tavrin: mix link); anything else is logged and dropped.
+    const QStringList links = QCoreApplication::arguments().mid(1);
+
+    // A second start brings the running window forward, with its links, and ends.
     tavrin::SingleInstance instance(QDBusConnection::sessionBus(),
                                     QString::fromLatin1(tavrin::config::kAppId));
     if (instance.claim() == tavrin::SingleInstance::Role::secondary) {
         QString error;
-        if (instance.activateRunning(launchPlatformData(), &error))
+        const bool answered = links.isEmpty() ? instance.activateRunning(launchPlatformData(), &error)
+                                              : instance.openInRunning(links, launchPlatformData(), &error);
+        if (answered)
             return 0;
         qDebug().noquote() << u"Tavrin is already running but does not answer: "_qs + error;
         return 1;
@@ -77,14 +82,19 @@ int main(int argc, char* argv[]) {
             qDebug().noquote() << tavrin::TerminationSignals::name(signalNumber) + u" received: exiting"_qs;
             services.quit();
         });
+    const auto bringForward = [&services](const QVariantMap& platformData) {
+        // Wayland lets a window take the focus with the token of the launch that asked.
+        const QString token = platformData.value(tavrin::SingleInstance::kActivationTokenKey).toString();
+        if (!token.isEmpty())
+            qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
+        services.trayService()->showWindow();
+    };
     QObject::connect(&instance, &tavrin::SingleInstance::activationRequested, services.trayService(),
-                     [&services](const QVariantMap& platformData) {
-                         // Wayland lets a window take the focus with the token of the launch that asked.
-                         const QString token =
-                             platformData.value(tavrin::SingleInstance::kActivationTokenKey).toString();
-                         if (!token.isEmpty())
-                             qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
-                         services.trayService()->showWindow();
+                     bringForward);
+    QObject::connect(&instance, &tavrin::SingleInstance::openRequested, services.trayService(),
+                     [&services, bringForward](const QStringList& uris, const QVariantMap& platformData) {
+                         services.receiveLinks(uris);
+                         bringForward(platformData);
                      });
     services.initialize();
 
@@ -114,6 +124,7 @@ int main(int argc, char* argv[]) {
     firstFrame.watch(window, std::chrono::seconds(1));
     tavrin::FrameLog::attachIfRequested(window);
     services.attachWindow(window);
+    services.receiveLinks(links);
     const int status = QApplication::exec();
 
     // Ending: a new start may run at once, even while the sound device still closes.

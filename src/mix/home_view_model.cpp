@@ -272,13 +272,18 @@ void HomeViewModel::loadPlaylistItem(const PlaylistItem& mix) {
     replaceMix(mixEdit::withSavedMix(m_sounds, mix), mix.id, mix.name, mix.subtitle);
 }
 
+void HomeViewModel::playSharedMix(const MixState& mix, const QString& name) {
+    replaceMix(mixEdit::restored(m_sounds, mix), {}, name, {}, mix.masterVolume);
+}
+
 void HomeViewModel::replaceMix(const QList<SoundBiomeItem>& sounds, const QString& origin,
-                               const QString& name, const QString& subtitle) {
+                               const QString& name, const QString& subtitle,
+                               std::optional<double> masterLevel) {
     const bool kept =
         m_undo.keepBefore({mixState(), m_activeMix.id(), m_activeMix.name(), m_activeMix.subtitle()});
     m_sounds = sounds;
     m_isPlaying = true;
-    m_master = m_master.unmuted();
+    m_master = masterLevel ? MasterVolume::restored(*masterLevel) : m_master.unmuted();
     m_undo.settle(mixState());
     // Last, when the rest is in place: a new id notifies at once.
     m_activeMix.setMix(origin, name, subtitle);

@@ -128,6 +128,9 @@ public:
     void applyPreset(const PresetItem& preset);
     // A saved mix or curated preset becomes the mix and plays; sounds the catalogue lacks are skipped.
     void loadPlaylistItem(const PlaylistItem& mix);
+    // A mix someone shared becomes the mix and plays under its name, at its master volume; sounds the
+    // catalogue lacks are skipped.
+    void playSharedMix(const MixState& mix, const QString& name);
     // Brings back the mix the last preset, saved mix or random mix replaced, when it was the person's
     // own (undoOffered said so); once.
     Q_INVOKABLE void undoMixChange();
@@ -169,8 +172,9 @@ private:
     // A preset, saved mix or random mix takes over: it plays, heard, and names the mix (none: empty); a
     // saved mix with its own name and subtitle. The mix it replaces is kept for an undo when it was
     // changed by hand.
+    // masterLevel: the master comes back at this level; none: it stays, heard.
     void replaceMix(const QList<SoundBiomeItem>& sounds, const QString& origin, const QString& name = {},
-                    const QString& subtitle = {});
+                    const QString& subtitle = {}, std::optional<double> masterLevel = std::nullopt);
     // After each change of what should be heard: the engine, the media controls, then the screens.
     void commit();
     // The desktop's media controls: the play state, the title, the artist line and the level of the mix.

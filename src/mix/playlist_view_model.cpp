@@ -1,7 +1,9 @@
 #include "mix/playlist_view_model.h"
 
 #include "mix/home_view_model.h"
+#include "mix/saved/mix_backup.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QVariantMap>
 
@@ -9,6 +11,13 @@
 #include <array>
 
 namespace tavrin {
+namespace {
+
+QString translated(const char* source) {
+    return QCoreApplication::translate("PlaylistViewModel", source);
+}
+
+} // namespace
 
 Timestamp PlaylistViewModel::systemNow() {
     return std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
@@ -115,6 +124,7 @@ void PlaylistViewModel::setHomeViewModel(HomeViewModel* home) {
     const QString before = activePlaylistId();
     activeMix().disconnect(this);
     m_home = home;
+    m_links.setHomeViewModel(home);
     connect(&activeMix(), &ActiveMixId::changed, this, &PlaylistViewModel::activePlaylistIdChanged);
     if (activePlaylistId() != before)
         Q_EMIT activePlaylistIdChanged();
@@ -210,8 +220,49 @@ void PlaylistViewModel::deleteMix(const QString& id) {
     Q_EMIT changed();
 }
 
+QString PlaylistViewModel::backUpMixes(const QUrl& file) {
+    loadUserMixes();
+    QString error;
+    if (!mixBackup::write(file.toLocalFile(), m_userMixes, &error)) {
+        qDebug().noquote() << u"[PlaylistViewModel] Backup not written: "_qs + error;
+        return translated("The backup could not be written.");
+    }
+    return m_userMixes.size() == 1 ? translated("Backed up 1 mix.")
+                                   : translated("Backed up %1 mixes.").arg(m_userMixes.size());
+}
+
+QString PlaylistViewModel::restoreMixes(const QUrl& file) {
+    loadUserMixes();
+    QString error;
+    const std::optional<QList<PlaylistItem>> incoming = mixBackup::read(file.toLocalFile(), &error);
+    if (!incoming) {
+        qDebug().noquote() << u"[PlaylistViewModel] Backup not read: "_qs + error;
+        return translated("This file is not a backup of mixes.");
+    }
+    const Timestamp now = m_clock();
+    const mixBackup::Merged merged = mixBackup::merge(
+        m_userMixes, *incoming,
+        u"custom-"_qs +
+            QString::number(std::chrono::floor<std::chrono::milliseconds>(now).time_since_epoch().count()));
+    if (!merged.added.isEmpty()) {
+        if (!m_storage.addCustomMixes(merged.added))
+            return translated("The mixes could not be saved.");
+        m_userMixes = merged.added + m_userMixes;
+        refreshPlaylists();
+        Q_EMIT savedMixesChanged();
+        Q_EMIT changed();
+    }
+    const qsizetype added = merged.added.size();
+    QString addedText = added == 1 ? translated("Added 1 mix") : translated("Added %1 mixes").arg(added);
+    if (merged.alreadyThere == 0)
+        return addedText;
+    return addedText + (merged.alreadyThere == 1 ? translated(", 1 already there")
+                                                 : translated(", %1 already there").arg(merged.alreadyThere));
+}
+
 void PlaylistViewModel::retranslate() {
     m_playlists.retranslate();
+    m_links.retranslate();
     Q_EMIT categoriesChanged();
 }
 

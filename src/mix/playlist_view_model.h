@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mix/active_mix_id.h"
+#include "mix/mix_link_view_model.h"
 #include "mix/playlist_list_model.h"
 #include "mix/saved/playlist_item.h"
 #include "mix/saved/playlist_storage_service.h"
@@ -10,6 +11,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 #include <QVariantList>
 
 #include <functional>
@@ -41,6 +43,7 @@ class PlaylistViewModel : public QObject {
     Q_PROPERTY(int savedMixCount READ savedMixCount NOTIFY savedMixesChanged)
     Q_PROPERTY(QVariantList categories READ categories NOTIFY categoriesChanged)
     Q_PROPERTY(QList<int> iconChoices READ iconChoices CONSTANT)
+    Q_PROPERTY(tavrin::MixLinkViewModel* links READ links CONSTANT)
 
 public:
     using Clock = std::function<Timestamp()>;
@@ -94,6 +97,14 @@ public:
                                 int icon);
     Q_INVOKABLE void deleteMix(const QString& id);
 
+    MixLinkViewModel* links() { return &m_links; }
+
+    // Every saved mix into a file of the person's choice; what came of it, for the person to read.
+    Q_INVOKABLE QString backUpMixes(const QUrl& file);
+    // The mixes of such a file that are not here yet join the saved mixes (see mixBackup::merge); what
+    // was added, for the person to read.
+    Q_INVOKABLE QString restoreMixes(const QUrl& file);
+
 public Q_SLOTS:
     // The language changed: category titles read differently now.
     void retranslate();
@@ -127,6 +138,7 @@ private:
     QPointer<HomeViewModel> m_home;
     bool m_loaded = false;
     PlaylistListModel m_playlists;
+    MixLinkViewModel m_links{this};
 };
 
 } // namespace tavrin

@@ -6,6 +6,7 @@
 #include "mix/saved/last_mix_store.h"
 
 #include <QObject>
+#include <QStringList>
 
 namespace tavrin {
 
@@ -33,12 +34,23 @@ public:
     // Ends the program the way the tray's "Exit" does.
     Q_INVOKABLE virtual void quit() = 0;
 
+    // Links the desktop handed over (at start or from a later start): mix links wait here for the home view,
+    // which takes them; anything else is logged and dropped.
+    void receiveLinks(const QStringList& uris);
+    Q_INVOKABLE QStringList takeMixLinks();
+
     // Made for the home view, which owns them and ends them when it goes; the two made for one owner
     // share the active mix, and the playlists screen's items apply to the home's mix.
     Q_INVOKABLE virtual tavrin::HomeViewModel* createHomeViewModel(QObject* owner) = 0;
     Q_INVOKABLE virtual tavrin::PlaylistViewModel* createPlaylistViewModel(QObject* owner) = 0;
     // Exports the owner's mixes as sound files; made after the two above.
     Q_INVOKABLE virtual tavrin::MixExportViewModel* createMixExportViewModel(QObject* owner) = 0;
+
+Q_SIGNALS:
+    void mixLinksArrived();
+
+private:
+    QStringList m_mixLinks;
 };
 
 } // namespace tavrin

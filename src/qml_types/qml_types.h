@@ -7,6 +7,7 @@
 #include "l10n/app_localizations.h"
 #include "mix/home_view_model.h"
 #include "mix/mix_export_view_model.h"
+#include "mix/mix_link_view_model.h"
 #include "mix/playlist_list_model.h"
 #include "mix/playlist_view_model.h"
 #include "mix/saved/last_mix_store.h"
@@ -79,6 +80,13 @@ struct MixExportViewModelType {
     QML_FOREIGN(tavrin::MixExportViewModel)
     QML_NAMED_ELEMENT(MixExportViewModel)
     QML_UNCREATABLE("Made by AppServices for the home view")
+};
+
+struct MixLinkViewModelType {
+    Q_GADGET
+    QML_FOREIGN(tavrin::MixLinkViewModel)
+    QML_NAMED_ELEMENT(MixLinkViewModel)
+    QML_UNCREATABLE("Part of PlaylistViewModel")
 };
 
 struct SoundListModelType {

@@ -4,7 +4,8 @@
 
 #include <csignal>
 
-AppProcess::AppProcess(const QProcessEnvironment& environment) {
+AppProcess::AppProcess(const QProcessEnvironment& environment, QStringList arguments)
+    : m_arguments(std::move(arguments)) {
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::MergedChannels);
 }
@@ -17,7 +18,7 @@ AppProcess::~AppProcess() {
 }
 
 bool AppProcess::start() {
-    m_process.start(QStringLiteral(TAVRIN_EXECUTABLE), {});
+    m_process.start(QStringLiteral(TAVRIN_EXECUTABLE), m_arguments);
     return m_process.waitForStarted();
 }
 

@@ -6,7 +6,8 @@
 // The real tavrin executable, started as a desktop would start it, with what it logs.
 class AppProcess {
 public:
-    explicit AppProcess(const QProcessEnvironment& environment);
+    // arguments: what the desktop passes on the command line, such as links to open.
+    explicit AppProcess(const QProcessEnvironment& environment, QStringList arguments = {});
     AppProcess(const AppProcess&) = delete;
     AppProcess& operator=(const AppProcess&) = delete;
     ~AppProcess();
@@ -30,6 +31,7 @@ public:
     int exitCode() const { return m_process.exitCode(); }
 
 private:
+    QStringList m_arguments;
     QProcess m_process;
     QByteArray m_pending;
     QStringList m_lines;

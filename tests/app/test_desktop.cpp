@@ -126,7 +126,8 @@ private Q_SLOTS:
 
 private:
     // extra: variables added to the app's environment.
-    std::unique_ptr<AppProcess> launch(const QProcessEnvironment& extra = {});
+    std::unique_ptr<AppProcess> launch(const QProcessEnvironment& extra = {},
+                                       const QStringList& arguments = {});
     // Starts the app and waits for its window; null (with its log) if it does not come.
     std::unique_ptr<AppProcess> launchWithWindow(XvfbDisplay::Window* window,
                                                  const QProcessEnvironment& extra = {});
@@ -178,7 +179,8 @@ void TestDesktop::cleanup() {
     m_panel.reset();
 }
 
-std::unique_ptr<AppProcess> TestDesktop::launch(const QProcessEnvironment& extra) {
+std::unique_ptr<AppProcess> TestDesktop::launch(const QProcessEnvironment& extra,
+                                                const QStringList& arguments) {
     QProcessEnvironment env = m_bus.environment();
     for (const char* name :
          {"DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN", "WAYLAND_DISPLAY", "QT_QPA_PLATFORMTHEME"})
@@ -200,7 +202,7 @@ std::unique_ptr<AppProcess> TestDesktop::launch(const QProcessEnvironment& extra
     env.insert(u"SDL_DISKAUDIOFILE"_qs, home + u"/output-"_qs + QString::number(++m_launches) + u".raw"_qs);
     for (const QString& name : extra.keys())
         env.insert(name, extra.value(name));
-    auto app = std::make_unique<AppProcess>(env);
+    auto app = std::make_unique<AppProcess>(env, arguments);
     if (!app->start())
         return nullptr;
     return app;
@@ -356,14 +358,29 @@ void TestDesktop::withoutTrayClosingEndsTheProgram() {
 
 void TestDesktop::secondLaunchBringsTheWindowForward_data() {
     QTest::addColumn<bool>("hiddenInTray");
-    QTest::newRow("behind another window") << false;
-    QTest::newRow("hidden in the tray") << true;
+    QTest::addColumn<QStringList>("links");
+    QTest::addColumn<QStringList>("firstLogs");
+    QTest::newRow("behind another window") << false << QStringList() << QStringList();
+    QTest::newRow("hidden in the tray") << true << QStringList() << QStringList();
+    // Opened from the desktop: the mix link reaches the running window, which reads it (one of its two sounds
+    // is not in the library); anything else is dropped.
+    const QString link =
+        u"tavrin:1/"_qs +
+        QString::fromLatin1(QByteArray("500\nShared\nbirds,500\nno-such-sound,500")
+                                .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    QTest::newRow("with links")
+        << true << QStringList{u"https://example.org/"_qs, link}
+        << QStringList{u"[ViewServices] Ignored a link that is not a mix link (20 characters)"_qs,
+                       u"[MixLinkViewModel] A mix link names 1 sounds this library lacks; they are "
+                       u"left out"_qs};
 }
 
 // A second start hands over to the running one, which shows, raises and focuses its window; the
 // second start ends at once without setting anything up.
 void TestDesktop::secondLaunchBringsTheWindowForward() {
     QFETCH(bool, hiddenInTray);
+    QFETCH(QStringList, links);
+    QFETCH(QStringList, firstLogs);
     XvfbDisplay::Window window = 0;
     QString item;
     const std::unique_ptr<AppProcess> first = launchWithTray(&window, &item);
@@ -374,7 +391,7 @@ void TestDesktop::secondLaunchBringsTheWindowForward() {
         QVERIFY(close(window));
     QVERIFY(m_display.isAbove(other, window));
 
-    const std::unique_ptr<AppProcess> second = launch();
+    const std::unique_ptr<AppProcess> second = launch({}, links);
     QVERIFY(second);
     QVERIFY(endsCleanly(*second));
     QVERIFY2(second->lineAfter(kCacheLine).isEmpty(), qPrintable(second->lines().join(u'\n')));
@@ -383,6 +400,8 @@ void TestDesktop::secondLaunchBringsTheWindowForward() {
     QTRY_COMPARE(m_display.focusedWindow(), window);
     QVERIFY(m_display.isAbove(window, other));
     QVERIFY(first->isRunning());
+    for (const QString& line : firstLogs)
+        QTRY_VERIFY2(first->hasLine(line), qPrintable(first->lines().join(u'\n')));
 
     first->signal(SIGTERM);
     QVERIFY(endsCleanly(*first));

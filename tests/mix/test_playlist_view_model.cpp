@@ -2,10 +2,13 @@
 #include "l10n/app_localizations.h"
 #include "mix/home_view_model.h"
 #include "mix/playlist_view_model.h"
+#include "mix/saved/mix_backup.h"
 
 #include <QAbstractItemModelTester>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -581,6 +584,171 @@ private Q_SLOTS:
         QCOMPARE(s.home.activeMixName(), u"Quiet Desk"_qs);
     }
 
+    // A mix copied as a link plays elsewhere as it was heard here: sounds, volumes, places, mute, solo,
+    // presence, master volume and name. Replacing a mix made by hand offers the undo.
+    void linkCarriesTheMixToAnotherCopy() {
+        LinkedScreens from(m_root.path() + u"/from"_qs);
+        const QString first = from.home.biomes()[0].id();
+        const QString second = from.home.biomes()[1].id();
+        from.home.clearActiveMix();
+        from.home.toggleBiomeActive(first, true);
+        from.home.toggleBiomeActive(second, true);
+        from.home.setBiomeVolume(first, 0.25);
+        from.home.updateBiomePosition(first, -0.5, 0.75);
+        from.home.toggleBiomeMute(first);
+        from.home.toggleBiomeSolo(second);
+        from.home.setBiomePresence(second, true, 0.3);
+        from.home.setMasterVolume(0.4);
+        QSignalSpy copied(from.playlists.links(), &MixLinkViewModel::notice);
+        QVERIFY(from.playlists.links()->copyActiveMixLink());
+        const QString link = QGuiApplication::clipboard()->text();
+        QVERIFY2(link.startsWith(u"tavrin:1/"), qPrintable(link));
+        QCOMPARE(copied.takeFirst().constFirst().toString(), u"Mix link copied"_qs);
+
+        LinkedScreens to(m_root.path() + u"/to"_qs);
+        to.home.setBiomeVolume(to.layerIds().constFirst(), 0.05); // the person's own change
+        MixLinkViewModel& links = *to.playlists.links();
+        QVERIFY(links.open(u"  "_qs + link + u"\n"_qs));
+        QVERIFY(links.hasPreview());
+        QCOMPARE(links.previewSounds(),
+                 QStringList({from.sound(first).localizedLabel(), from.sound(second).localizedLabel()}));
+        QCOMPARE(links.previewNote(), QString());
+        QSignalSpy offered(&to.home, &HomeViewModel::undoOffered);
+        links.play();
+        QVERIFY(!links.hasPreview());
+        QCOMPARE(to.home.mixState(), from.home.mixState());
+        QVERIFY(to.home.isPlaying());
+        QCOMPARE(offered.count(), 1);
+    }
+
+    void linkIsSavedUnderItsName() {
+        LinkedScreens s(m_root.path());
+        const QString known = s.home.biomes()[2].id();
+        SharedMix shared{.name = u"Rain for two"_qs, .mix = {}};
+        LayerState layer;
+        layer.id = known;
+        layer.volume = 0.3;
+        layer.presence = {.sometimes = true, .frequency = 0.7};
+        LayerState stranger;
+        stranger.id = u"no-such-sound"_qs;
+        shared.mix.layers = {layer, stranger};
+        MixLinkViewModel& links = *s.playlists.links();
+        QVERIFY(links.open(*MixLink::encode(shared)));
+        QCOMPARE(links.previewName(), u"Rain for two"_qs);
+        QCOMPARE(links.previewNote(), u"1 sound of this mix is not in your library and will be left out."_qs);
+        QVERIFY(links.save());
+        QVERIFY(!links.hasPreview());
+        QCOMPARE(s.playlists.savedMixCount(), 1);
+        const PlaylistItem saved = loadedViewModel()->savedMixes().constFirst();
+        QCOMPARE(saved.name, u"Rain for two"_qs);
+        QCOMPARE(saved.biomeIds, QStringList{known});
+        QCOMPARE(saved.volumes, PlaylistItem::Volumes({{known, 0.3}}));
+        QCOMPARE(saved.sometimes, PlaylistItem::Frequencies({{known, 0.7}}));
+    }
+
+    // A link that is refused shows nothing, keeps the mix and says why.
+    void refusedLinkChangesNothing_data() {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("web address") << u"https://example.org"_qs
+                                     << u"This is not a mix link, or it is damaged."_qs;
+        QTest::newRow("newer") << u"tavrin:7/abc"_qs
+                               << u"This link was made by a newer version of Tavrin."_qs;
+        QTest::newRow("unknown sounds") << *MixLink::encode({.name = {},
+                                                             .mix = {.layers = {{.id = u"x"_qs,
+                                                                                 .volume = 1,
+                                                                                 .isMuted = false,
+                                                                                 .isSolo = false,
+                                                                                 .position = {},
+                                                                                 .presence = {}}},
+                                                                     .masterVolume = 1}})
+                                        << u"None of this link's sounds are in your library."_qs;
+    }
+    void refusedLinkChangesNothing() {
+        QFETCH(QString, link);
+        QFETCH(QString, message);
+        LinkedScreens s(m_root.path());
+        const MixState before = s.home.mixState();
+        MixLinkViewModel& links = *s.playlists.links();
+        QSignalSpy notice(&links, &MixLinkViewModel::notice);
+        QVERIFY(!links.open(link));
+        QVERIFY(!links.hasPreview());
+        QCOMPARE(notice.takeFirst().constFirst().toString(), message);
+        links.play();
+        QVERIFY(!links.save());
+        QCOMPARE(s.home.mixState(), before);
+        QCOMPARE(s.playlists.savedMixCount(), 0);
+    }
+
+    // A backup brought back adds only what is missing: a mix already here is not doubled, a name in use
+    // gets a number, and restoring the same file again adds nothing.
+    void backupRoundTripsAndMergesOnce() {
+        PlaylistItem evening = storedMix(u"custom-2"_qs, u"Evening Calm"_qs);
+        evening.positions = {{u"wind"_qs, QPointF(0.5, -0.25)}};
+        evening.sometimes = {{u"birds"_qs, 0.2}};
+        evening.createdAt = fixedNow();
+        const PlaylistItem desk = storedMix(u"custom-1"_qs, u"Quiet Desk"_qs);
+        storeMixes({evening, desk});
+        const QString backup = m_root.path() + u"/backup.json"_qs;
+        QCOMPARE(loadedViewModel()->backUpMixes(QUrl::fromLocalFile(backup)), u"Backed up 2 mixes."_qs);
+
+        // Another library: the desk mix under another id, and another mix that goes by "Evening Calm".
+        PlaylistItem otherDesk = desk;
+        otherDesk.id = u"custom-9"_qs;
+        PlaylistItem otherEvening = storedMix(u"custom-2"_qs, u"Evening Calm"_qs);
+        otherEvening.volumes = {{u"wind"_qs, 0.9}};
+        storeMixes({otherDesk, otherEvening});
+        auto viewModel = loadedViewModel();
+        QCOMPARE(viewModel->restoreMixes(QUrl::fromLocalFile(backup)), u"Added 1 mix, 1 already there"_qs);
+        QCOMPARE(viewModel->restoreMixes(QUrl::fromLocalFile(backup)), u"Added 0 mixes, 2 already there"_qs);
+
+        const QList<PlaylistItem> mixes = loadedViewModel()->savedMixes(); // as the file holds them
+        QCOMPARE(mixes.size(), 3);
+        PlaylistItem restored = evening;
+        restored.name = u"Evening Calm (2)"_qs;
+        restored.id = u"custom-1714550430123-1"_qs;
+        QCOMPARE(mixes[0], restored);
+        QCOMPARE(mixes[1], otherDesk);
+        QCOMPARE(mixes[2], otherEvening);
+    }
+
+    void hostileBackupsAddNothing_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("not JSON") << QByteArray("{[");
+        QTest::newRow("an object") << QByteArray(R"({"name": "x"})");
+        QTest::newRow("too deep") << QByteArray(100000, '[');
+        QTest::newRow("too big") << QByteArray("[") + QByteArray(3 * 1024 * 1024, ' ') + QByteArray("]");
+        QTest::newRow("not UTF-8") << QByteArray("[\"\xff\"]");
+    }
+    void hostileBackupsAddNothing() {
+        QFETCH(QByteArray, content);
+        storeMixes({storedMix(u"custom-1"_qs, u"Quiet Desk"_qs)});
+        const QString path = m_root.path() + u"/hostile.json"_qs;
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+        file.close();
+        auto viewModel = loadedViewModel();
+        QCOMPARE(viewModel->restoreMixes(QUrl::fromLocalFile(path)),
+                 u"This file is not a backup of mixes."_qs);
+        QCOMPARE(viewModel->savedMixCount(), 1);
+        QCOMPARE(loadedViewModel()->savedMixCount(), 1);
+    }
+
+    // A name taken twice over gets the next free number; an id in use, a new one.
+    void mergeNumbersNamesAndIds() {
+        PlaylistItem rain = storedMix(u"a"_qs, u"Rain"_qs);
+        PlaylistItem rain2 = storedMix(u"b"_qs, u"Rain (2)"_qs);
+        rain2.volumes = {{u"wind"_qs, 0.1}};
+        PlaylistItem incoming = storedMix(u"a"_qs, u"Rain"_qs);
+        incoming.volumes = {{u"wind"_qs, 0.2}};
+        const mixBackup::Merged merged = mixBackup::merge({rain, rain2}, {incoming, incoming}, u"new"_qs);
+        QCOMPARE(merged.alreadyThere, 1);
+        QCOMPARE(merged.added.size(), 1);
+        QCOMPARE(merged.added[0].name, u"Rain (3)"_qs);
+        QCOMPARE(merged.added[0].id, u"new-1"_qs);
+    }
+
     // Linked late, the screen reads the home's id from then on and says so.
     void linkingReadsTheHomesId() {
         PlaylistViewModel playlists(PlaylistStorageService(m_root.path(), QString()), &fixedNow);
@@ -593,5 +761,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PlaylistViewModelTest)
+QTEST_MAIN(PlaylistViewModelTest)
 #include "test_playlist_view_model.moc"

@@ -176,6 +176,8 @@ int main(int argc, char* argv[]) {
                            {u"places"_qs, placesForQml(options.places)},
                            {u"select"_qs, options.select}});
     }
+    if (!options.openLink.isEmpty())
+        services.receiveLinks({options.openLink});
     engine.setInitialProperties(properties);
     engine.load(QUrl(tavrin::shots::sceneUrl(options)));
     auto* window = engine.rootObjects().isEmpty()

@@ -111,10 +111,12 @@ ParseResult parseShotOptions(const QStringList& arguments) {
     const QCommandLineOption place(u"place"_qs, u"Put a sound of the mix on the stage (repeatable)"_qs,
                                    u"id=x,y"_qs);
     const QCommandLineOption select(u"select"_qs, u"Select this sound on the stage"_qs, u"id"_qs);
-    parser.addOptions({size,       out,      language, sheet, workspace, modal,
-                       tab,        scroll,   timer,    play,  solo,      mute,
-                       sometimes,  category, pattern,  phase, search,    presetCategoryOption,
-                       savedMixes, mix,      place,    select});
+    const QCommandLineOption openLink(u"open-link"_qs, u"Open this mix link, as the desktop would"_qs,
+                                      u"link"_qs);
+    parser.addOptions({size,       out,      language, sheet,  workspace, modal,
+                       tab,        scroll,   timer,    play,   solo,      mute,
+                       sometimes,  category, pattern,  phase,  search,    presetCategoryOption,
+                       savedMixes, mix,      place,    select, openLink});
     parser.addHelpOption();
     if (!parser.parse(arguments))
         return {std::nullopt, parser.errorText()};
@@ -125,6 +127,7 @@ ParseResult parseShotOptions(const QStringList& arguments) {
         return {std::nullopt, u"--size must look like 1280x800"_qs};
     options.size = *parsedSize;
     options.out = parser.value(out);
+    options.openLink = parser.value(openLink);
     if (options.out.isEmpty())
         return {std::nullopt, u"--out FILE.png is required"_qs};
     options.language = parser.value(language);

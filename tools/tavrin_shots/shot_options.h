@@ -46,7 +46,8 @@ struct ShotOptions {
     int savedMixes = 0;     // sample saved mixes, in a data folder of the run's own
     QString mix;            // a prepared mix, one of shotMixes(): "empty", or "crowded" (fifteen layers)
     QList<ShotPlacement> places;
-    QString select; // the sound selected on the spatial stage
+    QString select;   // the sound selected on the spatial stage
+    QString openLink; // a mix link handed over as the desktop hands one: its preview shows
 };
 
 struct ParseResult {

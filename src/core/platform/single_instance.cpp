@@ -11,7 +11,7 @@ namespace tavrin {
 namespace {
 
 // A launcher waits on this answer; a running copy that takes longer is taken for hung.
-constexpr int kActivateTimeoutMs = 5000;
+constexpr int kAnswerTimeoutMs = 5000;
 
 class ApplicationAdaptor : public QDBusAbstractAdaptor {
     Q_OBJECT
@@ -24,6 +24,9 @@ public:
 
 public Q_SLOTS:
     void Activate(const QVariantMap& platformData) { Q_EMIT m_owner->activationRequested(platformData); }
+    void Open(const QStringList& uris, const QVariantMap& platformData) {
+        Q_EMIT m_owner->openRequested(uris, platformData);
+    }
 
 private:
     SingleInstance* m_owner;
@@ -81,10 +84,17 @@ SingleInstance::Role SingleInstance::claim() {
 }
 
 bool SingleInstance::activateRunning(const QVariantMap& platformData, QString* error) {
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(m_appId, objectPath(m_appId), kInterface, u"Activate"_qs);
-    call << platformData;
-    const QDBusMessage reply = m_bus.call(call, QDBus::Block, kActivateTimeoutMs);
+    return callRunning(u"Activate"_qs, {platformData}, error);
+}
+
+bool SingleInstance::openInRunning(const QStringList& uris, const QVariantMap& platformData, QString* error) {
+    return callRunning(u"Open"_qs, {uris, platformData}, error);
+}
+
+bool SingleInstance::callRunning(const QString& method, const QVariantList& arguments, QString* error) {
+    QDBusMessage call = QDBusMessage::createMethodCall(m_appId, objectPath(m_appId), kInterface, method);
+    call.setArguments(arguments);
+    const QDBusMessage reply = m_bus.call(call, QDBus::Block, kAnswerTimeoutMs);
     if (reply.type() == QDBusMessage::ReplyMessage)
         return true;
     *error = reply.errorMessage();

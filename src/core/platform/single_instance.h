@@ -2,13 +2,14 @@
 
 #include <QDBusConnection>
 #include <QObject>
+#include <QStringList>
 #include <QVariantMap>
 
 namespace tavrin {
 
 // One running copy per desktop session. The first start owns the app id as its name on the session bus
-// and answers org.freedesktop.Application.Activate; a later start finds the name taken, asks the owner
-// to come forward and ends. Without a session bus every start runs on its own.
+// and answers org.freedesktop.Application.Activate and Open; a later start finds the name taken, asks the
+// owner to come forward and ends. Without a session bus every start runs on its own.
 class SingleInstance : public QObject {
     Q_OBJECT
 
@@ -31,6 +32,9 @@ public:
     // From a secondary start: asks the running copy to show its window. False, with the reason, when it
     // does not answer.
     bool activateRunning(const QVariantMap& platformData, QString* error);
+    // From a secondary start: hands the links it was started with to the running copy, which shows its
+    // window. False, with the reason, when it does not answer.
+    bool openInRunning(const QStringList& uris, const QVariantMap& platformData, QString* error);
 
     // The object path that goes with an app id: com.example.App lives at /com/example/App.
     static QString objectPath(const QString& appId);
@@ -38,8 +42,12 @@ public:
 Q_SIGNALS:
     // Another start asked for the window.
     void activationRequested(const QVariantMap& platformData);
+    // Another start was given links to open; they are as the desktop passed them, not checked.
+    void openRequested(const QStringList& uris, const QVariantMap& platformData);
 
 private:
+    bool callRunning(const QString& method, const QVariantList& arguments, QString* error);
+
     QDBusConnection m_bus;
     QString m_appId;
     bool m_owned = false;

@@ -26,6 +26,7 @@ QtObject {
     readonly property int history: 60394
     readonly property int infoCircle: 60101
     readonly property int language: 60350
+    readonly property int link: 60126
     readonly property int minus: 60146
     readonly property int moon: 60152
     readonly property int musicOff: 61798
@@ -39,6 +40,7 @@ QtObject {
     readonly property int settings: 60192
     readonly property int sparkles: 63191
     readonly property int trash: 60225
+    readonly property int upload: 60231
     readonly property int volume: 60241
     readonly property int volume2: 60239
     readonly property int volume3: 60240

@@ -18,7 +18,9 @@ void log(const QString& line) {
     qDebug().noquote() << u"PlaylistStorageService: "_qs + line;
 }
 
-QString readText(const QString& path) {
+} // namespace
+
+QString PlaylistStorageService::readText(const QString& path) {
     QString error;
     const std::optional<QByteArray> bytes =
         files::readOwnFile(path, PlaylistStorageService::kMaxFileBytes, &error);
@@ -30,8 +32,6 @@ QString readText(const QString& path) {
         throw std::runtime_error(QStringLiteral("%1 is not valid UTF-8").arg(path).toStdString());
     return text;
 }
-
-} // namespace
 
 PlaylistStorageService::PlaylistStorageService(QString dataDirectory, QString legacyDirectory,
                                                files::WriteCalls writeCalls)
@@ -149,6 +149,15 @@ bool PlaylistStorageService::deleteCustomMix(const QString& id) {
     }
 }
 
+bool PlaylistStorageService::addCustomMixes(const QList<PlaylistItem>& items) {
+    const QList<PlaylistItem> before = m_customMixes;
+    m_customMixes = items + m_customMixes;
+    if (persist())
+        return true;
+    m_customMixes = before;
+    return false;
+}
+
 void PlaylistStorageService::discardCustomMix(const QString& id) {
     m_customMixes.removeIf([&](const PlaylistItem& mix) { return mix.id == id; });
 }
@@ -158,25 +167,32 @@ bool PlaylistStorageService::persist() {
     if (!path)
         return false;
 
-    Json document = Json::array();
-    for (const PlaylistItem& mix : m_customMixes)
-        document.push_back(mix.toJson());
-    const std::string text = document.dump();
     // Checked before anything on disk changes: the file there stays as it was.
-    if (qint64(text.size()) > kMaxFileBytes) {
-        log(u"persist failed: the mixes take more than "_qs + QString::number(kMaxFileBytes) + u" bytes"_qs);
+    const std::optional<std::string> text = serialised(m_customMixes);
+    if (!text)
         return false;
-    }
     if (m_keepFileAside && !keepFileAside(*path))
         return false;
 
     // A full disk leaves the previous file whole, and says so.
     QString error;
-    if (!files::writeWholeFile(*path, text, &error, m_writeCalls)) {
+    if (!files::writeWholeFile(*path, *text, &error, m_writeCalls)) {
         log(u"persist failed: "_qs + error);
         return false;
     }
     return true;
+}
+
+std::optional<std::string> PlaylistStorageService::serialised(const QList<PlaylistItem>& mixes) {
+    Json document = Json::array();
+    for (const PlaylistItem& mix : mixes)
+        document.push_back(mix.toJson());
+    std::string text = document.dump();
+    if (qint64(text.size()) > kMaxFileBytes) {
+        log(u"persist failed: the mixes take more than "_qs + QString::number(kMaxFileBytes) + u" bytes"_qs);
+        return std::nullopt;
+    }
+    return text;
 }
 
 bool PlaylistStorageService::keepFileAside(const QString& path) {

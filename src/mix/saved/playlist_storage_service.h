@@ -47,15 +47,25 @@ public:
     bool saveCustomMix(const PlaylistItem& item);
     // Removes every mix with this id. False when the file was not written.
     bool deleteCustomMix(const QString& id);
+    // Puts mixes brought in from elsewhere first, in their order, with one write. False when the file was not
+    // written, in which case neither the file nor the list in memory holds them.
+    bool addCustomMixes(const QList<PlaylistItem>& items);
     // Takes a new mix whose save was not written back out of the list in memory, without writing, so a later
     // save does not store it behind the person's back.
     void discardCustomMix(const QString& id);
+
+    // The mixes file's format, shared with backups. The text of a file within kMaxFileBytes, as UTF-8;
+    // throws std::runtime_error otherwise.
+    static QString readText(const QString& path);
+    // The mixes of a list that can be read, at most kMaxMixes; the others are logged once and left out.
+    static QList<PlaylistItem> readableMixes(const nlohmann::ordered_json& document);
+    // The file's text; none, logged, when it would be longer than kMaxFileBytes.
+    static std::optional<std::string> serialised(const QList<PlaylistItem>& mixes);
 
 private:
     std::optional<QString> getLocalFile() const;
     QString legacyFilePath() const;
     bool persist();
-    QList<PlaylistItem> readableMixes(const nlohmann::ordered_json& document);
     bool keepFileAside(const QString& path);
 
     QString m_dataDirectory;

@@ -57,6 +57,31 @@ private Q_SLOTS:
                  u"token-42"_qs);
     }
 
+    // A later start given links hands them to the first over the same channel, in their order.
+    void laterStartHandsItsLinksToTheFirst() {
+        SingleInstance first(m_bus.connect(u"first-open"_qs), kAppId);
+        QCOMPARE(first.claim(), SingleInstance::Role::primary);
+        QSignalSpy opened(&first, &SingleInstance::openRequested);
+        QSignalSpy activated(&first, &SingleInstance::activationRequested);
+
+        SingleInstance second(m_bus.connect(u"second-open"_qs), kAppId);
+        QCOMPARE(second.claim(), SingleInstance::Role::secondary);
+        const QStringList links = {u"tavrin:1/NTAwCm4KcmFpbiw1MDA"_qs, u"https://example.org/"_qs};
+        bool answered = false;
+        QString error;
+        std::thread caller([&] {
+            answered =
+                second.openInRunning(links, {{SingleInstance::kActivationTokenKey, u"token-7"_qs}}, &error);
+        });
+        QTRY_COMPARE(opened.size(), 1);
+        caller.join();
+        QVERIFY2(answered, qPrintable(error));
+        QCOMPARE(opened.first().at(0).toStringList(), links);
+        QCOMPARE(opened.first().at(1).toMap().value(SingleInstance::kActivationTokenKey).toString(),
+                 u"token-7"_qs);
+        QCOMPARE(activated.size(), 0);
+    }
+
     void nameIsFreedWhenTheFirstEnds_data() {
         QTest::addColumn<bool>("stillClosing");
         QTest::newRow("ended") << false;

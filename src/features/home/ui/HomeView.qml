@@ -219,6 +219,32 @@ Item {
         onActivated: homeView.showExport("", "")
     }
 
+    // A mix link opened here or handed on by the desktop, shown over whatever workspace is open.
+    MixLinkPreview {
+        links: homeView.playlistViewModel.links
+    }
+
+    // Mix links from the desktop: those that came with the start, then each handed on by a later start.
+    function openMixLinks() {
+        for (const link of homeView.services.takeMixLinks())
+            homeView.playlistViewModel.links.open(link)
+    }
+    Component.onCompleted: openMixLinks()
+    Connections {
+        target: homeView.services
+        function onMixLinksArrived() {
+            homeView.openMixLinks()
+        }
+    }
+
+    // What became of a mix link copied or opened.
+    Connections {
+        target: homeView.playlistViewModel.links
+        function onNotice(text) {
+            homeView.notify(text)
+        }
+    }
+
     // The window's one line of news at its foot.
     TavrinSnackbar {
         id: snackbar

@@ -114,6 +114,7 @@ Item {
                 onTapped: page.playlistViewModel.applyMix(cell.playlistId)
                 onDeleteRequested: page.confirmDelete(cell.playlistId, cell.name)
                 onExportRequested: page.exportRequested(cell.playlistId, cell.name)
+                onCopyLinkRequested: page.playlistViewModel.links.copySavedMixLink(cell.playlistId)
             }
         }
 

@@ -607,6 +607,78 @@ Item {
             compare(stored[0].icon, 60093)
         }
 
+        // A link copied from the active-mix panel, pasted into the field and played: the mix comes back
+        // as it was, and the mix it replaced can be brought back.
+        function test_pastedLinkPlaysTheMix() {
+            const home = showPlaylists(1440)
+            home.viewModel.setBiomeVolume("birds", 0.25)
+            home.viewModel.toggleBiomeMute("campfire")
+            home.viewModel.setMasterVolume(0.5)
+            mouseClick(findIn(home, "panelCopyLinkButton"))
+            const snackbar = findIn(home, "snackbar")
+            tryCompare(snackbar, "text", "Mix link copied")
+
+            home.viewModel.clearActiveMix()
+            home.viewModel.toggleBiomeActive("wind", true)
+            const field = findIn(home, "mixLinkField")
+            mouseClick(field)
+            keyClick(Qt.Key_V, Qt.ControlModifier)
+            verify(field.text.startsWith("tavrin:1/"))
+            keyClick(Qt.Key_Return)
+            const preview = findIn(home, "mixLinkPreview")
+            tryVerify(() => preview.opened)
+            compare(field.text, "")
+            compare(home.playlistViewModel.links.previewSounds, ["Birds", "Campfire", "Rain On Window"])
+            waitForRendering(home)
+            mouseClick(findIn(preview.contentItem, "playSharedMixButton"))
+            tryVerify(() => !preview.visible)
+            compare(home.viewModel.activeBiomeCount, 3)
+            compare(home.viewModel.masterVolume, 0.5)
+            verify(home.viewModel.isPlaying)
+            tryCompare(snackbar, "text", "Your mix was replaced")
+        }
+
+        // A saved mix's link opened on a narrow window, the way assistive technology does it, and kept.
+        function test_linkSavedToMyMixes() {
+            PlaylistFiles.storeMixes(["Night Walk"])
+            const home = showPlaylists(420)
+            tryCompare(home.playlistViewModel, "savedMixCount", 1)
+            verify(Assistive.press(findIn(findIn(home, "playlistCard_custom-1"), "copyLinkButton")))
+            const field = findIn(home, "mixLinkField")
+            field.forceActiveFocus()
+            field.paste()
+            const link = field.text
+            verify(link.startsWith("tavrin:1/"))
+            field.clear()
+            verify(Assistive.setText(field, link))
+            verify(Assistive.press(findIn(home, "openMixLinkButton")))
+            const preview = findIn(home, "mixLinkPreview")
+            tryVerify(() => preview.opened)
+            compare(findIn(preview.contentItem, "previewName").text, "Night Walk")
+            verify(Assistive.press(findIn(preview.contentItem, "saveSharedMixButton")))
+            tryVerify(() => !preview.visible)
+            const stored = PlaylistFiles.storedMixes()
+            compare(stored.length, 2)
+            compare(stored[0].name, "Night Walk")
+            compare(stored[0].biomeIds, ["wind", "birds"])
+            compare(stored[0].volumes, stored[1].volumes)
+        }
+
+        // Anything else pasted opens nothing and says why.
+        function test_pastedTextThatIsNoLink() {
+            const home = showPlaylists(1280)
+            const field = findIn(home, "mixLinkField")
+            mouseClick(field)
+            typeText("https://example.org/tavrin:1/x")
+            mouseClick(findIn(home, "openMixLinkButton"))
+            const snackbar = findIn(home, "snackbar")
+            tryCompare(snackbar, "text", "This is not a mix link, or it is damaged.")
+            verify(!findIn(home, "mixLinkPreview").visible)
+            compare(field.text, "https://example.org/tavrin:1/x")
+            compare(home.viewModel.activePresetId, "rainy-cabin")
+            compare(home.viewModel.activeBiomeCount, 3)
+        }
+
         function test_saveButtonTexts_data() {
             return [
                 { tag: "desktop English", width: 1280, language: LocaleService.En, label: "Save Current Mix" },

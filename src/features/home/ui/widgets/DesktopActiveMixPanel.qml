@@ -102,6 +102,16 @@ Rectangle {
                     onClicked: panel.exportRequested()
                 }
                 TavrinIconButton {
+                    objectName: "panelCopyLinkButton"
+                    side: 30
+                    glyph: Glyphs.link
+                    iconSize: 15
+                    iconColor: AppTheme.mutedInk
+                    variant: ButtonVariant.Ghost
+                    tooltip: qsTr("Copy mix link")
+                    onClicked: panel.playlistViewModel.links.copyActiveMixLink()
+                }
+                TavrinIconButton {
                     objectName: "clearMixButton"
                     side: 30
                     glyph: Glyphs.trash

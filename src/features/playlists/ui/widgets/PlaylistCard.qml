@@ -4,7 +4,8 @@ import Tavrin.Theme
 import Tavrin.Controls
 
 // One curated preset or saved mix: its icon, category tag (or "ON" while it plays), name, subtitle and
-// layer count. A tap applies it; saved mixes also offer a delete button, which only asks.
+// layer count. A tap applies it; saved mixes also offer their link to copy and a delete button, which
+// only asks.
 TavrinCard {
     id: card
 
@@ -18,6 +19,7 @@ TavrinCard {
 
     signal deleteRequested
     signal exportRequested
+    signal copyLinkRequested
 
     interactive: true
     horizontalPadding: 14
@@ -103,6 +105,18 @@ TavrinCard {
                 variant: ButtonVariant.Ghost
                 tooltip: qsTr("Export as audio…")
                 onClicked: card.exportRequested()
+            }
+            TavrinIconButton {
+                objectName: "copyLinkButton"
+                visible: card.isCustom
+                Layout.leftMargin: 2
+                side: 24
+                glyph: Glyphs.link
+                iconSize: 12
+                iconColor: AppTheme.mutedInk
+                variant: ButtonVariant.Ghost
+                tooltip: qsTr("Copy mix link")
+                onClicked: card.copyLinkRequested()
             }
             TavrinIconButton {
                 objectName: "deleteButton"

@@ -5,8 +5,8 @@ import Tavrin.Controls
 import Tavrin.Types
 import Tavrin.Playlists
 
-// The top of the playlists workspace: title, the save button while something plays, the search field
-// and the category pills. Desktop: pills and search share a row. Mobile: stacked, the pills edge to edge.
+// The top of the playlists workspace: title, the save button while something plays, the search field,
+// the category pills, and mixes shared in and out (links, backups). Desktop: pills and search share a row. Mobile: stacked, the pills edge to edge.
 Column {
     id: header
 
@@ -127,6 +127,15 @@ Column {
             Component.onCompleted: text = header.playlists.searchQuery
             onEdited: text => header.playlists.setSearchQuery(text)
         }
+    }
+
+    Item { width: 1; height: header.isDesktop ? 16 : 12 }
+
+    SharingBar {
+        objectName: "sharingBar"
+        width: parent.width
+        playlists: header.playlists
+        isDesktop: header.isDesktop
     }
 
     Item { width: 1; height: header.isDesktop ? 16 + 8 : 14 }
