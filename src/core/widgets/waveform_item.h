@@ -2,14 +2,17 @@
 
 #include "core/widgets/waveform.h"
 
-#include <QQuickPaintedItem>
+#include <QImage>
+#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
 namespace tavrin {
 
-// Paints the volume waveform. Every input is a property; the item repaints only when one changes.
-// The pointer and the breathing pulse are handled by the QML control around it.
-class WaveformItem : public QQuickPaintedItem {
+// Draws the volume waveform as scene-graph nodes: each bar a body between two round caps, all cut from
+// one small texture of round bar ends, so a change moves a few rectangles instead of repainting the row.
+// Every input is a property; the nodes change only when a bar does. The pointer and the breathing pulse are
+// handled by the QML control around it.
+class WaveformItem : public QQuickItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(WaveformBars)
     Q_PROPERTY(qreal value READ value WRITE setValue NOTIFY inputsChanged)
@@ -45,13 +48,16 @@ public:
     // The value under a pointer at x, or -1 while the item has no width.
     Q_INVOKABLE qreal valueAt(qreal x) const;
 
-    void paint(QPainter* painter) override;
+    // The caps' texture: one round bar end per kind (idle, lit, preview), side by side in square cells
+    // of the bar's width in device pixels.
+    static QImage capImage(qreal barWidth, qreal devicePixelRatio);
 
 Q_SIGNALS:
     void inputsChanged();
 
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
 
 private:
     void apply(const WaveformInput& input);
