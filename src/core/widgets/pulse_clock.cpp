@@ -128,15 +128,7 @@ void PulseClock::updateActive() {
 }
 
 void PulseClock::tick() {
-    m_next = pulseValue(m_elapsed.elapsed(), m_period, m_mirrored);
-    if (m_next != m_value)
-        polish();
-}
-
-void PulseClock::updatePolish() {
-    // A clock stopped since its tick stays at rest.
-    if (m_active)
-        setValue(m_next);
+    setValue(pulseValue(m_elapsed.elapsed(), m_period, m_mirrored));
 }
 
 void PulseClock::setValue(qreal value) {

@@ -16,10 +16,7 @@ qreal pulseValue(qint64 elapsedMs, int periodMs, bool mirrored);
 // The clock of the slow repeating animations (breathing bars, glows). It ticks at a low frame rate
 // instead of the display's, and only while it is asked to run and is shown: the item visible, in a
 // window that is visible and not minimised. Stopped, its value rests at 0.
-// Every clock of one frame rate ticks on one shared timer, so all pulses move in the same frame. The
-// new value is set while the frame polishes its items, after Qt Quick's per-frame hover check: a pulse
-// changes how things look, never where they are, so it gives no reason to re-deliver hover to a
-// resting pointer.
+// Every clock of one frame rate ticks on one shared timer, so all pulses move in the same frame.
 class PulseClock : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -60,7 +57,6 @@ Q_SIGNALS:
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
-    void updatePolish() override;
 
 private:
     friend class PulseTicker;
@@ -75,7 +71,6 @@ private:
     int m_frameRate = kDefaultFrameRate;
     bool m_active = false;
     qreal m_value = 0;
-    qreal m_next = 0;
     QElapsedTimer m_elapsed;
     QMetaObject::Connection m_windowConnection;
 };

@@ -28,8 +28,6 @@ struct WaveformBar {
     enum Kind { idle, lit, preview };
     QRectF rect;
     Kind kind = idle;
-
-    bool operator==(const WaveformBar&) const = default;
 };
 
 // The bar count that fits, never fewer than three.

@@ -2,17 +2,14 @@
 
 #include "core/widgets/waveform.h"
 
-#include <QImage>
-#include <QQuickItem>
+#include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
 namespace tavrin {
 
-// Draws the volume waveform as scene-graph nodes: each bar a body between two round caps, all cut from
-// one small texture of round bar ends, so a change moves a few rectangles instead of repainting the row.
-// Every input is a property; the nodes change only when a bar does. The pointer and the breathing pulse are
-// handled by the QML control around it.
-class WaveformItem : public QQuickItem {
+// Paints the volume waveform. Every input is a property; the item repaints only when one changes.
+// The pointer and the breathing pulse are handled by the QML control around it.
+class WaveformItem : public QQuickPaintedItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(WaveformBars)
     Q_PROPERTY(qreal value READ value WRITE setValue NOTIFY inputsChanged)
@@ -48,16 +45,13 @@ public:
     // The value under a pointer at x, or -1 while the item has no width.
     Q_INVOKABLE qreal valueAt(qreal x) const;
 
-    // The caps' texture: one round bar end per kind (idle, lit, preview), side by side in square cells
-    // of the bar's width in device pixels.
-    static QImage capImage(qreal barWidth, qreal devicePixelRatio);
+    void paint(QPainter* painter) override;
 
 Q_SIGNALS:
     void inputsChanged();
 
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
-    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData*) override;
 
 private:
     void apply(const WaveformInput& input);

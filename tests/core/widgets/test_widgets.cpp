@@ -81,28 +81,7 @@ private Q_SLOTS:
     void pulseValue();
     void pulseClockRunsOnlyWhileShown();
     void pulsesMoveInTheSameFrame();
-    void pulseLeavesARestingPointerAlone();
 };
-
-namespace {
-
-// Counts the hover moves that reach it.
-class HoverCounter : public QQuickItem {
-public:
-    explicit HoverCounter(QQuickItem* parent)
-        : QQuickItem(parent) {
-        setAcceptHoverEvents(true);
-    }
-    int moves = 0;
-
-protected:
-    void hoverMoveEvent(QHoverEvent* event) override {
-        ++moves;
-        event->accept();
-    }
-};
-
-} // namespace
 
 void TestWidgets::buttonMetrics_data() {
     QTest::addColumn<int>("size");
@@ -861,30 +840,6 @@ void TestWidgets::pulsesMoveInTheSameFrame() {
     QTRY_VERIFY_WITH_TIMEOUT(moved() >= 10, 10000);
     for (const auto& changed : std::as_const(frames))
         QVERIFY2(changed.size() != 1, "one pulse moved without the other");
-}
-
-void TestWidgets::pulseLeavesARestingPointerAlone() {
-    QQuickWindow window;
-    window.resize(300, 300);
-    HoverCounter pointerArea(window.contentItem());
-    pointerArea.setSize({300, 300});
-    // Something the pulse changes on screen, under the pointer.
-    AuraItem aura(window.contentItem());
-    aura.setSize({40, 40});
-    aura.setPosition({130, 130});
-    aura.setActive(true);
-    PulseClock clock(window.contentItem());
-    connect(&clock, &PulseClock::valueChanged, &aura, [&] { aura.setPulse(clock.value()); });
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::mouseMove(&window, QPoint(150, 150));
-    QTRY_VERIFY(pointerArea.moves > 0);
-
-    const int settled = pointerArea.moves;
-    const int painted = aura.paintCount();
-    clock.setRunning(true);
-    QTRY_VERIFY_WITH_TIMEOUT(aura.paintCount() >= painted + 10, 10000);
-    QCOMPARE(pointerArea.moves, settled);
 }
 
 int main(int argc, char* argv[]) {
