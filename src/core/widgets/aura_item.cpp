@@ -23,6 +23,15 @@ QColor withAlpha(QColor color, qreal alpha) {
     return color;
 }
 
+// A transparent square of side 2 × half, in device pixels.
+QImage clearSquare(qreal half, qreal devicePixelRatio) {
+    const int side = qCeil(2 * half * devicePixelRatio);
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+    return image;
+}
+
 } // namespace
 
 AuraItem::AuraItem(QQuickItem* parent)
@@ -67,10 +76,7 @@ qreal AuraItem::ringPictureReach(int i) {
 }
 
 QImage AuraItem::glowPicture(bool active, qreal devicePixelRatio) {
-    const int side = qCeil(2 * glowPictureRadius * devicePixelRatio);
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(devicePixelRatio);
-    image.fill(Qt::transparent);
+    QImage image = clearSquare(glowPictureRadius, devicePixelRatio);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPointF centre(glowPictureRadius, glowPictureRadius);
@@ -86,10 +92,7 @@ QImage AuraItem::glowPicture(bool active, qreal devicePixelRatio) {
 
 QImage AuraItem::ringPicture(int i, qreal devicePixelRatio) {
     const qreal reach = ringPictureReach(i);
-    const int side = qCeil(2 * reach * devicePixelRatio);
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(devicePixelRatio);
-    image.fill(Qt::transparent);
+    QImage image = clearSquare(reach, devicePixelRatio);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(kAccent, 1.0));
