@@ -25,6 +25,11 @@ struct AuraFrame {
 
 // t: the pulse, 0 to 1 per cycle.
 AuraFrame auraFrame(qreal t, bool active);
+// Ring i's radius (0 to 2) while inactive, about which it swells while active.
+qreal auraRingRestingRadius(int i);
+// The glow's middle alpha as a share of its centre alpha: exact while inactive, and while active the
+// share that keeps it within about 0.01 of alpha of the true glow all through the cycle.
+qreal auraGlowMiddleShare(bool active);
 
 // How far the drawing reaches from the centre at most, whatever the pulse: the aura spills far beyond
 // the button it surrounds.

@@ -6,9 +6,10 @@
 
 namespace tavrin {
 
-// The aura behind a play button, painted in C++. The item is the button's box and only fixes the
-// centre; the drawing spills far beyond it and is not clipped. It repaints only when the pulse or the
-// active flag changes, and not at all while it is not visible. It takes no input.
+// The aura behind a play button. The item is the button's box and only fixes the centre; the drawing
+// spills far beyond it and is not clipped. The glow and the rings are pictures made once (the glow again
+// when the active flag changes); the pulse only scales them and sets their opacity. The drawing changes
+// only when the pulse or the flag does, and not at all while the item is not visible. It takes no input.
 class AuraItem : public QQuickItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(AcousticHarmonicAura)
@@ -22,12 +23,20 @@ public:
     void setPulse(qreal pulse);
     bool active() const { return m_active; }
     void setActive(bool active);
-    // Paintings made so far: what tests read to see that nothing is redrawn for nothing. Counted on the
-    // render thread while the GUI thread waits, so it is read, not signalled.
+    // Changes of the drawing so far, and pictures made for it: what tests read to see that nothing is
+    // redrawn for nothing. Counted on the render thread while the GUI thread waits, so they are read,
+    // not signalled.
     Q_INVOKABLE int paintCount() const { return m_paintCount; }
+    Q_INVOKABLE int pictureCount() const { return m_pictureCount; }
 
-    // The drawing for a pulse and flag, centred in a square image of side 2 × kAuraReach.
-    static QImage render(qreal pulse, bool active, qreal devicePixelRatio);
+    // The glow at full strength, centred in a square of side 2 × glowPictureRadius: its centre opaque,
+    // the rest in the proportions of the flag's glow. Drawn at the frame's radius and centre alpha.
+    static QImage glowPicture(bool active, qreal devicePixelRatio);
+    // Ring i (0 to 2) at its resting radius and full alpha, centred in a square of side
+    // 2 × ringPictureReach(i). Drawn scaled to the frame's radius, at its alpha.
+    static QImage ringPicture(int i, qreal devicePixelRatio);
+    static constexpr qreal glowPictureRadius = 151;
+    static qreal ringPictureReach(int i);
 
 Q_SIGNALS:
     void pulseChanged();
@@ -44,6 +53,7 @@ private:
     bool m_active = false;
     bool m_dirty = true;
     int m_paintCount = 0;
+    int m_pictureCount = 0;
 };
 
 } // namespace tavrin

@@ -1,8 +1,51 @@
 #include "core/widgets/pulse_clock.h"
 
+#include <QCoreApplication>
+#include <QHash>
+#include <QPointer>
 #include <QQuickWindow>
+#include <QTimer>
 
 namespace tavrin {
+
+// The one timer of every running clock of a frame rate. It lives as long as the application and runs
+// only while some clock of its rate is active.
+class PulseTicker : public QObject {
+public:
+    static PulseTicker* forRate(int frameRate) {
+        static QHash<int, QPointer<PulseTicker>> tickers;
+        QPointer<PulseTicker>& ticker = tickers[frameRate];
+        if (!ticker)
+            ticker = new PulseTicker(frameRate, QCoreApplication::instance());
+        return ticker;
+    }
+
+    void add(PulseClock* clock) {
+        m_clocks.append(clock);
+        if (!m_timer.isActive())
+            m_timer.start();
+    }
+
+    void remove(PulseClock* clock) {
+        m_clocks.removeOne(clock);
+        if (m_clocks.isEmpty())
+            m_timer.stop();
+    }
+
+private:
+    PulseTicker(int frameRate, QObject* parent)
+        : QObject(parent) {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(1000 / frameRate);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            for (PulseClock* clock : std::as_const(m_clocks))
+                clock->tick();
+        });
+    }
+
+    QList<PulseClock*> m_clocks;
+    QTimer m_timer;
+};
 
 qreal pulseValue(qint64 elapsedMs, int periodMs, bool mirrored) {
     if (periodMs <= 0 || elapsedMs <= 0)
@@ -13,10 +56,11 @@ qreal pulseValue(qint64 elapsedMs, int periodMs, bool mirrored) {
 }
 
 PulseClock::PulseClock(QQuickItem* parent)
-    : QQuickItem(parent) {
-    m_timer.setTimerType(Qt::PreciseTimer);
-    m_timer.setInterval(1000 / m_frameRate);
-    connect(&m_timer, &QTimer::timeout, this, &PulseClock::tick);
+    : QQuickItem(parent) {}
+
+PulseClock::~PulseClock() {
+    if (m_active)
+        PulseTicker::forRate(m_frameRate)->remove(this);
 }
 
 void PulseClock::setRunning(bool running) {
@@ -45,8 +89,11 @@ void PulseClock::setFrameRate(int frameRate) {
     frameRate = std::max(1, frameRate);
     if (frameRate == m_frameRate)
         return;
+    if (m_active) {
+        PulseTicker::forRate(m_frameRate)->remove(this);
+        PulseTicker::forRate(frameRate)->add(this);
+    }
     m_frameRate = frameRate;
-    m_timer.setInterval(1000 / m_frameRate);
     Q_EMIT frameRateChanged();
 }
 
@@ -72,9 +119,9 @@ void PulseClock::updateActive() {
     m_active = active;
     if (active) {
         m_elapsed.start();
-        m_timer.start();
+        PulseTicker::forRate(m_frameRate)->add(this);
     } else {
-        m_timer.stop();
+        PulseTicker::forRate(m_frameRate)->remove(this);
         setValue(0);
     }
     Q_EMIT activeChanged();

@@ -3,18 +3,20 @@
 #include <QElapsedTimer>
 #include <QMetaObject>
 #include <QQuickItem>
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 namespace tavrin {
+
+class PulseTicker;
 
 // Where a repeating pulse stands `elapsedMs` after it started: 0 to 1 over `periodMs`, again and again.
 // A mirrored pulse runs back from 1 to 0 over the next period instead of jumping.
 qreal pulseValue(qint64 elapsedMs, int periodMs, bool mirrored);
 
-// The clock of the slow repeating animations (breathing bars, glows). It ticks at a low frame rate of
-// its own instead of the display's, and only while it is asked to run and is shown: the item visible,
-// in a window that is visible and not minimised. Stopped, its value rests at 0.
+// The clock of the slow repeating animations (breathing bars, glows). It ticks at a low frame rate
+// instead of the display's, and only while it is asked to run and is shown: the item visible, in a
+// window that is visible and not minimised. Stopped, its value rests at 0.
+// Every clock of one frame rate ticks on one shared timer, so all pulses move in the same frame.
 class PulseClock : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -32,6 +34,7 @@ public:
     static constexpr int kDefaultFrameRate = 20;
 
     explicit PulseClock(QQuickItem* parent = nullptr);
+    ~PulseClock() override;
 
     bool running() const { return m_running; }
     void setRunning(bool running);
@@ -56,6 +59,8 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
+    friend class PulseTicker;
+
     void updateActive();
     void tick();
     void setValue(qreal value);
@@ -66,7 +71,6 @@ private:
     int m_frameRate = kDefaultFrameRate;
     bool m_active = false;
     qreal m_value = 0;
-    QTimer m_timer;
     QElapsedTimer m_elapsed;
     QMetaObject::Connection m_windowConnection;
 };

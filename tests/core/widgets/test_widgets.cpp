@@ -1,4 +1,5 @@
 #include "core/theme/app_typography.h"
+#include "core/theme/palette.h"
 #include "core/widgets/aura.h"
 #include "core/widgets/aura_item.h"
 #include "core/widgets/button_style.h"
@@ -74,10 +75,12 @@ private Q_SLOTS:
     void auraFrame();
     void auraDependsOnlyOnPulseAndActive();
     void auraDrawingSpillsAndFades();
+    void auraPulseMovesPicturesWithoutRepainting();
 
     void pulseValue_data();
     void pulseValue();
     void pulseClockRunsOnlyWhileShown();
+    void pulsesMoveInTheSameFrame();
 };
 
 void TestWidgets::buttonMetrics_data() {
@@ -681,22 +684,78 @@ void TestWidgets::auraDependsOnlyOnPulseAndActive() {
 }
 
 void TestWidgets::auraDrawingSpillsAndFades() {
-    const QImage full = AuraItem::render(0.25, true, 1);
-    const QImage faint = AuraItem::render(0.25, false, 1);
-    QCOMPARE(full.size(), QSize(2 * kAuraReach, 2 * kAuraReach));
-    const int c = int(kAuraReach);
-    // The centre shows the accent tint at the glow's centre alpha.
-    QVERIFY(std::abs(qAlpha(full.pixel(c, c)) - qRound(0.65 * 255)) <= 2);
-    QVERIFY(std::abs(qAlpha(faint.pixel(c, c)) - qRound(0.16 * 255)) <= 2);
+    const QImage glow = AuraItem::glowPicture(true, 1);
+    const QImage faint = AuraItem::glowPicture(false, 1);
+    const int c = int(AuraItem::glowPictureRadius);
+    QCOMPARE(glow.size(), QSize(2 * c, 2 * c));
+    // Opaque at the centre (the frame's alpha is the node's opacity), in the glow's proportions beyond.
+    QVERIFY(qAlpha(glow.pixel(c, c)) >= 250);
+    for (const auto& [picture, active] : {std::pair{glow, true}, std::pair{faint, false}}) {
+        const AuraFrame frame = tavrin::auraFrame(0.25, active);
+        const qreal middle = qAlpha(picture.pixel(c + qRound(0.6 * c), c)) / 255.0;
+        QVERIFY2(std::abs(middle * frame.centreAlpha - frame.middleAlpha) < 0.02,
+                 qPrintable(QString::number(middle)));
+    }
     // Far beyond any button, still some glow; nothing past the glow's rim.
-    QVERIFY(qAlpha(full.pixel(c + 120, c)) > 0);
-    QCOMPARE(qAlpha(full.pixel(c + 151, c + 10)), 0);
-    QCOMPARE(qAlpha(full.pixel(0, 0)), 0);
-    // The rings darken their line over the glow around them.
-    const int innerRing = int(std::round(tavrin::auraFrame(0.25, false).rings[0].radius));
-    QVERIFY(qAlpha(faint.pixel(c + innerRing, c)) > qAlpha(faint.pixel(c + innerRing + 6, c)));
+    QVERIFY(qAlpha(glow.pixel(c + 120, c)) > 0);
+    QCOMPARE(qAlpha(glow.pixel(2 * c - 1, c + 10)), 0);
+    QCOMPARE(qAlpha(glow.pixel(0, 0)), 0);
+    // Each ring is a thin line at its resting radius.
+    for (int i = 0; i < 3; ++i) {
+        const QImage ring = AuraItem::ringPicture(i, 1);
+        const int reach = qRound(AuraItem::ringPictureReach(i));
+        const int radius = qRound(tavrin::auraRingRestingRadius(i));
+        QCOMPARE(ring.size(), QSize(2 * reach, 2 * reach));
+        QVERIFY(qAlpha(ring.pixel(reach + radius, reach)) > 100);
+        QCOMPARE(qAlpha(ring.pixel(reach + radius - 4, reach)), 0);
+        QCOMPARE(qAlpha(ring.pixel(reach, reach)), 0);
+    }
 }
 
+void TestWidgets::auraPulseMovesPicturesWithoutRepainting() {
+    QQuickWindow window;
+    window.setColor(Qt::white);
+    window.resize(400, 400);
+    AuraItem aura(window.contentItem());
+    aura.setSize({54, 54});
+    aura.setPosition({173, 173});
+    aura.setActive(true);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.grabWindow();
+    const int pictures = aura.pictureCount();
+    QCOMPARE(pictures, 4); // the glow and three rings
+
+    // The glow's fullest and faintest breaths as drawn on screen: its centre alpha, and where the
+    // outer ring runs, swollen or not.
+    const QPoint centre(200, 200);
+    const QColor tint = QColor::fromRgb(palette::kAccentTint);
+    for (const qreal t : {0.25, 0.75, 0.25}) {
+        aura.setPulse(t);
+        const QImage shown = window.grabWindow();
+        const AuraFrame frame = tavrin::auraFrame(t, true);
+        const QColor atCentre = shown.pixelColor(centre);
+        const int expectedRed = qRound(255 + (tint.red() - 255) * frame.centreAlpha);
+        QVERIFY2(std::abs(atCentre.red() - expectedRed) <= 3, qPrintable(QString::number(atCentre.red())));
+        // The line is darker than the glow on either side of it.
+        const auto blue = [&](int d) { return shown.pixelColor(centre + QPoint(d, 0)).blue(); };
+        int darkest = 112;
+        int deepest = 0;
+        for (int d = 112; d <= 135; ++d) {
+            const int dip = (blue(d - 3) + blue(d + 3)) / 2 - blue(d);
+            if (dip > deepest) {
+                deepest = dip;
+                darkest = d;
+            }
+        }
+        QVERIFY2(std::abs(darkest - frame.rings[2].radius) <= 1, qPrintable(QString::number(darkest)));
+    }
+    QCOMPARE(aura.pictureCount(), pictures);
+    // Only the flag makes a new glow.
+    aura.setActive(false);
+    window.grabWindow();
+    QCOMPARE(aura.pictureCount(), pictures + 1);
+}
 void TestWidgets::pulseValue_data() {
     QTest::addColumn<qint64>("elapsed");
     QTest::addColumn<bool>("mirrored");
@@ -749,6 +808,38 @@ void TestWidgets::pulseClockRunsOnlyWhileShown() {
         QVERIFY(clock.active());
     }
     QCOMPARE(activeChanges.count(), 1 + 2 * int(stops.size()));
+}
+
+void TestWidgets::pulsesMoveInTheSameFrame() {
+    QQuickWindow window;
+    window.resize(200, 200);
+    PulseClock first(window.contentItem());
+    PulseClock second(window.contentItem());
+    // Each clock moves something on screen.
+    AuraItem firstAura(window.contentItem());
+    AuraItem secondAura(window.contentItem());
+    connect(&first, &PulseClock::valueChanged, &firstAura, [&] { firstAura.setPulse(first.value()); });
+    connect(&second, &PulseClock::valueChanged, &secondAura, [&] { secondAura.setPulse(second.value()); });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Started half a tick apart, as the bars of a layer added later are.
+    first.setRunning(true);
+    QTest::qWait(1000 / PulseClock::kDefaultFrameRate / 2);
+    second.setRunning(true);
+
+    // What moved between two frames: both clocks or neither.
+    QList<QSet<const PulseClock*>> frames{{}};
+    connect(&window, &QQuickWindow::afterAnimating, this,
+            [&frames] { frames.append(QSet<const PulseClock*>()); });
+    for (const PulseClock* clock : {&first, &second})
+        connect(clock, &PulseClock::valueChanged, this, [&frames, clock] { frames.last().insert(clock); });
+    const auto moved = [&frames] {
+        return std::count_if(frames.begin(), frames.end(),
+                             [](const auto& changed) { return !changed.isEmpty(); });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(moved() >= 10, 10000);
+    for (const auto& changed : std::as_const(frames))
+        QVERIFY2(changed.size() != 1, "one pulse moved without the other");
 }
 
 int main(int argc, char* argv[]) {
