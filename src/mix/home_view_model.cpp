@@ -9,6 +9,7 @@
 #include "mix/mix_queries.h"
 #include "mix/own_sound_items.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -275,7 +276,9 @@ void HomeViewModel::loadPlaylistItem(const PlaylistItem& mix) {
     if (!missing.isEmpty()) {
         qDebug().noquote() << u"[HomeViewModel] Saved mix %1 plays without %2"_qs.arg(mix.id,
                                                                                       missing.join(u", "_qs));
-        Q_EMIT soundsMissing(tr("Not found: %1. The rest of the mix plays.").arg(missing.join(u", "_qs)));
+        Q_EMIT soundsMissing(
+            QCoreApplication::translate("OwnSounds", "Not found: %1. The rest of the mix plays.")
+                .arg(missing.join(u", "_qs)));
     }
 }
 

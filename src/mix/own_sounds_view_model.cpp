@@ -1,9 +1,18 @@
 #include "mix/own_sounds_view_model.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
 
 namespace tavrin {
+
+namespace {
+
+QString text(const char* source) {
+    return QCoreApplication::translate("OwnSounds", source);
+}
+
+} // namespace
 
 OwnSoundsViewModel::OwnSoundsViewModel(OwnSoundLibrary* library, SavedMixesUsing savedMixesUsing,
                                        QObject* parent)
@@ -56,9 +65,10 @@ QString OwnSoundsViewModel::nameOf(const QString& id) const {
 bool OwnSoundsViewModel::rename(const QString& id, const QString& name) {
     if (m_library->rename(id, name))
         return true;
-    Q_EMIT message(name.trimmed().isEmpty() ? tr("A sound needs a name.")
-                                            : tr("The new name could not be kept: the folder for your sounds "
-                                                 "cannot be written to."));
+    Q_EMIT message(name.trimmed().isEmpty()
+                       ? text("A sound needs a name.")
+                       : text("The new name could not be kept: the folder for your sounds "
+                              "cannot be written to."));
     return false;
 }
 
@@ -66,20 +76,20 @@ QString OwnSoundsViewModel::removalQuestion(const QString& id) const {
     const QString name = nameOf(id);
     const QStringList mixes = m_savedMixesUsing ? m_savedMixesUsing(id) : QStringList();
     if (mixes.isEmpty())
-        return tr("Remove “%1” from My Sounds? Its copy is deleted; the file you added it from stays.")
+        return text("Remove “%1” from My Sounds? Its copy is deleted; the file you added it from stays.")
             .arg(name);
-    return tr("Remove “%1” from My Sounds? These saved mixes use it and will play without it: %2.")
+    return text("Remove “%1” from My Sounds? These saved mixes use it and will play without it: %2.")
         .arg(name, mixes.join(u", "_qs));
 }
 
 bool OwnSoundsViewModel::remove(const QString& id) {
     const QString name = nameOf(id);
     if (m_library->remove(id)) {
-        Q_EMIT message(tr("Removed “%1”.").arg(name));
+        Q_EMIT message(text("Removed “%1”.").arg(name));
         return true;
     }
     Q_EMIT message(
-        tr("“%1” could not be removed: the folder for your sounds cannot be written to.").arg(name));
+        text("“%1” could not be removed: the folder for your sounds cannot be written to.").arg(name));
     return false;
 }
 

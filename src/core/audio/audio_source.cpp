@@ -19,10 +19,10 @@ constexpr int kDecodeFrames = 4096;
 constexpr int kMaxPadding = 1024;
 // Decoded frames kept behind the newest one for the end's analysis: the padding, the level before it
 // and the stretch a continuation of the end is looked for in, twice the longest crossfade at 48 kHz.
-constexpr std::int64_t kKeepFrames = 24576;
+constexpr std::int64_t kKeepFrames = 49152;
 // The first pass keeps its latest frames in a ring this long: those kept for the end, those not handed
 // out yet (at most the padding) and a new block.
-constexpr std::int64_t kRecentFrames = 32768;
+constexpr std::int64_t kRecentFrames = 65536;
 static_assert(kRecentFrames >= kKeepFrames + kMaxPadding + kDecodeFrames);
 // Cycles up to three minutes at 48 kHz are kept in memory (16 bits, about 33 MiB at most); longer
 // ones are decoded again on every repeat.

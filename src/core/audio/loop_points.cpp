@@ -27,13 +27,15 @@ constexpr int kMatchFrames = 64;
 constexpr int kMaxLag = 1024;
 // A seam whose bend is within this factor of the sound's own bends needs no crossfade.
 constexpr float kSeamlessBend = 1.5f;
+// Levels on either side of a seam this close (in dB) count as the same.
+constexpr double kSeamlessLevelGap = 1.5;
 // A continuation this alike to the end's last frames is a waveform that repeats: a short fade joins it.
 constexpr double kPeriodicLikeness = 0.9;
 // Crossfades of material without such a continuation: this long at the least, and longer by this much
 // for every decibel the level differs across the seam.
 constexpr double kUnrelatedFadeSeconds = 0.05;
-constexpr double kFadeSecondsPerDecibel = 0.02;
-constexpr double kLongestFadeSeconds = 0.25;
+constexpr double kFadeSecondsPerDecibel = 0.03;
+constexpr double kLongestFadeSeconds = 0.5;
 // The level on either side of a seam is measured over this much sound.
 constexpr double kLevelSeconds = 0.05;
 
@@ -218,7 +220,10 @@ std::vector<float> makeSeamHead(std::span<const float> end, std::span<const floa
         const float h1 = head[2 + c];
         seamBend = std::max({seamBend, std::fabs(h0 - 2.0f * b + a), std::fabs(h1 - 2.0f * h0 + b)});
     }
-    if (seamBend <= kSeamlessBend * ownBend)
+    // A sound like noise bends as much anywhere: its end runs into its start only at the same level.
+    const double levelGap = std::fabs(levelDecibels(end.data() + (endFrames - fade) * 2, fade) -
+                                      levelDecibels(head.data(), fade));
+    if (seamBend <= kSeamlessBend * ownBend && levelGap <= kSeamlessLevelGap)
         return {};
 
     // The end's continuation: the stretch of the end whose lead-in looks most like the frames just

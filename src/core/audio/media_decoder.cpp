@@ -144,14 +144,15 @@ bool MediaDecoder::open(QString* error) {
     if (!m_packet || !m_frame)
         return failWith(u"Out of memory"_qs);
 
-    // ADTS and transport streams carry no trim; MP3's gapless header and an MP4's edit list are applied by
-    // libavformat, which would have the priming skipped twice.
-    const bool untrimmedAac =
-        parameters->codec_id == AV_CODEC_ID_AAC && (std::strcmp(m_format->iformat->name, "aac") == 0 ||
-                                                    std::strcmp(m_format->iformat->name, "mpegts") == 0);
-    m_padsEnd = untrimmedAac;
-    m_priming =
-        untrimmedAac ? (parameters->initial_padding > 0 ? parameters->initial_padding : kAacPriming) : 0;
+    // No container here trims an AAC stream's end padding. ADTS and transport streams carry no priming
+    // either; an MP4's edit list and Matroska's delay have libavcodec skip it already.
+    const bool isAac = parameters->codec_id == AV_CODEC_ID_AAC;
+    const bool untrimmedStart = std::strcmp(m_format->iformat->name, "aac") == 0 ||
+                                std::strcmp(m_format->iformat->name, "mpegts") == 0;
+    m_padsEnd = isAac;
+    m_priming = isAac && untrimmedStart
+                    ? (parameters->initial_padding > 0 ? parameters->initial_padding : kAacPriming)
+                    : 0;
     // What libavformat read ahead while probing is not needed then.
     if (std::strcmp(m_format->iformat->name, "aac") == 0 && readAdtsDirectly())
         closeFormat();
