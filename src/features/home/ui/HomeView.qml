@@ -228,6 +228,7 @@ Item {
 
     // While a file is checked and copied.
     Rectangle {
+        id: importProgressCard
         objectName: "ownSoundProgress"
         readonly property OwnSoundsViewModel ownSounds: homeView.viewModel.ownSounds
         visible: ownSounds !== null && ownSounds.isImporting
@@ -248,9 +249,10 @@ Item {
             x: 16
             y: 10
             width: parent.width - 32
-            text: parent.ownSounds ? qsTr("Adding “%1”… %2%").arg(parent.ownSounds.importingName)
-                                                             .arg(Math.round(parent.ownSounds.importProgress * 100))
-                                   : ""
+            text: importProgressCard.ownSounds
+                  ? qsTr("Adding “%1”… %2%").arg(importProgressCard.ownSounds.importingName)
+                                           .arg(Math.round(importProgressCard.ownSounds.importProgress * 100))
+                  : ""
             textStyle: AppTypography.bodySmall
             elide: Text.ElideMiddle
             maximumLineCount: 1
@@ -263,7 +265,7 @@ Item {
             radius: 2
             color: AppTheme.hairline
             Rectangle {
-                width: parent.width * (parent.parent.ownSounds ? parent.parent.ownSounds.importProgress : 0)
+                width: parent.width * (importProgressCard.ownSounds ? importProgressCard.ownSounds.importProgress : 0)
                 height: parent.height
                 radius: 2
                 color: AppTheme.accent

@@ -288,6 +288,8 @@ Flickable {
         }
     }
 
+    // Made by the Loader, which on Qt 6.4 cannot make a bound component (see .qmllint.ini).
+    // qmllint disable unqualified
     Loader {
         id: ownSoundPromptsLoader
         active: false
@@ -295,6 +297,7 @@ Flickable {
             ownSounds: page.viewModel.ownSounds
         }
     }
+    // qmllint enable unqualified
 
     ZenBreathingPage {
         id: breathingPage

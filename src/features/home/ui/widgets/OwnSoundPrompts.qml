@@ -66,8 +66,8 @@ Item {
         parent: T.Overlay.overlay
         focus: true
         padding: 6
-        implicitWidth: Math.max(180, menuColumn.implicitWidth + leftPadding + rightPadding)
-        implicitHeight: menuColumn.implicitHeight + topPadding + bottomPadding
+        implicitWidth: Math.max(180, implicitContentWidth + leftPadding + rightPadding)
+        implicitHeight: implicitContentHeight + topPadding + bottomPadding
 
         background: Item {
             BoxShadow {
@@ -84,8 +84,8 @@ Item {
             }
         }
 
-        contentItem: ColumnLayout {
-            id: menuColumn
+        ColumnLayout {
+            anchors.fill: parent
             spacing: 2
             Accessible.role: Accessible.PopupMenu
             Accessible.name: root.ownSounds.nameOf(root.soundId)
@@ -124,6 +124,7 @@ Item {
         focus: true
         anchors.centerIn: parent
         width: Math.min(420, (parent ? parent.width : 420) - 40)
+        implicitHeight: implicitContentHeight + topPadding + bottomPadding
         padding: 24
         T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.35) }
 
@@ -147,7 +148,8 @@ Item {
             }
         }
 
-        contentItem: ColumnLayout {
+        ColumnLayout {
+            anchors.fill: parent
             spacing: 16
             TavrinText {
                 Layout.fillWidth: true
