@@ -2,6 +2,7 @@
 #include "core/audio/audio_mixer.h"
 #include "core/audio/audio_player.h"
 #include "core/audio/master_limiter.h"
+#include "core/audio/media_decoder.h"
 #include "core/audio/sdl_audio_output.h"
 
 #include <QCoreApplication>
@@ -378,8 +379,8 @@ void BM_MemoryPerLayer(benchmark::State& state) {
 }
 BENCHMARK(BM_MemoryPerLayer)->Arg(16)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Resident memory of one layer of a long own sound (twenty minutes of FLAC): a cycle past three minutes is not
-// kept, so the layer streams from the file; measured after four minutes of its first pass and again after
+// Resident memory of one layer of a long own sound (twenty minutes of FLAC): a cycle past three minutes is
+// not kept, so the layer streams from the file; measured after four minutes of its first pass and again after
 // it has started over from the file.
 void BM_MemoryOfALongLayer(benchmark::State& state) {
     QTemporaryDir dir;
@@ -394,6 +395,12 @@ void BM_MemoryOfALongLayer(benchmark::State& state) {
     double streaming = 0.0;
     double again = 0.0;
     std::vector<float> block(kBlock * 2);
+    // The codec libraries' own pages are the program's, not the layer's.
+    MediaDecoder::loadCodecs();
+    {
+        QString error;
+        MediaDecoder::openFile(path, &error);
+    }
     for (auto _ : state) {
         AudioMixer mixer(AudioMixer::Decoding::onRender);
         const long before = residentBytes();

@@ -2,6 +2,7 @@
 #include "app/font_library.h"
 #include "core/audio/audio_fixtures.h"
 #include "mix/home_view_model.h"
+#include "support/quick_lookup.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -19,33 +20,11 @@
 #include <memory>
 
 using namespace tavrin;
+using tavrin::testing::findAccessible;
+using tavrin::testing::findItem;
 using tavrin::testing::makeFixture;
 
 namespace {
-
-QList<QAccessibleInterface*> findAll(QAccessibleInterface* from, QAccessible::Role role,
-                                     const QString& name) {
-    QList<QAccessibleInterface*> found;
-    if (!from)
-        return found;
-    if (from->role() == role && from->text(QAccessible::Name) == name && !from->state().invisible)
-        found.append(from);
-    for (int i = 0; i < from->childCount(); ++i)
-        found += findAll(from->child(i), role, name);
-    return found;
-}
-
-QQuickItem* findItem(QQuickItem* root, const QString& name) {
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 // Types each character as a key press carrying its text, as an input method delivers it.
 void typeText(QWindow* window, const QString& text) {
@@ -137,7 +116,7 @@ void TestOwnSoundsUi::cleanup() {
 
 QAccessibleInterface* TestOwnSoundsUi::only(QAccessible::Role role, const QString& name) {
     const QList<QAccessibleInterface*> found =
-        findAll(QAccessible::queryAccessibleInterface(m_window.get()), role, name);
+        findAccessible(QAccessible::queryAccessibleInterface(m_window.get()), role, name);
     if (found.size() != 1)
         qWarning() << "found" << found.size() << "controls named" << name;
     return found.size() == 1 ? found.constFirst() : nullptr;
