@@ -108,7 +108,7 @@ struct OwnSoundLibrary::Staged {
     QString suffix;
 };
 
-OwnSoundLibrary::OwnSoundLibrary(QString dataDirectory, files::WriteCalls writeCalls, QObject* parent)
+OwnSoundLibrary::OwnSoundLibrary(const QString& dataDirectory, files::WriteCalls writeCalls, QObject* parent)
     : QObject(parent)
     , m_folder(dataDirectory + u"/.tavrin_data/"_qs + kFolderName)
     , m_writeCalls(std::move(writeCalls)) {

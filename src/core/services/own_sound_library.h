@@ -70,7 +70,7 @@ public:
 
     // dataDirectory: the per-user application data directory; the sounds live in its
     // .tavrin_data/own_sounds folder. writeCalls: the system's own unless a test makes the disk fail.
-    explicit OwnSoundLibrary(QString dataDirectory, files::WriteCalls writeCalls = {},
+    explicit OwnSoundLibrary(const QString& dataDirectory, files::WriteCalls writeCalls = {},
                              QObject* parent = nullptr);
 
     QString folder() const { return m_folder; }
