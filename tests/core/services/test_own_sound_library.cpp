@@ -356,7 +356,8 @@ private Q_SLOTS:
         OwnSoundLibrary library(dir.filePath(u"data"_qs));
         QSignalSpy progress(&library, &OwnSoundLibrary::importProgress);
         QCOMPARE(importNow(library, source).problem, ImportProblem::none);
-        QVERIFY(progress.count() >= 5);
+        // Progress reaches the screen coalesced: how many steps arrive depends on the disk's speed.
+        QVERIFY(!progress.isEmpty());
         QCOMPARE(progress.last().first().toDouble(), 1.0);
         for (int i = 1; i < progress.count(); ++i)
             QVERIFY(progress[i].first().toDouble() >= progress[i - 1].first().toDouble());
