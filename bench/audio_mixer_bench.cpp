@@ -407,6 +407,46 @@ void BM_LayerCostByMemory60s(benchmark::State& state) {
 }
 BENCHMARK(BM_LayerCostByMemory60s)->Arg(1)->Arg(0)->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// Resident memory of one layer of a long own sound (twenty minutes of FLAC): a cycle past three minutes is
+// not kept, so the layer streams from the file; measured after four minutes of its first pass and again after
+// it has started over from the file.
+void BM_MemoryOfALongLayer(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"long.flac"_qs);
+    QProcess ffmpeg;
+    ffmpeg.start(u"ffmpeg"_qs, {u"-v"_qs, u"error"_qs, u"-f"_qs, u"lavfi"_qs, u"-i"_qs,
+                                u"anoisesrc=c=brown:r=48000:a=0.3:d=1200"_qs, u"-ac"_qs, u"2"_qs, path});
+    if (!ffmpeg.waitForFinished(1800000) || ffmpeg.exitCode() != 0) {
+        state.SkipWithError("ffmpeg could not make the file");
+        return;
+    }
+    double streaming = 0.0;
+    double again = 0.0;
+    std::vector<float> block(kBlock * 2);
+    // The codec libraries' own pages are the program's, not the layer's.
+    MediaDecoder::loadCodecs();
+    {
+        QString error;
+        MediaDecoder::openFile(path, &error);
+    }
+    for (auto _ : state) {
+        AudioMixer mixer(AudioMixer::Decoding::onRender);
+        const long before = residentBytes();
+        AudioPlayer player(&mixer, u"long"_qs);
+        player.setReleaseMode(ReleaseMode::loop);
+        player.playFile(path);
+        for (int frame = 0; frame < 4 * 60 * AudioMixer::kSampleRate; frame += kBlock)
+            mixer.render(block.data(), kBlock);
+        streaming = double(residentBytes() - before);
+        for (int frame = 0; frame < 1200 * AudioMixer::kSampleRate; frame += kBlock)
+            mixer.render(block.data(), kBlock);
+        again = double(residentBytes() - before);
+    }
+    state.counters["kib_streaming"] = streaming / 1024.0;
+    state.counters["kib_after_a_whole_pass"] = again / 1024.0;
+}
+BENCHMARK(BM_MemoryOfALongLayer)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // From setting a cached file as source and playing it to the first sample that is not zero,
 // with the decoder thread and a pulling device as in the app.
 void BM_TimeToFirstSample(benchmark::State& state) {

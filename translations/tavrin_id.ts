@@ -188,6 +188,10 @@
 <context>
     <name>SoundCategory</name>
     <message>
+        <source>My Sounds</source>
+        <translation>Suara Saya</translation>
+    </message>
+    <message>
         <source>Animals &amp; Wildlife</source>
         <translation>Satwa &amp; Margasatwa</translation>
     </message>
@@ -691,6 +695,10 @@
 <context>
     <name>AtmospherePage</name>
     <message>
+        <source>Add your own sound</source>
+        <translation>Tambahkan suara Anda sendiri</translation>
+    </message>
+    <message>
         <source> items</source>
         <translation> item</translation>
     </message>
@@ -705,6 +713,10 @@
 </context>
 <context>
     <name>BiomeTile</name>
+    <message>
+        <source>Options for %1</source>
+        <translation>Opsi untuk %1</translation>
+    </message>
     <message>
         <source>Couldn&apos;t load</source>
         <translation>Gagal dimuat</translation>
@@ -1079,6 +1091,14 @@
 <context>
     <name>HomeView</name>
     <message>
+        <source>Drop to add to My Sounds</source>
+        <translation>Letakkan untuk menambahkan ke Suara Saya</translation>
+    </message>
+    <message>
+        <source>Adding “%1”… %2%</source>
+        <translation>Menambahkan “%1”… %2%</translation>
+    </message>
+    <message>
         <source>Saved “%1”</source>
         <translation>“%1” tersimpan</translation>
     </message>
@@ -1420,6 +1440,135 @@
     <message>
         <source>Save to my mixes</source>
         <translation>Simpan ke campuran saya</translation>
+    </message>
+</context>
+<context>
+    <name>AddSoundTile</name>
+    <message>
+        <source>Add your own sound</source>
+        <translation>Tambahkan suara Anda sendiri</translation>
+    </message>
+    <message>
+        <source>Audio or video files, or drop them here</source>
+        <translation>Berkas audio atau video, atau letakkan di sini</translation>
+    </message>
+</context>
+<context>
+    <name>OwnSoundPrompts</name>
+    <message>
+        <source>Remove sound</source>
+        <translation>Hapus suara</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Hapus</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>Add your own sound</source>
+        <translation>Tambahkan suara Anda sendiri</translation>
+    </message>
+    <message>
+        <source>Audio and video files</source>
+        <translation>Berkas audio dan video</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Semua berkas</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Ganti nama…</translation>
+    </message>
+    <message>
+        <source>Remove…</source>
+        <translation>Hapus…</translation>
+    </message>
+    <message>
+        <source>Rename sound</source>
+        <translation>Ganti nama suara</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Ganti nama</translation>
+    </message>
+</context>
+<context>
+    <name>OwnSounds</name>
+    <message>
+        <source>Added “%1” to My Sounds.</source>
+        <translation>“%1” ditambahkan ke Suara Saya.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be read. Is it still there?</source>
+        <translation>“%1” tidak dapat dibaca. Apakah berkasnya masih ada?</translation>
+    </message>
+    <message>
+        <source>“%1” holds no sound Tavrin can play.</source>
+        <translation>“%1” tidak berisi suara yang dapat diputar Tavrin.</translation>
+    </message>
+    <message>
+        <source>“%1” is shorter than a second.</source>
+        <translation>“%1” lebih pendek dari satu detik.</translation>
+    </message>
+    <message>
+        <source>“%1” is larger than 10 GB.</source>
+        <translation>“%1” lebih besar dari 10 GB.</translation>
+    </message>
+    <message>
+        <source>“%1” plays for more than 10 hours.</source>
+        <translation>“%1” berdurasi lebih dari 10 jam.</translation>
+    </message>
+    <message>
+        <source>“%1” is already in My Sounds as “%2”.</source>
+        <translation>“%1” sudah ada di Suara Saya sebagai “%2”.</translation>
+    </message>
+    <message>
+        <source>There is not enough room on the disk to keep “%1”.</source>
+        <translation>Ruang disk tidak cukup untuk menyimpan “%1”.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be kept: the folder for your sounds cannot be written to.</source>
+        <translation>“%1” tidak dapat disimpan: folder suara Anda tidak dapat ditulisi.</translation>
+    </message>
+    <message>
+        <source>a removed sound</source>
+        <translation>suara yang telah dihapus</translation>
+    </message>
+    <message>
+        <source>Not found: %1. The rest of the mix plays.</source>
+        <translation>Tidak ditemukan: %1. Sisa mix tetap diputar.</translation>
+    </message>
+    <message>
+        <source>A sound needs a name.</source>
+        <translation>Suara perlu nama.</translation>
+    </message>
+    <message>
+        <source>The new name could not be kept: the folder for your sounds cannot be written to.</source>
+        <translation>Nama baru tidak dapat disimpan: folder suara Anda tidak dapat ditulisi.</translation>
+    </message>
+    <message>
+        <source>Remove “%1” from My Sounds? Its copy is deleted; the file you added it from stays.</source>
+        <translation>Hapus “%1” dari Suara Saya? Salinannya dihapus; berkas asal yang Anda tambahkan tetap ada.</translation>
+    </message>
+    <message>
+        <source>Remove “%1” from My Sounds? These saved mixes use it and will play without it: %2.</source>
+        <translation>Hapus “%1” dari Suara Saya? Mix tersimpan ini memakainya dan akan diputar tanpanya: %2.</translation>
+    </message>
+    <message>
+        <source>Removed “%1”.</source>
+        <translation>“%1” dihapus.</translation>
+    </message>
+    <message>
+        <source>“%1” could not be removed: the folder for your sounds cannot be written to.</source>
+        <translation>“%1” tidak dapat dihapus: folder suara Anda tidak dapat ditulisi.</translation>
     </message>
 </context>
 </TS>

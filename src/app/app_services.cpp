@@ -13,6 +13,14 @@
 
 namespace tavrin {
 
+namespace {
+
+PlaylistStorageService savedMixStorage() {
+    return {QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), QDir::currentPath()};
+}
+
+} // namespace
+
 AppServices::AppServices(QSettings* settings, Options options, QObject* parent)
     : ViewServices(parent)
     , m_settings(settings)
@@ -28,7 +36,8 @@ AppServices::AppServices(QSettings* settings, Options options, QObject* parent)
     , m_notifications(makeDesktopNotifier([this] { return m_trayService.trayIcon(); }))
     , m_engine(&m_mixer, &m_cache)
     , m_media(makeMediaControls())
-    , m_alert(&m_mixer) {
+    , m_alert(&m_mixer)
+    , m_ownSounds(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)) {
     connect(&m_localeService, &LocaleService::languageModeChanged, this,
             [this] { m_localizations.load(m_localeService.languageCode()); });
     // Acting on a timer's notification silences its alarm.
@@ -71,7 +80,17 @@ HomeViewModel* AppServices::createHomeViewModel(QObject* owner) {
                                            .settings = m_settings,
                                            .network = m_options.offline ? nullptr : &m_network,
                                            .baseUrl = m_options.cdnBaseUrl,
-                                           .lastMix = m_lastMix.load()};
+                                           .lastMix = m_lastMix.load(),
+                                           .ownSounds = &m_ownSounds,
+                                           .savedMixesUsing = [](const QString& soundId) {
+                                               QStringList names;
+                                               for (const PlaylistItem& mix :
+                                                    savedMixStorage().loadCustomMixes()) {
+                                                   if (mix.biomeIds.contains(soundId))
+                                                       names.append(mix.name);
+                                               }
+                                               return names;
+                                           }};
     auto* home = new HomeViewModel(services, nullptr, owner);
     // Every way out ("Exit", Ctrl+Q, a signal, closing without a tray) passes here.
     connect(qApp, &QCoreApplication::aboutToQuit, home, [this, home] { m_lastMix.save(home->mixState()); });
@@ -87,9 +106,7 @@ HomeViewModel* AppServices::createHomeViewModel(QObject* owner) {
 }
 
 PlaylistViewModel* AppServices::createPlaylistViewModel(QObject* owner) {
-    PlaylistStorageService storage(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-                                   QDir::currentPath());
-    auto* playlists = new PlaylistViewModel(std::move(storage), &PlaylistViewModel::systemNow, owner);
+    auto* playlists = new PlaylistViewModel(savedMixStorage(), &PlaylistViewModel::systemNow, owner);
     // Category titles come from C++, which the engine's retranslate does not reach.
     connect(&m_localizations, &l10n::AppLocalizations::languageChanged, playlists,
             &PlaylistViewModel::retranslate);

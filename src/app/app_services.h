@@ -7,6 +7,7 @@
 #include "core/services/app_notification_service.h"
 #include "core/services/app_tray_service.h"
 #include "core/services/media_notification_service.h"
+#include "core/services/own_sound_library.h"
 #include "core/services/sound_alert_service.h"
 #include "core/services/sound_cache_service.h"
 #include "mix/view_services.h"
@@ -82,6 +83,7 @@ private:
     AmbientAudioEngine m_engine;
     MediaNotificationService m_media;
     SoundAlertService m_alert;
+    OwnSoundLibrary m_ownSounds;
 };
 
 } // namespace tavrin

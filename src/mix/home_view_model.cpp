@@ -7,7 +7,9 @@
 #include "mix/catalog_merge.h"
 #include "mix/mix_edits.h"
 #include "mix/mix_queries.h"
+#include "mix/own_sound_items.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -21,9 +23,17 @@ HomeViewModel::HomeViewModel(Services services, TickSource* tick, QObject* paren
     , m_services(std::move(services))
     , m_favorites(m_services.settings)
     , m_timers(m_services.alert, m_services.notifications, tick)
-    , m_sounds(mergeCatalog({}, SoundManifestService::defaultBiomes(), m_favorites.ids()))
+    , m_sounds(mergeCatalog({}, withOwnSounds(SoundManifestService::defaultBiomes()), m_favorites.ids()))
     , m_presets(PresetItem::defaultPresets())
     , m_favoritesInOrder(m_favorites.ids()) {
+    if (m_services.ownSounds) {
+        m_ownSounds = new OwnSoundsViewModel(m_services.ownSounds, m_services.savedMixesUsing, this);
+        // A sound added, renamed or removed: the rest of the mix stays as it is.
+        connect(m_services.ownSounds, &OwnSoundLibrary::changed, this, [this] {
+            m_sounds = mergeCatalog(m_sounds, withOwnSounds(catalogueSounds(m_sounds)), m_favorites.ids());
+            commit();
+        });
+    }
     connect(&m_timers, &TimerViewModel::sleepTimerEnded, this, [this] { setPlaying(false); });
     if (m_services.engine) {
         connect(m_services.engine, &MixEngine::deviceMissingChanged, this, [this] {
@@ -270,6 +280,15 @@ MixRecording HomeViewModel::recording(const PlaylistItem& mix) const {
 
 void HomeViewModel::loadPlaylistItem(const PlaylistItem& mix) {
     replaceMix(mixEdit::withSavedMix(m_sounds, mix), mix.id, mix.name, mix.subtitle);
+    const QStringList missing =
+        m_services.ownSounds ? missingOwnSounds(mix, *m_services.ownSounds) : QStringList();
+    if (!missing.isEmpty()) {
+        qDebug().noquote() << u"[HomeViewModel] Saved mix %1 plays without %2"_qs.arg(mix.id,
+                                                                                      missing.join(u", "_qs));
+        Q_EMIT soundsMissing(
+            QCoreApplication::translate("OwnSounds", "Not found: %1. The rest of the mix plays.")
+                .arg(missing.join(u", "_qs)));
+    }
 }
 
 void HomeViewModel::playSharedMix(const MixState& mix, const QString& name) {
@@ -332,9 +351,13 @@ void HomeViewModel::syncWithCdn() {
         .then(this, [this](const QList<SoundBiomeItem>& loaded) {
             if (loaded.isEmpty() || m_disposed)
                 return;
-            m_sounds = mergeCatalog(m_sounds, loaded, m_favorites.ids());
+            m_sounds = mergeCatalog(m_sounds, withOwnSounds(loaded), m_favorites.ids());
             commit();
         });
+}
+
+QList<SoundBiomeItem> HomeViewModel::withOwnSounds(const QList<SoundBiomeItem>& catalogue) const {
+    return m_services.ownSounds ? catalogue + ownSoundItems(*m_services.ownSounds) : catalogue;
 }
 
 void HomeViewModel::showUnavailable() {

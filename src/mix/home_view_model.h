@@ -9,6 +9,7 @@
 #include "mix/mix_queries.h"
 #include "mix/mix_state.h"
 #include "mix/mix_undo.h"
+#include "mix/own_sounds_view_model.h"
 #include "mix/property_notifier.h"
 #include "mix/saved/playlist_item.h"
 #include "mix/sound_list_model.h"
@@ -54,6 +55,8 @@ class HomeViewModel : public QObject {
     Q_PROPERTY(bool isMasterMuted READ isMasterMuted NOTIFY isMasterMutedChanged)
     Q_PROPERTY(int activeBiomeCount READ activeBiomeCount NOTIFY activeBiomeCountChanged)
     Q_PROPERTY(tavrin::TimerViewModel* timers READ timers CONSTANT)
+    // Adding and managing the person's own sounds; null when this view model keeps none.
+    Q_PROPERTY(tavrin::OwnSoundsViewModel* ownSounds READ ownSounds CONSTANT)
 
 public:
     struct Services {
@@ -65,6 +68,8 @@ public:
         QNetworkAccessManager* network = nullptr; // none: the built-in catalogue stays
         QString baseUrl;
         std::optional<MixState> lastMix = std::nullopt; // the start-up mix instead of the preset, paused
+        OwnSoundLibrary* ownSounds = nullptr;           // none: the catalogue alone
+        OwnSoundsViewModel::SavedMixesUsing savedMixesUsing = {};
     };
 
     // tick: the timers' one-second tick; made here when none is given.
@@ -95,6 +100,7 @@ public:
     bool isMasterMuted() const { return m_master.isMuted; }
     int activeBiomeCount() const;
     TimerViewModel* timers() { return &m_timers; }
+    OwnSoundsViewModel* ownSounds() { return m_ownSounds; }
 
     Q_INVOKABLE void toggleBiomeActive(const QString& id, const QVariant& value = {});
     Q_INVOKABLE void toggleBiomeSolo(const QString& id);
@@ -163,6 +169,8 @@ Q_SIGNALS:
     void activeBiomeCountChanged();
     // A preset, saved mix or random mix replaced a mix the person had changed: undoMixChange brings it back.
     void undoOffered();
+    // A saved mix was loaded without some of its own sounds; the text names them.
+    void soundsMissing(const QString& text);
 
 private:
     // For the setters: edits, then commits only when the element really changed.
@@ -180,6 +188,8 @@ private:
     // The desktop's media controls: the play state, the title, the artist line and the level of the mix.
     void updateMediaControls();
     void syncWithCdn();
+    // The own sounds after the catalogue's, each keeping its live state.
+    QList<SoundBiomeItem> withOwnSounds(const QList<SoundBiomeItem>& catalogue) const;
     void showUnavailable();
     // Refreshes the list models, which signal only the rows that changed, then the changed properties.
     void notify();
@@ -188,6 +198,7 @@ private:
     PropertyNotifier m_notifier{this};
     FavoritesStore m_favorites;
     TimerViewModel m_timers;
+    OwnSoundsViewModel* m_ownSounds = nullptr;
 
     QList<SoundBiomeItem> m_sounds;
     QList<PresetItem> m_presets;

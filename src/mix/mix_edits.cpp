@@ -151,9 +151,13 @@ SoundList reset(const SoundList& sounds, const PresetItem* preset) {
 SoundList randomized(const SoundList& sounds, QRandomGenerator& random) {
     if (sounds.isEmpty())
         return sounds;
-    const int count = std::min(2 + int(random.bounded(3)), int(sounds.size()));
-    QList<int> indices(sounds.size());
-    std::iota(indices.begin(), indices.end(), 0);
+    // Drawn from the catalogue alone: the person's own sounds join a mix when they choose them.
+    QList<int> indices;
+    for (int i = 0; i < sounds.size(); ++i) {
+        if (!sounds[i].isOwn())
+            indices.append(i);
+    }
+    const int count = std::min(2 + int(random.bounded(3)), int(indices.size()));
     std::shuffle(indices.begin(), indices.end(), random);
     const QList<int> chosen = indices.first(count);
 

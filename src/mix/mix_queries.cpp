@@ -40,6 +40,7 @@ QList<EngineLayer> engineLayersOf(const QList<SoundBiomeItem>& sounds) {
         if (sound.isActive())
             layers.append({.id = sound.id(),
                            .categoryId = soundCategory::id(sound.category()),
+                           .localFile = sound.isOwn() ? sound.file() : QString(),
                            .volume = sound.volume(),
                            .isMuted = sound.isMuted(),
                            .isSolo = sound.isSolo(),

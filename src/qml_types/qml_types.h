@@ -68,6 +68,13 @@ struct TimerViewModelType {
     QML_UNCREATABLE("Part of HomeViewModel")
 };
 
+struct OwnSoundsViewModelType {
+    Q_GADGET
+    QML_FOREIGN(tavrin::OwnSoundsViewModel)
+    QML_NAMED_ELEMENT(OwnSoundsViewModel)
+    QML_UNCREATABLE("Part of HomeViewModel")
+};
+
 struct PlaylistViewModelType {
     Q_GADGET
     QML_FOREIGN(tavrin::PlaylistViewModel)

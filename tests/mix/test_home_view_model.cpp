@@ -1,9 +1,11 @@
+#include "core/audio/audio_fixtures.h"
 #include "core/audio/audio_mixer.h"
 #include "core/audio/audio_player.h"
 #include "core/platform/media_controls.h"
 #include "core/services/ambient_audio_engine.h"
 #include "core/services/app_notification_service.h"
 #include "core/services/media_notification_service.h"
+#include "core/services/own_sound_library.h"
 #include "core/services/sound_alert_service.h"
 #include "core/services/sound_cache_service.h"
 #include "fake_mix_engine.h"
@@ -137,6 +139,50 @@ QVariant roleOf(const QAbstractItemModel* model, const QString& id, int role) {
     }
     return {};
 }
+
+// A view model over the real engine and a library of the person's own sounds, made with ffmpeg here.
+struct OwnFixture {
+    QTemporaryDir dir;
+    QSettings settings{dir.filePath(u"prefs.ini"_qs), QSettings::IniFormat};
+    AudioMixer mixer{AudioMixer::Decoding::onRender};
+    SoundCacheService cache{nullptr, u"http://127.0.0.1:9"_qs, dir.path()};
+    AmbientAudioEngine engine{&mixer, &cache};
+    RecordingMediaControls* controls = new RecordingMediaControls;
+    MediaNotificationService media{std::unique_ptr<MediaControls>(controls)};
+    OwnSoundLibrary library;
+    std::unique_ptr<HomeViewModel> vm;
+
+    // dataDirectory: where the library lives; a folder of the fixture's own when empty.
+    explicit OwnFixture(std::optional<MixState> lastMix = std::nullopt, const QString& dataDirectory = {})
+        : library(dataDirectory.isEmpty() ? dir.filePath(u"data"_qs) : dataDirectory) {
+        HomeViewModel::Services services;
+        services.engine = &engine;
+        services.media = &media;
+        services.settings = &settings;
+        services.lastMix = std::move(lastMix);
+        services.ownSounds = &library;
+        vm = std::make_unique<HomeViewModel>(services);
+    }
+
+    // Adds a sine of that pitch as an own sound named `name`; its id.
+    QString add(const QString& name, int frequency) {
+        const QString path = dir.filePath(name + u".wav"_qs);
+        if (!makeFixture(u"sine=frequency=%1:duration=2"_qs.arg(frequency), {}, path))
+            return {};
+        QFuture<ImportResult> future = library.importFile(path);
+        if (!QTest::qWaitFor([&] { return future.isFinished(); }, 60000))
+            return {};
+        return future.result().sound.id;
+    }
+
+    const SoundBiomeItem* find(const QString& id) const {
+        for (const SoundBiomeItem& b : vm->biomes()) {
+            if (b.id() == id)
+                return &b;
+        }
+        return nullptr;
+    }
+};
 
 using Step = std::function<void(Fixture&)>;
 
@@ -668,6 +714,123 @@ private Q_SLOTS:
         QSignalSpy freshOffered(&fresh, &HomeViewModel::undoOffered);
         fresh.applyPreset(u"ocean-drift"_qs);
         QCOMPARE(freshOffered.count(), 0);
+    }
+
+    // Own sounds come after the catalogue in a category of their own, and play from their copies without the
+    // cache; a catalogue sound still asks the cache.
+    void ownSoundsJoinTheCatalogue() {
+        OwnFixture f;
+        const int catalogue = int(f.vm->biomes().size());
+        const QString fan = f.add(u"Fan"_qs, 300);
+        const QString roof = f.add(u"Roof"_qs, 500);
+        QCOMPARE(f.vm->biomes().size(), catalogue + 2);
+        QCOMPARE(f.vm->biomes().at(catalogue).id(), fan);
+        QCOMPARE(f.vm->biomes().constLast().label(), u"Roof"_qs);
+        QCOMPARE(f.vm->biomes().constLast().category(), SoundCategory::own);
+        f.vm->selectCategory(u"own"_qs);
+        QCOMPARE(f.vm->selectedCategoryId(), u"own"_qs);
+        QCOMPARE(f.vm->filteredBiomes().size(), 2);
+
+        f.vm->toggleBiomeActive(fan);
+        f.vm->toggleBiomeActive(u"owl"_qs);
+        QVERIFY(f.vm->isPlaying());
+        QVERIFY(!f.engine.isPending(fan));
+        QVERIFY(f.engine.player(fan));
+        QCOMPARE(f.engine.player(fan)->state(), PlayerState::playing);
+        // Offline, the catalogue sound waits for a cache that has nothing.
+        QTRY_VERIFY(f.engine.unavailableIds().contains(u"owl"_qs));
+        QVERIFY(!f.engine.unavailableIds().contains(fan));
+        QVERIFY(f.controls->lastArtist.contains(u"Fan"_qs));
+    }
+
+    // Renaming keeps the layer as it was; removing takes it out of the mix and leaves the rest.
+    void libraryChangesKeepTheMix() {
+        OwnFixture f;
+        const QString fan = f.add(u"Fan"_qs, 300);
+        f.vm->toggleBiomeActive(fan);
+        f.vm->setBiomeVolume(fan, 0.3);
+        f.vm->toggleBiomeFavorite(fan, true);
+        f.vm->toggleBiomeActive(u"birds"_qs, true);
+        QVERIFY(f.vm->ownSounds()->rename(fan, u"Attic fan"_qs));
+        QCOMPARE(f.find(fan)->label(), u"Attic fan"_qs);
+        QVERIFY(f.find(fan)->isActive());
+        QCOMPARE(f.find(fan)->volume(), 0.3);
+        QVERIFY(f.find(fan)->isFavorite());
+        QVERIFY(f.controls->lastArtist.contains(u"Attic fan"_qs));
+
+        QVERIFY(f.vm->ownSounds()->removalQuestion(fan).contains(u"Attic fan"_qs));
+        QVERIFY(f.vm->ownSounds()->remove(fan));
+        QVERIFY(!f.find(fan));
+        QVERIFY(!f.engine.player(fan));
+        QVERIFY(f.find(u"birds"_qs)->isActive());
+    }
+
+    // The random mix keeps to the catalogue.
+    void randomMixLeavesOwnSoundsOut() {
+        OwnFixture f;
+        const QString fan = f.add(u"Fan"_qs, 300);
+        for (int i = 0; i < 100; ++i) {
+            f.vm->randomizeMix();
+            QVERIFY(!f.find(fan)->isActive());
+        }
+    }
+
+    // A saved mix whose own sound is gone loads the rest and names what is missing.
+    void savedMixSaysWhichSoundIsMissing_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("removed in the app") << u"removed"_qs;
+        QTest::newRow("file deleted") << u"deleted"_qs;
+        QTest::newRow("nothing missing") << u"none"_qs;
+    }
+    void savedMixSaysWhichSoundIsMissing() {
+        QFETCH(QString, how);
+        OwnFixture f;
+        const QString fan = f.add(u"Fan"_qs, 300);
+        if (how == u"removed")
+            QVERIFY(f.library.remove(fan));
+        if (how == u"deleted")
+            QVERIFY(QFile::remove(f.library.filePath(*f.library.find(fan))));
+        QSignalSpy missing(f.vm.get(), &HomeViewModel::soundsMissing);
+        PlaylistItem saved;
+        saved.id = u"custom-1"_qs;
+        saved.name = u"Attic"_qs;
+        saved.biomeIds = {fan, u"owl"_qs};
+        f.vm->loadPlaylistItem(saved);
+        QVERIFY(f.find(u"owl"_qs)->isActive());
+        if (how == u"none") {
+            QCOMPARE(missing.count(), 0);
+            QVERIFY(f.find(fan)->isActive());
+            return;
+        }
+        QCOMPARE(missing.count(), 1);
+        QVERIFY(missing.first().first().toString().contains(u"Fan"_qs));
+    }
+
+    // The next start brings an own layer back with its settings, and a damaged copy shows as unavailable.
+    void lastMixBringsOwnSoundsBack() {
+        QTemporaryDir data;
+        QString fan;
+        MixState last;
+        {
+            OwnFixture first(std::nullopt, data.path());
+            fan = first.add(u"Fan"_qs, 300);
+            first.vm->toggleBiomeActive(fan);
+            first.vm->setBiomeVolume(fan, 0.25);
+            last = first.vm->mixState();
+        }
+        OwnFixture restored(last, data.path());
+        QVERIFY(restored.find(fan)->isActive());
+        QCOMPARE(restored.find(fan)->volume(), 0.25);
+        QVERIFY(restored.engine.player(fan));
+
+        OwnFixture f;
+        const QString roof = f.add(u"Roof"_qs, 500);
+        QFile damaged(f.library.filePath(*f.library.find(roof)));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray(4096, 'x'));
+        damaged.close();
+        f.vm->toggleBiomeActive(roof);
+        QTRY_VERIFY(f.engine.unavailableIds().contains(roof));
     }
 
     void disposeReleasesTheEngineOnce() {

@@ -77,6 +77,21 @@ private Q_SLOTS:
         QCOMPARE(log.lines(), QStringList());
     }
 
+    // The own sounds' id prefix and category are the person's: a manifest cannot claim either.
+    void ownSoundsCannotBeClaimed() {
+        m_server->serve(kManifestPath, R"({
+            "own": [{"id": "fan"}],
+            "rain": [{"id": "own:0123456789abcdef"}, {"id": "storm"}]
+        })");
+        LogCapture log;
+        const QList<SoundBiomeItem> sounds = load();
+        QCOMPARE(idsOf(sounds), (QStringList{u"fan"_qs, u"storm"_qs}));
+        QCOMPARE(sounds[0].category(), SoundCategory::nature);
+        QVERIFY(!sounds[0].isOwn());
+        QCOMPARE(log.lines().size(), 1);
+        QVERIFY(log.lines().constFirst().contains(u"own:0123456789abcdef"_qs));
+    }
+
     void fallsBackToBuiltInCatalogue_data() {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<HttpBehaviour>("behaviour");

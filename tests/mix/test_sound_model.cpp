@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <span>
+
 using namespace tavrin;
 using Json = nlohmann::ordered_json;
 
@@ -48,17 +50,21 @@ private Q_SLOTS:
     }
 
     void categoryTextsFollowTheLanguage() {
-        for (SoundCategory category : kSoundCategories)
+        // The catalogue's short labels are single words; the person's own sounds go by their given name.
+        const auto catalogue = std::span(kSoundCategories).first(9);
+        for (SoundCategory category : catalogue)
             QVERIFY2(!soundCategory::shortLabel(category).contains(u' '),
                      qPrintable(soundCategory::id(category)));
+        QCOMPARE(soundCategory::shortLabel(SoundCategory::own), u"My Sounds"_qs);
 
         l10n::AppLocalizations localizations;
         localizations.load(u"id"_qs);
         QCOMPARE(soundCategory::title(SoundCategory::rain), u"Hujan & Petir"_qs);
         QCOMPARE(soundCategory::shortLabel(SoundCategory::binaural), u"Binaural"_qs);
         QCOMPARE(soundCategory::englishTitle(SoundCategory::rain), u"Rain & Thunder"_qs);
-        for (SoundCategory category : kSoundCategories)
+        for (SoundCategory category : catalogue)
             QVERIFY(!soundCategory::shortLabel(category).contains(u' '));
+        QCOMPARE(soundCategory::title(SoundCategory::own), u"Suara Saya"_qs);
         localizations.load(u"en"_qs);
         QCOMPARE(soundCategory::shortLabel(SoundCategory::binaural), u"Binaural"_qs);
     }

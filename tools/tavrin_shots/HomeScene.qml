@@ -83,6 +83,35 @@ Window {
             replaceHandMadeMix(vm)
         else if (scene.modal === "export")
             home.showExport("", "")
+        else if (scene.modal === "add-sound")
+            findItem(home, "addOwnSoundTile").clicked()
+        else if (scene.modal.startsWith("own-sound-"))
+            openOwnSoundOptions()
+    }
+
+    // The first own sound's options, and from there its rename or remove prompt.
+    function openOwnSoundOptions() {
+        const tile = findOwnTile(home)
+        if (!tile) {
+            console.log("tavrin-shots: no own sound's tile in view")
+            return
+        }
+        tile.optionsRequested(findItem(tile, "optionsButton") || tile)
+        if (scene.modal === "own-sound-rename")
+            findItem(scene.contentItem, "renameOwnSound").clicked()
+        else if (scene.modal === "own-sound-remove")
+            findItem(scene.contentItem, "removeOwnSound").clicked()
+    }
+
+    function findOwnTile(item) {
+        if (item.objectName.startsWith("tile_own:"))
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findOwnTile(item.children[i])
+            if (found)
+                return found
+        }
+        return null
     }
 
     // A preset over a mix changed by hand: the window offers to undo it.

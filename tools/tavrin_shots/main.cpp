@@ -4,6 +4,7 @@
 #include "app/app_services.h"
 #include "app/font_library.h"
 #include "app/renderer_choice.h"
+#include "core/services/own_sound_library.h"
 #include "features/breathing/breathing_cycle.h"
 #include "features/breathing/frame_clock.h"
 #include "mix/playlist_view_model.h"
@@ -24,6 +25,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <cmath>
 
 #include "tavrin_config.h"
 
@@ -109,6 +112,47 @@ void storeSampleMixes(int count) {
         qDebug().noquote() << u"tavrin-shots: could not write the sample mixes to "_qs + path;
 }
 
+// Sample own sounds in the run's data folder, added the way a person adds them: tones under names a
+// person might give.
+void storeSampleOwnSounds(int count, const QString& scratch) {
+    static const char16_t* const kNames[] = {u"Rain on my roof", u"Attic fan", u"Grandfather clock"};
+    tavrin::OwnSoundLibrary library(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    for (int i = 0; i < count; ++i) {
+        const QString path = scratch + u'/' + QString::fromUtf16(kNames[i]) + u".wav"_qs;
+        QFile file(path);
+        constexpr int kRate = 8000;
+        QByteArray samples(4 * kRate, '\0');
+        for (int frame = 0; frame < 2 * kRate; ++frame) {
+            const auto value = qint16(8000 * std::sin(2 * 3.14159265 * (200 + 100 * i) * frame / kRate));
+            samples[frame * 2] = char(value & 0xff);
+            samples[frame * 2 + 1] = char((value >> 8) & 0xff);
+        }
+        QByteArray header(44, '\0');
+        const auto put = [&header](int at, quint32 value, int bytes) {
+            for (int b = 0; b < bytes; ++b)
+                header[at + b] = char((value >> (8 * b)) & 0xff);
+        };
+        header.replace(0, 4, "RIFF");
+        put(4, quint32(36 + samples.size()), 4);
+        header.replace(8, 8, "WAVEfmt ");
+        put(16, 16, 4);
+        put(20, 1, 2);
+        put(22, 1, 2);
+        put(24, kRate, 4);
+        put(28, kRate * 2, 4);
+        put(32, 2, 2);
+        put(34, 16, 2);
+        header.replace(36, 4, "data");
+        put(40, quint32(samples.size()), 4);
+        if (!file.open(QIODevice::WriteOnly) || file.write(header + samples) < 0)
+            continue;
+        file.close();
+        QFuture<tavrin::ImportResult> imported = library.importFile(path);
+        while (!imported.isFinished())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+}
+
 // Each placement as { id, x, y } for the scene.
 QVariantList placesForQml(const QList<tavrin::shots::ShotPlacement>& places) {
     QVariantList list;
@@ -148,6 +192,7 @@ int main(int argc, char* argv[]) {
     QSettings settings(scratch.filePath(u"shots.ini"_qs), QSettings::IniFormat);
     qputenv("XDG_DATA_HOME", QFile::encodeName(scratch.filePath(u"share"_qs)));
     storeSampleMixes(options.savedMixes);
+    storeSampleOwnSounds(options.ownSounds, scratch.path());
     tavrin::AppServices services(&settings, {.cdnBaseUrl = {}, .deviceLocaleName = {}, .offline = true});
 
     QQmlApplicationEngine engine;

@@ -107,16 +107,16 @@ ParseResult parseShotOptions(const QStringList& arguments) {
         u"preset-category"_qs, u"The presets and mixes category: "_qs + presetCategoryNames(), u"name"_qs);
     const QCommandLineOption savedMixes(u"saved-mixes"_qs, u"Sample saved mixes, up to 1000"_qs, u"count"_qs,
                                         u"0"_qs);
+    const QCommandLineOption ownSounds(u"own-sounds"_qs, u"Sample own sounds, up to 3"_qs, u"count"_qs,
+                                       u"0"_qs);
     const QCommandLineOption mix(u"mix"_qs, u"A prepared mix: "_qs + shotMixes().join(u", "), u"name"_qs);
     const QCommandLineOption place(u"place"_qs, u"Put a sound of the mix on the stage (repeatable)"_qs,
                                    u"id=x,y"_qs);
     const QCommandLineOption select(u"select"_qs, u"Select this sound on the stage"_qs, u"id"_qs);
-    const QCommandLineOption openLink(u"open-link"_qs, u"Open this mix link, as the desktop would"_qs,
-                                      u"link"_qs);
-    parser.addOptions({size,       out,      language, sheet,  workspace, modal,
-                       tab,        scroll,   timer,    play,   solo,      mute,
-                       sometimes,  category, pattern,  phase,  search,    presetCategoryOption,
-                       savedMixes, mix,      place,    select, openLink});
+    parser.addOptions({size,       out,       language, sheet, workspace, modal,
+                       tab,        scroll,    timer,    play,  solo,      mute,
+                       sometimes,  category,  pattern,  phase, search,    presetCategoryOption,
+                       savedMixes, ownSounds, mix,      place, select, openLink});
     parser.addHelpOption();
     if (!parser.parse(arguments))
         return {std::nullopt, parser.errorText()};
@@ -187,6 +187,11 @@ ParseResult parseShotOptions(const QStringList& arguments) {
     options.savedMixes = parser.value(savedMixes).toInt(&isNumber);
     if (!isNumber || options.savedMixes < 0 || options.savedMixes > kMaxSavedMixes)
         return {std::nullopt, u"--saved-mixes must be a count from 0 to 1000"_qs};
+    options.ownSounds = parser.value(ownSounds).toInt(&isNumber);
+    if (!isNumber || options.ownSounds < 0 || options.ownSounds > 3)
+        return {std::nullopt, u"--own-sounds must be a count from 0 to 3"_qs};
+    if (options.modal.startsWith(u"own-sound-") && options.ownSounds == 0)
+        return {std::nullopt, u"--modal "_qs + options.modal + u" needs --own-sounds"_qs};
     for (const QString& text : parser.values(place)) {
         const std::optional<ShotPlacement> placement = parsePlacement(text);
         if (!placement)
@@ -201,8 +206,10 @@ ParseResult parseShotOptions(const QStringList& arguments) {
 }
 
 const QStringList& shotModals() {
-    static const QStringList modals{u"settings"_qs, u"timer"_qs,      u"confirm"_qs,  u"breathing"_qs,
-                                    u"save-mix"_qs, u"delete-mix"_qs, u"snackbar"_qs, u"export"_qs};
+    static const QStringList modals{u"settings"_qs,         u"timer"_qs,           u"confirm"_qs,
+                                    u"breathing"_qs,        u"save-mix"_qs,        u"delete-mix"_qs,
+                                    u"snackbar"_qs,         u"add-sound"_qs,       u"own-sound-menu"_qs,
+                                    u"own-sound-rename"_qs, u"own-sound-remove"_qs, u"export"_qs};
     return modals;
 }
 

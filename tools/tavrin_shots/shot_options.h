@@ -44,6 +44,7 @@ struct ShotOptions {
     QString search;         // typed into the presets and mixes search
     QString presetCategory; // the presets and mixes category, by name ("sleep", "myMixes", ...)
     int savedMixes = 0;     // sample saved mixes, in a data folder of the run's own
+    int ownSounds = 0;      // sample own sounds, in the same folder
     QString mix;            // a prepared mix, one of shotMixes(): "empty", or "crowded" (fifteen layers)
     QList<ShotPlacement> places;
     QString select;   // the sound selected on the spatial stage

@@ -18,19 +18,15 @@ constexpr int kDecodeFrames = 4096;
 // An AAC encoder pads its last frame with at most one frame of silence.
 constexpr int kMaxPadding = 1024;
 // Decoded frames kept behind the newest one for the end's analysis: the padding, the level before it
-// and the stretch a continuation of the end is looked for in.
-constexpr std::int64_t kKeepFrames = 3072;
+// and the stretch a continuation of the end is looked for in, twice the longest crossfade at 48 kHz.
+constexpr std::int64_t kKeepFrames = 49152;
 // The first pass keeps its latest frames in a ring this long: those kept for the end, those not handed
 // out yet (at most the padding) and a new block.
-constexpr std::int64_t kRecentFrames = 8192;
+constexpr std::int64_t kRecentFrames = 65536;
 static_assert(kRecentFrames >= kKeepFrames + kMaxPadding + kDecodeFrames);
 // Cycles up to three minutes at 48 kHz may be kept in memory (16 bits, about 33 MiB at most); longer
 // ones are decoded again on every repeat.
 constexpr std::int64_t kMaxCachedFrames = 3 * 60 * 48000;
-
-int seamFrames(int rate) {
-    return std::max(16, rate / 200); // 5 ms
-}
 
 } // namespace
 
@@ -125,7 +121,7 @@ bool AudioSource::decodeBlock() {
         frames, int(std::min<std::int64_t>(kDecodeFrames, kRecentFrames - std::int64_t(offset))));
     if (count == 0)
         return false;
-    const int headWanted = std::clamp(int(seamFrames(m_sampleRate) - m_decoded), 0, count);
+    const int headWanted = std::clamp(int(maxSeamFadeFrames(m_sampleRate) - m_decoded), 0, count);
     m_head.insert(m_head.end(), frames, frames + std::ptrdiff_t(headWanted) * 2);
     // Too long to keep: repeats are decoded again.
     if (m_store && !m_store->append(frames, count))
@@ -154,8 +150,9 @@ void AudioSource::findEnd() {
     m_end = std::max(m_end, m_emitted);
     const auto endFrames = std::size_t(m_end - first);
     const std::size_t headFrames = std::min(m_head.size() / 2, std::size_t(m_end));
-    m_seam = makeSeamHead(std::span<const float>(recent).first(endFrames * 2),
-                          std::span<const float>(m_head).first(headFrames * 2), seamFrames(m_sampleRate));
+    const auto end = std::span<const float>(recent).first(endFrames * 2);
+    const auto head = std::span<const float>(m_head).first(headFrames * 2);
+    m_seam = makeSeamHead(end, head, chooseSeamFade(end, head, m_sampleRate));
     if (m_store && !m_store->finish(m_end))
         m_store.reset();
 }

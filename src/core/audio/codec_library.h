@@ -10,6 +10,11 @@ extern "C" {
 
 namespace tavrin {
 
+// The containers a sound file may come in: the cache's ADTS and transport streams, and the common audio
+// files and the audio of common video files a person may add as their own sound. Anything else (playlists,
+// images, device inputs) is refused before a demuxer looks at it.
+inline constexpr const char* kAudioContainers = "aac,mpegts,wav,mp3,flac,ogg,mov,matroska,aiff,caf,w64,asf";
+
 // The decoder's and the file writer's functions of libavformat, libavcodec, libswresample and libavutil.
 #define TAVRIN_CODEC_FUNCTIONS(X)                                                                            \
     X(av_buffer_allocz)                                                                                      \
@@ -18,6 +23,7 @@ namespace tavrin {
     X(av_buffer_unref)                                                                                       \
     X(av_channel_layout_default)                                                                             \
     X(av_dict_free)                                                                                          \
+    X(av_dict_get)                                                                                           \
     X(av_dict_set)                                                                                           \
     X(av_find_best_stream)                                                                                   \
     X(av_frame_alloc)                                                                                        \

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <numeric>
+#include <utility>
 
 namespace tavrin {
 
@@ -26,6 +27,17 @@ constexpr int kMatchFrames = 64;
 constexpr int kMaxLag = 1024;
 // A seam whose bend is within this factor of the sound's own bends needs no crossfade.
 constexpr float kSeamlessBend = 1.5f;
+// Levels on either side of a seam this close (in dB) count as the same.
+constexpr double kSeamlessLevelGap = 1.5;
+// A continuation this alike to the end's last frames is a waveform that repeats: a short fade joins it.
+constexpr double kPeriodicLikeness = 0.9;
+// Crossfades of material without such a continuation: this long at the least, and longer by this much
+// for every decibel the level differs across the seam.
+constexpr double kUnrelatedFadeSeconds = 0.05;
+constexpr double kFadeSecondsPerDecibel = 0.03;
+constexpr double kLongestFadeSeconds = 0.5;
+// The level on either side of a seam is measured over this much sound.
+constexpr double kLevelSeconds = 0.05;
 
 float frameEnergy(std::span<const float> samples, std::size_t frame) {
     const float l = samples[frame * 2];
@@ -66,7 +78,58 @@ double correlation(const float* a, const float* b, std::size_t count) {
     return norm > 0.0 ? dot / norm : 0.0;
 }
 
+// The lag, from `shortest` frames back on, whose stretch of `end` leads in most like its last `match`
+// frames, with its likeness (-1..1).
+std::pair<std::size_t, double> bestContinuation(std::span<const float> end, std::size_t shortest,
+                                                std::size_t match) {
+    const auto endFrames = std::size_t(end.size() / 2);
+    std::pair<std::size_t, double> best{shortest, -2.0};
+    if (endFrames < match)
+        return best;
+    const std::size_t maxLag = std::min<std::size_t>(shortest + kMaxLag, endFrames - match);
+    for (std::size_t candidate = shortest; candidate <= maxLag; ++candidate) {
+        const double score = correlation(end.data() + (endFrames - candidate - match) * 2,
+                                         end.data() + (endFrames - match) * 2, match * 2);
+        if (score > best.second)
+            best = {candidate, score};
+    }
+    return best;
+}
+
+double levelDecibels(const float* samples, std::size_t frames) {
+    double energy = 0.0;
+    for (std::size_t i = 0; i < frames * 2; ++i)
+        energy += double(samples[i]) * samples[i];
+    return 10.0 * std::log10(std::max(energy / double(std::max<std::size_t>(1, frames)), kQuietEnergy));
+}
+
+int shortestSeamFade(int sampleRate) {
+    return std::max(16, sampleRate / 200); // 5 ms
+}
+
 } // namespace
+
+int maxSeamFadeFrames(int sampleRate) {
+    return std::max(shortestSeamFade(sampleRate), int(sampleRate * kLongestFadeSeconds));
+}
+
+int chooseSeamFade(std::span<const float> end, std::span<const float> head, int sampleRate) {
+    const auto endFrames = std::size_t(end.size() / 2);
+    const auto headFrames = std::size_t(head.size() / 2);
+    const auto shortest = std::size_t(shortestSeamFade(sampleRate));
+    const std::size_t longest =
+        std::min({std::size_t(maxSeamFadeFrames(sampleRate)), headFrames, endFrames / 2});
+    if (longest <= shortest)
+        return int(longest);
+    const std::size_t match = std::min<std::size_t>(kMatchFrames, endFrames - shortest);
+    if (bestContinuation(end, shortest, match).second > kPeriodicLikeness)
+        return int(shortest);
+    const std::size_t window = std::min({std::size_t(sampleRate * kLevelSeconds), endFrames, headFrames});
+    const double gap = std::fabs(levelDecibels(end.data() + (endFrames - window) * 2, window) -
+                                 levelDecibels(head.data(), window));
+    const auto fade = std::size_t(sampleRate * (kUnrelatedFadeSeconds + kFadeSecondsPerDecibel * gap));
+    return int(std::clamp(fade, shortest, longest));
+}
 
 std::int64_t estimateSoundEnd(std::span<const float> tail, std::int64_t decodedFrames, int sampleRate,
                               int maxPadding) {
@@ -157,23 +220,16 @@ std::vector<float> makeSeamHead(std::span<const float> end, std::span<const floa
         const float h1 = head[2 + c];
         seamBend = std::max({seamBend, std::fabs(h0 - 2.0f * b + a), std::fabs(h1 - 2.0f * h0 + b)});
     }
-    if (seamBend <= kSeamlessBend * ownBend)
+    // A sound like noise bends as much anywhere: its end runs into its start only at the same level.
+    const double levelGap = std::fabs(levelDecibels(end.data() + (endFrames - fade) * 2, fade) -
+                                      levelDecibels(head.data(), fade));
+    if (seamBend <= kSeamlessBend * ownBend && levelGap <= kSeamlessLevelGap)
         return {};
 
     // The end's continuation: the stretch of the end whose lead-in looks most like the frames just
     // before the seam, so that it follows the last frame as naturally as it followed its own lead-in.
     const std::size_t match = std::min<std::size_t>(kMatchFrames, endFrames - fade);
-    const std::size_t maxLag = std::min<std::size_t>(kMaxLag, endFrames - match);
-    std::size_t lag = fade;
-    double bestScore = -2.0;
-    for (std::size_t candidate = fade; candidate <= maxLag; ++candidate) {
-        const double score = correlation(end.data() + (endFrames - candidate - match) * 2,
-                                         end.data() + (endFrames - match) * 2, match * 2);
-        if (score > bestScore) {
-            bestScore = score;
-            lag = candidate;
-        }
-    }
+    const std::size_t lag = bestContinuation(end, fade, match).first;
     const float* continuation = end.data() + (endFrames - lag) * 2;
 
     // Waves in step keep their amplitude with a linear fade; unrelated ones keep their power.

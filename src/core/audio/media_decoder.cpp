@@ -15,9 +15,6 @@ namespace tavrin {
 
 namespace {
 
-// Only these demuxers may read our inputs: a cached file that turns out to be a playlist or anything
-// else that refers to further files or URLs is refused rather than followed.
-constexpr const char* kAllowedFormats = "aac,mpegts,wav,mp3";
 constexpr int kIoBufferSize = 32768;
 // ADTS's frame length field has 13 bits.
 constexpr int kMaxAdtsFrame = 8191;
@@ -119,7 +116,9 @@ bool MediaDecoder::open(QString* error) {
     }
 
     AVDictionary* options = nullptr;
-    m_av->av_dict_set(&options, "format_whitelist", kAllowedFormats, 0);
+    // Only audio containers may read our inputs: a file that turns out to be a playlist or anything else
+    // that refers to further files or URLs is refused rather than followed.
+    m_av->av_dict_set(&options, "format_whitelist", kAudioContainers, 0);
     m_av->av_dict_set(&options, "protocol_whitelist", "file", 0);
     // The "file:" prefix keeps a colon in the name from being taken as a protocol.
     const QByteArray url = m_memory ? QByteArray() : QByteArray("file:") + QFile::encodeName(m_path);
@@ -147,9 +146,13 @@ bool MediaDecoder::open(QString* error) {
     if (!m_packet || !m_frame)
         return failWith(u"Out of memory"_qs);
 
-    // ADTS and transport streams carry no end trim; MP3's gapless header is applied by libavformat.
-    m_padsEnd = parameters->codec_id == AV_CODEC_ID_AAC;
-    m_priming = parameters->codec_id == AV_CODEC_ID_AAC
+    // No container here trims an AAC stream's end padding. ADTS and transport streams carry no priming
+    // either; an MP4's edit list and Matroska's delay have libavcodec skip it already.
+    const bool isAac = parameters->codec_id == AV_CODEC_ID_AAC;
+    const bool untrimmedStart = std::strcmp(m_format->iformat->name, "aac") == 0 ||
+                                std::strcmp(m_format->iformat->name, "mpegts") == 0;
+    m_padsEnd = isAac;
+    m_priming = isAac && untrimmedStart
                     ? (parameters->initial_padding > 0 ? parameters->initial_padding : kAacPriming)
                     : 0;
     // What libavformat read ahead while probing is not needed then.

@@ -26,7 +26,7 @@ namespace tavrin {
 struct CodecLibrary;
 
 // Demuxes and decodes one audio stream to interleaved float stereo at the stream's own rate.
-// The container is found from the content (ADTS AAC, MPEG-TS, WAV, MP3), never from a file name.
+// The container is found from the content (kAudioContainers), never from a file name.
 // A lossy codec's priming samples are skipped, so the first frame read is the first frame of sound.
 class MediaDecoder {
 public:

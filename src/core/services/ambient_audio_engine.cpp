@@ -134,6 +134,7 @@ void AmbientAudioEngine::createAndStartPlayer(const EngineLayer& layer, bool isP
     player->setPresence(layer.presence);
     const auto entry = m_players.insert(id, Entry{.player = player,
                                                   .categoryId = layer.categoryId,
+                                                  .localFile = layer.localFile,
                                                   .isPlaying = isPlaying,
                                                   .volume = volume,
                                                   .pan = layer.pan});
@@ -143,7 +144,9 @@ void AmbientAudioEngine::createAndStartPlayer(const EngineLayer& layer, bool isP
 void AmbientAudioEngine::requestFile(const QString& id, Entry& entry) {
     m_pendingIds.insert(id);
     QPointer<AudioPlayer> guard(entry.player);
-    m_cache->getSoundFile(entry.categoryId, id).then(this, [this, id, guard](const QString& path) {
+    QFuture<QString> file = entry.localFile.isEmpty() ? m_cache->getSoundFile(entry.categoryId, id)
+                                                      : QtFuture::makeReadyFuture(entry.localFile);
+    file.then(this, [this, id, guard](const QString& path) {
         const auto entry = m_players.find(id);
         // Left the mix (and maybe came back with a new player) while the file was on its way: the
         // removal already released this player.

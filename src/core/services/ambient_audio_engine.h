@@ -61,6 +61,7 @@ private:
     struct Entry {
         QPointer<AudioPlayer> player;
         QString categoryId;
+        QString localFile;
         bool hasSource = false; // until its file arrives a player only takes volume and balance
         bool isUnavailable = false;
         // What the latest syncMix asked of this layer; a file that arrives late starts with it.

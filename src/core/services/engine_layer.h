@@ -12,6 +12,9 @@ struct EngineLayer {
     QString id;
     // The cache files a sound under its category.
     QString categoryId;
+    // A file already on this machine (one of the person's own sounds): played as it is, never asked of
+    // the cache.
+    QString localFile;
     // The layer's own volume, 0..1, before master, solo, mute and distance.
     double volume = 0.5;
     bool isMuted = false;

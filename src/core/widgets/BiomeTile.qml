@@ -20,6 +20,9 @@ Item {
     // Active, but its sound could not be loaded: it stays silent until retried.
     property bool isUnavailable: false
     property real volume: 0
+    // One of the person's own sounds: it has options (rename, remove) behind a button, the secondary
+    // click and the menu key.
+    property bool hasOptions: false
 
     readonly property bool hovered: hover.containsMouse
     readonly property bool lifted: hovered && !isActive
@@ -29,6 +32,8 @@ Item {
     signal muteToggle
     signal favoriteToggle(bool isFavorite)
     signal retry
+    // Asks for the tile's options, shown beside `anchor`.
+    signal optionsRequested(Item anchor)
 
     // A muted element is unmuted first, so dragging its slider brings it back at the new volume.
     function setVolume(value) {
@@ -50,6 +55,7 @@ Item {
     Accessible.onPressAction: tile.toggle(!tile.isActive)
     Keys.onSpacePressed: toggle(!isActive)
     Keys.onReturnPressed: toggle(!isActive)
+    Keys.onMenuPressed: if (hasOptions) optionsRequested(tile)
 
     BoxShadow {
         anchors.fill: parent
@@ -85,7 +91,13 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: tile.toggle(!tile.isActive)
+        acceptedButtons: tile.hasOptions ? Qt.LeftButton | Qt.RightButton : Qt.LeftButton
+        onClicked: mouse => {
+            if (mouse.button === Qt.RightButton)
+                tile.optionsRequested(tile)
+            else
+                tile.toggle(!tile.isActive)
+        }
     }
 
     Rectangle {
@@ -145,6 +157,25 @@ Item {
             cursorShape: Qt.PointingHandCursor
             onClicked: tile.favoriteToggle(!tile.isFavorite)
         }
+    }
+
+    Loader {
+        anchors.left: badge.right
+        anchors.leftMargin: 6
+        anchors.verticalCenter: heart.verticalCenter
+        active: tile.hasOptions
+        // A Loader makes this, and on Qt 6.4 it cannot make a bound component (see .qmllint.ini).
+        // qmllint disable unqualified
+        sourceComponent: TavrinIconButton {
+            id: optionsButton
+            objectName: "optionsButton"
+            side: 32
+            variant: ButtonVariant.Ghost
+            glyph: Glyphs.dotsVertical
+            tooltip: qsTr("Options for %1").arg(tile.label)
+            onClicked: tile.optionsRequested(optionsButton)
+        }
+        // qmllint enable unqualified
     }
 
     Column {

@@ -19,6 +19,7 @@ QtObject {
     readonly property int currentLocation: 60655
     readonly property int deviceDesktop: 60041
     readonly property int download: 60054
+    readonly property int dotsVertical: 60052
     readonly property int flame: 60460
     readonly property int headphones: 60093
     readonly property int heart: 60094
@@ -30,6 +31,8 @@ QtObject {
     readonly property int minus: 60146
     readonly property int moon: 60152
     readonly property int musicOff: 61798
+    readonly property int musicPlus: 64482
+    readonly property int pencil: 60164
     readonly property int playerPause: 60741
     readonly property int playerPlay: 60742
     readonly property int playlist: 61120

@@ -53,6 +53,8 @@ public:
     // The media controls and the log keep the label.
     QString localizedLabel() const;
     SoundCategory category() const { return m_fields.category; }
+    // One of the person's own sounds: `file` is then the path of its copy on this machine.
+    bool isOwn() const { return m_fields.category == SoundCategory::own; }
     int icon() const { return m_fields.icon; }
     const QString& file() const { return m_fields.file; }
     const QString& url() const { return m_fields.url; }

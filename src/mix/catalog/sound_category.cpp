@@ -15,7 +15,7 @@ struct CategoryInfo {
 };
 
 // Indexed by SoundCategory. The id doubles as the enumeration value's name.
-constexpr std::array<CategoryInfo, 9> kInfo = {{
+constexpr std::array<CategoryInfo, 10> kInfo = {{
     {"animals", QT_TRANSLATE_NOOP("SoundCategory", "Animals & Wildlife"),
      QT_TRANSLATE_NOOP("SoundCategory", "Animals"), 61433},
     {"nature", QT_TRANSLATE_NOOP("SoundCategory", "Nature & Elements"),
@@ -34,6 +34,8 @@ constexpr std::array<CategoryInfo, 9> kInfo = {{
      QT_TRANSLATE_NOOP("SoundCategory", "Noise"), 60628},
     {"binaural", QT_TRANSLATE_NOOP("SoundCategory", "Brainwaves & Binaural"),
      QT_TRANSLATE_NOOP("SoundCategory", "Binaural"), 62879},
+    {"own", QT_TRANSLATE_NOOP("SoundCategory", "My Sounds"), QT_TRANSLATE_NOOP("SoundCategory", "My Sounds"),
+     60156},
 }};
 
 const CategoryInfo& info(SoundCategory category) {
@@ -76,7 +78,7 @@ std::optional<SoundCategory> withId(QStringView id) {
 SoundCategory fromId(QStringView text) {
     const QString key = text.trimmed().toString().toLower();
     for (SoundCategory category : kSoundCategories) {
-        if (key == id(category))
+        if (key == id(category) && category != SoundCategory::own)
             return category;
     }
     if (key == u"brainwaves")

@@ -8,13 +8,14 @@
 
 namespace tavrin {
 
-// The nine sound categories, in the order of the category filter and of every grouping.
-enum class SoundCategory { animals, nature, rain, places, transport, urban, things, noise, binaural };
+// The sound categories, in the order of the category filter and of every grouping: the catalogue's nine,
+// then the person's own sounds, which no catalogue sound belongs to.
+enum class SoundCategory { animals, nature, rain, places, transport, urban, things, noise, binaural, own };
 
-inline constexpr std::array<SoundCategory, 9> kSoundCategories = {
-    SoundCategory::animals, SoundCategory::nature,    SoundCategory::rain,
-    SoundCategory::places,  SoundCategory::transport, SoundCategory::urban,
-    SoundCategory::things,  SoundCategory::noise,     SoundCategory::binaural};
+inline constexpr std::array<SoundCategory, 10> kSoundCategories = {
+    SoundCategory::animals,   SoundCategory::nature, SoundCategory::rain,   SoundCategory::places,
+    SoundCategory::transport, SoundCategory::urban,  SoundCategory::things, SoundCategory::noise,
+    SoundCategory::binaural,  SoundCategory::own};
 
 namespace soundCategory {
 
@@ -32,7 +33,7 @@ int icon(SoundCategory category);
 // The category whose id this is, exactly; none for any other text.
 std::optional<SoundCategory> withId(QStringView id);
 // The category for a manifest key: matched by id after trimming and lower-casing, with the aliases
-// "brainwaves" and "asmr"; anything unknown lands in nature.
+// "brainwaves" and "asmr"; anything unknown lands in nature, and so does the own sounds' key.
 SoundCategory fromId(QStringView text);
 
 } // namespace soundCategory

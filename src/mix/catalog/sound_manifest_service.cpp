@@ -1,6 +1,7 @@
 #include "mix/catalog/sound_manifest_service.h"
 
 #include "core/services/bounded_json.h"
+#include "core/services/own_sound_library.h"
 #include "mix/catalog/known_sounds.h"
 #include "tavrin_config.h"
 
@@ -179,6 +180,11 @@ QList<SoundBiomeItem> SoundManifestService::parseManifestJson(const Json& manife
                 continue;
             SoundBiomeItem::Fields fields;
             fields.id = textMember(entry, "id", QString());
+            if (ownSoundId::isOwn(fields.id)) {
+                qDebug().noquote() << u"[SoundManifestService] Skipping "_qs + fields.id +
+                                          u": the prefix belongs to the person's own sounds"_qs;
+                continue;
+            }
             fields.label = textMember(entry, "label", fields.id);
             fields.category = category;
             fields.file = textMember(entry, "file", QString());
@@ -245,6 +251,8 @@ QPointF SoundManifestService::defaultPositionForSound(const QString& id, SoundCa
         return id == u"binaural-alpha"   ? QPointF(0.0, -0.7)
                : id == u"binaural-delta" ? QPointF(0.0, 0.7)
                                          : QPointF(0.0, -0.4);
+    case SoundCategory::own:
+        return {0.0, 0.5};
     }
     return {};
 }

@@ -609,6 +609,70 @@ private Q_SLOTS:
                             second + std::ptrdiff_t(period - 1) * 2));
     }
 
+    // A person's own file, whatever its format: one whose end does not flow into its start (a recording
+    // that fades down over its length) is joined with a crossfade long enough that its level swells back
+    // rather than jumping, and the seam clicks no more than the sound does.
+    void ownFilesLoopWithoutAStep_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("flac") << u"fading.flac"_qs << QStringList();
+        QTest::newRow("m4a aac") << u"fading.m4a"_qs
+                                 << QStringList{u"-c:a"_qs, u"aac"_qs, u"-b:a"_qs, u"192k"_qs};
+        QTest::newRow("opus") << u"fading.opus"_qs
+                              << QStringList{u"-c:a"_qs, u"libopus"_qs, u"-b:a"_qs, u"160k"_qs};
+        QTest::newRow("mp3") << u"fading.mp3"_qs
+                             << QStringList{u"-c:a"_qs, u"libmp3lame"_qs, u"-b:a"_qs, u"192k"_qs};
+        QTest::newRow("ogg vorbis") << u"fading.ogg"_qs
+                                    << QStringList{u"-c:a"_qs, u"libvorbis"_qs, u"-q:a"_qs, u"6"_qs};
+    }
+    void ownFilesLoopWithoutAStep() {
+        QFETCH(QString, file);
+        QFETCH(QStringList, options);
+        // White noise falling by 12 dB over its 3 seconds.
+        QVERIFY(makeFixture(u"anoisesrc=d=3:c=white:r=48000:a=0.4:s=5,volume='1-0.75*t/3':eval=frame"_qs,
+                            QStringList{u"-ac"_qs, u"2"_qs} + options, fixture(file)));
+        AudioMixer mixer(AudioMixer::Decoding::onRender);
+        AudioPlayer player(&mixer, u"own"_qs);
+        QVERIFY2(player.playFile(fixture(file)), qPrintable(player.errorString()));
+        const auto left = channel(renderFrames(mixer, kRate * 8), 0, kRate / 10);
+
+        // Level in 20 ms windows: nowhere does it change by more than 3 dB from one to the next.
+        const std::size_t window = kRate / 50;
+        double worstJump = 0.0;
+        double previous = 0.0;
+        for (std::size_t at = 0; at + window <= left.size(); at += window) {
+            const double level = 20.0 * std::log10(std::max(rms(left, at, window), 1e-9));
+            if (at > 0)
+                worstJump = std::max(worstJump, std::fabs(level - previous));
+            previous = level;
+        }
+        QVERIFY2(worstJump < 3.0, qPrintable(u"the level jumps by %1 dB"_qs.arg(worstJump)));
+        const float ownStep = maxStep(left, 0, std::size_t(kRate * 2));
+        QVERIFY2(maxStep(left) <= ownStep * 1.2f,
+                 qPrintable(u"step %1 against %2"_qs.arg(maxStep(left)).arg(ownStep)));
+    }
+
+    // A file whose end runs into its start (a tone of whole periods) repeats exactly its own length.
+    void ownFileThatFlowsRepeatsExactly_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("wav") << u"whole.wav"_qs;
+        QTest::newRow("flac") << u"whole.flac"_qs;
+    }
+    void ownFileThatFlowsRepeatsExactly() {
+        QFETCH(QString, file);
+        QVERIFY(
+            makeFixture(u"aevalsrc=0.5*sin(2*PI*375*t):s=48000:d=2"_qs, {u"-ac"_qs, u"2"_qs}, fixture(file)));
+        AudioMixer mixer(AudioMixer::Decoding::onRender);
+        AudioPlayer player(&mixer, u"own"_qs);
+        QVERIFY(player.playFile(fixture(file)));
+        const int period = 2 * kRate;
+        const auto out = renderFrames(mixer, 3 * period + 8192);
+        const auto second = out.begin() + std::ptrdiff_t(period + 4096) * 2;
+        QVERIFY(std::equal(second, second + std::ptrdiff_t(period) * 2, second + std::ptrdiff_t(period) * 2));
+        QVERIFY(!std::equal(second, second + std::ptrdiff_t(period) * 2,
+                            second + std::ptrdiff_t(period - 1) * 2));
+    }
+
     // The demo library's sounds start at their full level and keep their last milliseconds: a loop of
     // one is exactly 24 s long and no 5 ms around its seam falls below the sound.
     void demoLibraryLoopsCleanly() {

@@ -245,6 +245,94 @@ Item {
         }
     }
 
+    // Own sounds: a saved mix that plays without some, and each import's outcome.
+    Connections {
+        target: homeView.viewModel
+        function onSoundsMissing(text) { homeView.notify(text) }
+    }
+    Connections {
+        target: homeView.viewModel.ownSounds
+        function onMessage(text) { homeView.notify(text) }
+    }
+
+    // Files dropped anywhere on the window become own sounds.
+    DropArea {
+        id: fileDrop
+        objectName: "ownSoundDrop"
+        anchors.fill: parent
+        enabled: homeView.viewModel.ownSounds !== null
+        onEntered: drag => drag.accepted = drag.hasUrls
+        onDropped: drop => {
+            if (!drop.hasUrls)
+                return
+            homeView.viewModel.ownSounds.importFiles(drop.urls)
+            drop.acceptProposedAction()
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 12
+            visible: fileDrop.containsDrag
+            radius: AppTheme.cardRadius
+            color: Qt.rgba(AppTheme.accent.r, AppTheme.accent.g, AppTheme.accent.b, 0.08)
+            border.width: 2
+            border.color: AppTheme.accent
+            TavrinText {
+                anchors.centerIn: parent
+                text: qsTr("Drop to add to My Sounds")
+                textStyle: AppTypography.titleMedium
+                color: AppTheme.accent
+            }
+        }
+    }
+
+    // While a file is checked and copied.
+    Rectangle {
+        id: importProgressCard
+        objectName: "ownSoundProgress"
+        readonly property OwnSoundsViewModel ownSounds: homeView.viewModel.ownSounds
+        visible: ownSounds !== null && ownSounds.isImporting
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: homeView.isDesktop ? 88 : 176
+        width: Math.min(360, parent.width - 40)
+        height: 56
+        radius: 14
+        color: AppTheme.surface
+        border.width: 1
+        border.color: AppTheme.cardBorder
+        Accessible.role: Accessible.ProgressBar
+        Accessible.name: progressText.text
+
+        TavrinText {
+            id: progressText
+            x: 16
+            y: 10
+            width: parent.width - 32
+            text: importProgressCard.ownSounds
+                  ? qsTr("Adding “%1”… %2%").arg(importProgressCard.ownSounds.importingName)
+                                           .arg(Math.round(importProgressCard.ownSounds.importProgress * 100))
+                  : ""
+            textStyle: AppTypography.bodySmall
+            elide: Text.ElideMiddle
+            maximumLineCount: 1
+        }
+        Rectangle {
+            x: 16
+            y: 36
+            width: parent.width - 32
+            height: 4
+            radius: 2
+            color: AppTheme.hairline
+            Rectangle {
+                width: parent.width * (importProgressCard.ownSounds ? importProgressCard.ownSounds.importProgress : 0)
+                height: parent.height
+                radius: 2
+                color: AppTheme.accent
+            }
+        }
+    }
+
     // The window's one line of news at its foot.
     TavrinSnackbar {
         id: snackbar

@@ -27,6 +27,20 @@ Flickable {
 
     signal viewAllPresets
 
+    readonly property bool keepsOwnSounds: viewModel.ownSounds !== null
+    // Made the first time the person adds or manages an own sound; null until then.
+    readonly property OwnSoundPrompts ownSoundPrompts: ownSoundPromptsLoader.item as OwnSoundPrompts
+
+    function addOwnSounds() {
+        ownSoundPromptsLoader.active = true
+        ownSoundPrompts.addSounds()
+    }
+
+    function showOwnSoundOptions(soundId, anchor) {
+        ownSoundPromptsLoader.active = true
+        ownSoundPrompts.openOptions(soundId, anchor)
+    }
+
     // Keyboard focus brings what it reaches into view, below what is pinned above it: the hero, and for
     // the tiles the chips too. The pinned parts are in view already.
     readonly property Item focusedItem: Window.activeFocusItem
@@ -183,6 +197,16 @@ Flickable {
                     text: page.viewModel.filteredBiomes.count + qsTr(" items")
                     textStyle: AppTypography.caption
                 }
+                TavrinButton {
+                    objectName: "addOwnSoundButton"
+                    visible: page.keepsOwnSounds && page.viewModel.selectedCategoryId === "own"
+                    size: ButtonSize.Sm
+                    variant: ButtonVariant.Outline
+                    glyph: Glyphs.plus
+                    label: page.isDesktop ? qsTr("Add your own sound") : ""
+                    tooltip: qsTr("Add your own sound")
+                    onClicked: page.addOwnSounds()
+                }
             }
         }
 
@@ -246,12 +270,34 @@ Flickable {
                         onMuteToggle: page.viewModel.toggleBiomeMute(tile.biomeId)
                         onFavoriteToggle: wanted => page.viewModel.toggleBiomeFavorite(tile.biomeId, wanted)
                         onRetry: page.viewModel.retryBiome(tile.biomeId)
+                        hasOptions: categoryId === "own"
+                        onOptionsRequested: anchor => page.showOwnSoundOptions(tile.biomeId, anchor)
                     }
                     // qmllint enable unqualified
+                }
+
+                AddSoundTile {
+                    objectName: "addOwnSoundTile"
+                    visible: page.keepsOwnSounds && page.allTilesBuilt
+                             && (page.viewModel.selectedCategoryId === "" || page.viewModel.selectedCategoryId === "own")
+                    width: gridMetrics.tileWidth
+                    height: 140
+                    onClicked: page.addOwnSounds()
                 }
             }
         }
     }
+
+    // Made by the Loader, which on Qt 6.4 cannot make a bound component (see .qmllint.ini).
+    // qmllint disable unqualified
+    Loader {
+        id: ownSoundPromptsLoader
+        active: false
+        sourceComponent: OwnSoundPrompts {
+            ownSounds: page.viewModel.ownSounds
+        }
+    }
+    // qmllint enable unqualified
 
     ZenBreathingPage {
         id: breathingPage
