@@ -113,10 +113,12 @@ ParseResult parseShotOptions(const QStringList& arguments) {
     const QCommandLineOption place(u"place"_qs, u"Put a sound of the mix on the stage (repeatable)"_qs,
                                    u"id=x,y"_qs);
     const QCommandLineOption select(u"select"_qs, u"Select this sound on the stage"_qs, u"id"_qs);
+    const QCommandLineOption openLink(u"open-link"_qs, u"Open this mix link, as the desktop would"_qs,
+                                      u"link"_qs);
     parser.addOptions({size,       out,       language, sheet, workspace, modal,
                        tab,        scroll,    timer,    play,  solo,      mute,
                        sometimes,  category,  pattern,  phase, search,    presetCategoryOption,
-                       savedMixes, ownSounds, mix,      place, select, openLink});
+                       savedMixes, ownSounds, mix,      place, select,    openLink});
     parser.addHelpOption();
     if (!parser.parse(arguments))
         return {std::nullopt, parser.errorText()};
@@ -206,10 +208,10 @@ ParseResult parseShotOptions(const QStringList& arguments) {
 }
 
 const QStringList& shotModals() {
-    static const QStringList modals{u"settings"_qs,         u"timer"_qs,           u"confirm"_qs,
-                                    u"breathing"_qs,        u"save-mix"_qs,        u"delete-mix"_qs,
-                                    u"snackbar"_qs,         u"add-sound"_qs,       u"own-sound-menu"_qs,
-                                    u"own-sound-rename"_qs, u"own-sound-remove"_qs, u"export"_qs};
+    static const QStringList modals{
+        u"settings"_qs,         u"timer"_qs,    u"confirm"_qs,   u"breathing"_qs,      u"save-mix"_qs,
+        u"delete-mix"_qs,       u"snackbar"_qs, u"add-sound"_qs, u"own-sound-menu"_qs, u"own-sound-rename"_qs,
+        u"own-sound-remove"_qs, u"export"_qs};
     return modals;
 }
 

@@ -141,12 +141,15 @@ void AmbientAudioEngine::createAndStartPlayer(const EngineLayer& layer, bool isP
     requestFile(id, *entry);
 }
 
+QFuture<QString> AmbientAudioEngine::soundFile(const QString& id, const QString& categoryId,
+                                               const QString& localFile) {
+    return localFile.isEmpty() ? m_cache->getSoundFile(categoryId, id) : QtFuture::makeReadyFuture(localFile);
+}
+
 void AmbientAudioEngine::requestFile(const QString& id, Entry& entry) {
     m_pendingIds.insert(id);
     QPointer<AudioPlayer> guard(entry.player);
-    QFuture<QString> file = entry.localFile.isEmpty() ? m_cache->getSoundFile(entry.categoryId, id)
-                                                      : QtFuture::makeReadyFuture(entry.localFile);
-    file.then(this, [this, id, guard](const QString& path) {
+    soundFile(id, entry.categoryId, entry.localFile).then(this, [this, id, guard](const QString& path) {
         const auto entry = m_players.find(id);
         // Left the mix (and maybe came back with a new player) while the file was on its way: the
         // removal already released this player.
@@ -210,7 +213,7 @@ QFuture<OfflineMixLayers> AmbientAudioEngine::offlineLayers(const QList<EngineLa
                            .presence = layer.presence,
                            .living = livingLoopFor(layer.id)});
         ids.append(layer.id);
-        files.append(m_cache->getSoundFile(layer.categoryId, layer.id));
+        files.append(soundFile(layer.id, layer.categoryId, layer.localFile));
     }
     if (files.isEmpty())
         return QtFuture::makeReadyFuture(OfflineMixLayers{});

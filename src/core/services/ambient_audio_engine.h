@@ -71,6 +71,8 @@ private:
     };
 
     void createAndStartPlayer(const EngineLayer& layer, bool isPlaying, double volume);
+    // Where a layer's sound is: its own file, or the cache's (fetched when missing).
+    QFuture<QString> soundFile(const QString& id, const QString& categoryId, const QString& localFile);
     void requestFile(const QString& id, Entry& entry);
     void setUnavailable(Entry& entry, bool unavailable);
     void startWithFile(const QString& id, Entry& entry, const QString& path);

@@ -27,6 +27,7 @@ EngineLayer sound(const QString& id, double volume = 1.0, double pan = 0.0, doub
                   bool solo = false, bool muted = false) {
     return {.id = id,
             .categoryId = u"rain"_qs,
+            .localFile = {},
             .volume = volume,
             .isMuted = muted,
             .isSolo = solo,
