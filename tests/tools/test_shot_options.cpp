@@ -130,9 +130,10 @@ void TestShotOptions::refused_data() {
     QTest::newRow("workspace") << QStringList{u"--workspace"_qs, u"garden"_qs}
                                << u"--workspace must be one of: soundscapes, playlists, spatialStage, "
                                   u"mixerConsole, zenBreathing"_qs;
-    QTest::newRow("modal")
-        << QStringList{u"--modal"_qs, u"about"_qs}
-        << u"--modal must be one of: settings, timer, confirm, breathing, save-mix, delete-mix, snackbar, export"_qs;
+    QTest::newRow("modal") << QStringList{u"--modal"_qs, u"about"_qs}
+                           << u"--modal must be one of: settings, timer, confirm, breathing, save-mix, "
+                              u"delete-mix, snackbar, add-sound, "
+                              u"own-sound-menu, own-sound-rename, own-sound-remove, export"_qs;
     QTest::newRow("tab without the timer modal")
         << QStringList{u"--tab"_qs, u"sleep"_qs} << u"--tab goes with --modal timer"_qs;
     QTest::newRow("tab") << QStringList{u"--modal"_qs, u"timer"_qs, u"--tab"_qs, u"alarm"_qs}
@@ -157,7 +158,7 @@ void TestShotOptions::refused_data() {
     QTest::newRow("category")
         << QStringList{u"--category"_qs, u"Rain"_qs}
         << u"--category must be one of: animals, nature, rain, places, transport, urban, "
-           u"things, noise, binaural"_qs;
+           u"things, noise, binaural, own"_qs;
     QTest::newRow("pattern") << QStringList{u"--pattern"_qs, u"478"_qs}
                              << u"--pattern must be one of: relax478, boxBreathing, calm46"_qs;
     QTest::newRow("phase") << QStringList{u"--phase"_qs, u"hold"_qs}

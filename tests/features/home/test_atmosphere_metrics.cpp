@@ -146,12 +146,11 @@ void TestAtmosphereMetrics::categoriesFollowTheLanguage() {
     SoundCategories categories;
     categories.setLocalizations(&m_localizations);
     const QVariantList items = categories.items();
-    QCOMPARE(items.size(), 9);
     QStringList ids;
     for (const QVariant& item : items)
         ids.append(item.toMap().value(u"id"_qs).toString());
     QCOMPARE(ids, (QStringList{u"animals"_qs, u"nature"_qs, u"rain"_qs, u"places"_qs, u"transport"_qs,
-                               u"urban"_qs, u"things"_qs, u"noise"_qs, u"binaural"_qs}));
+                               u"urban"_qs, u"things"_qs, u"noise"_qs, u"binaural"_qs, u"own"_qs}));
     const auto rain = [&categories] { return categories.byId().value(u"rain"_qs).toMap(); };
     QCOMPARE(rain().value(u"title"_qs).toString(), u"Rain & Thunder"_qs);
     QCOMPARE(rain().value(u"shortLabel"_qs).toString(), u"Rain"_qs);

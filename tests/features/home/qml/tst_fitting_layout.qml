@@ -55,7 +55,7 @@ Item {
         function rowsData() {
             return [
                 { tag: "sound categories", mode: StageMode.Soundscapes, row: "categoryChips",
-                  first: "categoryChip_all", last: "categoryChip_binaural" },
+                  first: "categoryChip_all", last: "categoryChip_own" },
                 { tag: "preset categories", mode: StageMode.Playlists, row: "categoryPills",
                   first: "categoryPill_all", last: "categoryPill_myMixes" }
             ]
