@@ -5,6 +5,7 @@
 #include "core/widgets/aura_item.h"
 #include "l10n/app_localizations.h"
 #include "mix/home_view_model.h"
+#include "support/quick_lookup.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -22,21 +23,9 @@
 #include <QTest>
 
 using namespace tavrin;
+using tavrin::testing::findItem;
 
 namespace {
-
-// Items that views make (grid tiles, popups) have no object parent, only a visual one.
-QQuickItem* findItem(QQuickItem* root, const QString& name) {
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 // The real page in a real window, over a view model that drives the real engine. No endpoint answers,
 // so sounds stay silent; what the engine is asked for is still visible.

@@ -1,6 +1,7 @@
 #include "app/app_services.h"
 #include "app/font_library.h"
 #include "mix/home_view_model.h"
+#include "support/quick_lookup.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -17,22 +18,7 @@
 
 using namespace tavrin;
 
-namespace {
-
-// Depth first through the accessibility tree, the way a screen reader finds a control: by role and name.
-QList<QAccessibleInterface*> findAll(QAccessibleInterface* from, QAccessible::Role role,
-                                     const QString& name) {
-    QList<QAccessibleInterface*> found;
-    if (!from)
-        return found;
-    if (from->role() == role && from->text(QAccessible::Name) == name && !from->state().invisible)
-        found.append(from);
-    for (int i = 0; i < from->childCount(); ++i)
-        found += findAll(from->child(i), role, name);
-    return found;
-}
-
-} // namespace
+using tavrin::testing::findAccessible;
 
 // The home view operated as a screen reader operates it: every control found in the accessibility tree
 // of the real window and pressed through its action interface, checked on the view model and services.
@@ -104,7 +90,7 @@ QObject* TestHomeViewAccess::showHome(int width) {
 
 QAccessibleInterface* TestHomeViewAccess::only(QAccessible::Role role, const QString& name) {
     const QList<QAccessibleInterface*> found =
-        findAll(QAccessible::queryAccessibleInterface(m_window.get()), role, name);
+        findAccessible(QAccessible::queryAccessibleInterface(m_window.get()), role, name);
     if (found.size() != 1) {
         qWarning() << "found" << found.size() << "controls named" << name;
         return nullptr;
@@ -118,7 +104,7 @@ void TestHomeViewAccess::pressingPlayStartsAndPausesTheMix() {
 
     // Every "Play" of the window (the sidebar's transport, the page's) starts the mix and then pauses it.
     const QList<QAccessibleInterface*> plays =
-        findAll(QAccessible::queryAccessibleInterface(m_window.get()), QAccessible::Button, u"Play"_qs);
+        findAccessible(QAccessible::queryAccessibleInterface(m_window.get()), QAccessible::Button, u"Play"_qs);
     QVERIFY(!plays.isEmpty());
     for (QAccessibleInterface* play : plays) {
         play->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -181,7 +167,7 @@ void TestHomeViewAccess::languageIsChosenAndSettingsClosed() {
 
     // The close cross and the footer button both say "Close"; the cross comes first.
     const QList<QAccessibleInterface*> closers =
-        findAll(QAccessible::queryAccessibleInterface(m_window.get()), QAccessible::Button, u"Close"_qs);
+        findAccessible(QAccessible::queryAccessibleInterface(m_window.get()), QAccessible::Button, u"Close"_qs);
     QCOMPARE(closers.size(), 2);
     closers.constFirst()->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_VERIFY_WITH_TIMEOUT(!settings->property("visible").toBool(), 10000);
