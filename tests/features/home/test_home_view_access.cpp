@@ -103,8 +103,8 @@ void TestHomeViewAccess::pressingPlayStartsAndPausesTheMix() {
     QVERIFY(!viewModel()->property("isPlaying").toBool());
 
     // Every "Play" of the window (the sidebar's transport, the page's) starts the mix and then pauses it.
-    const QList<QAccessibleInterface*> plays =
-        findAccessible(QAccessible::queryAccessibleInterface(m_window.get()), QAccessible::Button, u"Play"_qs);
+    const QList<QAccessibleInterface*> plays = findAccessible(
+        QAccessible::queryAccessibleInterface(m_window.get()), QAccessible::Button, u"Play"_qs);
     QVERIFY(!plays.isEmpty());
     for (QAccessibleInterface* play : plays) {
         play->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -166,8 +166,8 @@ void TestHomeViewAccess::languageIsChosenAndSettingsClosed() {
     QCOMPARE(m_services->localeService()->languageMode(), LocaleService::AppLanguageMode::En);
 
     // The close cross and the footer button both say "Close"; the cross comes first.
-    const QList<QAccessibleInterface*> closers =
-        findAccessible(QAccessible::queryAccessibleInterface(m_window.get()), QAccessible::Button, u"Close"_qs);
+    const QList<QAccessibleInterface*> closers = findAccessible(
+        QAccessible::queryAccessibleInterface(m_window.get()), QAccessible::Button, u"Close"_qs);
     QCOMPARE(closers.size(), 2);
     closers.constFirst()->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_VERIFY_WITH_TIMEOUT(!settings->property("visible").toBool(), 10000);
