@@ -4,7 +4,6 @@
 #include <QQuickStyle>
 #include <QtQuickTest/quicktest.h>
 
-
 // Same start as the app: Basic style, the compiled-in typefaces.
 class Setup : public QObject {
     Q_OBJECT
