@@ -647,7 +647,7 @@ private Q_SLOTS:
             previous = level;
         }
         QVERIFY2(worstJump < 3.0, qPrintable(u"the level jumps by %1 dB"_qs.arg(worstJump)));
-        const float ownStep = maxStep(left, 0, std::size_t(kRate * 2));
+        const float ownStep = maxStep(left, 0, std::size_t(kRate) * 2);
         QVERIFY2(maxStep(left) <= ownStep * 1.2f,
                  qPrintable(u"step %1 against %2"_qs.arg(maxStep(left)).arg(ownStep)));
     }
